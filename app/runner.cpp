@@ -1,0 +1,148 @@
+#include "app/runner.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string_view>
+#include <system_error>
+
+#include "content/content_registry.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+#include "platform/random.h"
+#include "platform/save_files.h"
+#include "platform/scene_manager.h"
+#include "platform/sqlite_prefs_store.h"
+
+namespace fern::app {
+
+namespace {
+
+constexpr int kBadOption = 2;
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseFrameTime(std::string_view text, float& out) {
+    float value = 0.0f;
+    if (!ParseNumber(text, value) || !(value > 0.0f) || value > 10.0f) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+std::string Runner::Usage() {
+    return "usage: fernhollow [--data DIR] [--seed N] [--frames N] [--frame-time SECONDS]\n"
+           "                  [--language NAME] [--platform ios|android] [--scene NAME] [--quiet]\n";
+}
+
+ParseResult Runner::Parse(const std::vector<std::string>& args) {
+    RunnerOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--quiet") {
+            options.quiet = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return {std::nullopt, "option " + arg + " needs a value or is unknown"};
+        const std::string& value = args[++i];
+        if (arg == "--data") {
+            if (value.empty()) return {std::nullopt, "--data needs a folder"};
+            options.dataDir = value;
+        } else if (arg == "--seed") {
+            if (!ParseNumber(std::string_view(value), options.seed)) return {std::nullopt, "--seed takes a whole number from 0 to 4294967295"};
+        } else if (arg == "--frames") {
+            if (!ParseNumber(std::string_view(value), options.frames) || options.frames < 0)
+                return {std::nullopt, "--frames takes a whole number of 0 or more"};
+        } else if (arg == "--frame-time") {
+            if (!ParseFrameTime(value, options.frameTime))
+                return {std::nullopt, "--frame-time takes seconds above 0 and at most 10"};
+        } else if (arg == "--language") {
+            auto language = platform::ParseSystemLanguage(value);
+            if (!language) return {std::nullopt, "--language takes an engine language name such as English or ChineseSimplified"};
+            options.language = *language;
+        } else if (arg == "--platform") {
+            if (value == "ios") {
+                options.platform = platform::RuntimePlatform::IPhonePlayer;
+            } else if (value == "android") {
+                options.platform = platform::RuntimePlatform::Android;
+            } else {
+                return {std::nullopt, "--platform takes ios or android"};
+            }
+        } else if (arg == "--scene") {
+            options.scene = value;
+        } else {
+            return {std::nullopt, "unknown option " + arg};
+        }
+    }
+    return {options, {}};
+}
+
+int Runner::Main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = Parse(args);
+    if (!parsed.options) {
+        std::cerr << "fernhollow: " << parsed.error << "\n" << Usage();
+        return kBadOption;
+    }
+    if (parsed.options->help) {
+        std::cout << Usage();
+        return 0;
+    }
+    return Run(*parsed.options);
+}
+
+int Runner::Run(const RunnerOptions& options) {
+    const bool quiet = options.quiet;
+    platform::Log::SetSink([quiet](platform::LogLevel level, std::string_view text) {
+        if (quiet && level == platform::LogLevel::Info) return;
+        std::cout << '[' << platform::LogLevelName(level) << "] " << text << '\n';
+    });
+
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) {
+        std::cerr << "fernhollow: cannot create the data folder " << options.dataDir << ": " << error.message() << "\n";
+        return kBadOption;
+    }
+
+    platform::Application::SetPersistentDataPath(options.dataDir);
+    platform::Application::SetSystemLanguage(options.language);
+    platform::Application::SetPlatform(options.platform);
+    platform::SaveFiles::SetRoot(options.dataDir);
+    platform::PlayerPrefs::Use(platform::SqlitePrefsStore::Open(std::filesystem::path(options.dataDir) / "prefs.sqlite"));
+    platform::Random::InitState(options.seed);
+
+    content::ContentRegistry::RegisterAll();
+    const std::string first = options.scene.empty() ? std::string(content::ContentRegistry::FirstScene()) : options.scene;
+    if (!platform::SceneRegistry::Find(first)) {
+        std::cerr << "fernhollow: no scene named " << first << "\n";
+        platform::Log::SetSink(nullptr);
+        return kBadOption;
+    }
+
+    platform::Engine engine;
+    engine.SetFrameTime(options.frameTime);
+    platform::Log::Info("Fernhollow starting: data " + options.dataDir + ", seed " + std::to_string(options.seed));
+    engine.LoadScene(first);
+    int frame = 0;
+    for (; frame < options.frames && !platform::Application::QuitRequested(); ++frame) engine.Step();
+    engine.SendApplicationQuit();
+    platform::Log::Info("Stopped after " + std::to_string(frame) + " frames in scene " + engine.activeSceneName());
+    std::cout.flush();
+    platform::Log::SetSink(nullptr);
+    return 0;
+}
+
+}  // namespace fern::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+
+namespace fern::app {
+
+struct RunnerOptions {
+    std::string dataDir = "./fernhollow-data";
+    std::uint32_t seed = 1;
+    int frames = 600;
+    float frameTime = 1.0f / 60.0f;
+    platform::SystemLanguage language = platform::SystemLanguage::English;
+    platform::RuntimePlatform platform = platform::RuntimePlatform::IPhonePlayer;
+    std::string scene;
+    bool quiet = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<RunnerOptions> options;
+    std::string error;
+};
+
+// The headless runner: boots the engine on a data folder, loads the first scene, steps the frames and
+// prints the log to stdout.
+class Runner {
+public:
+    static ParseResult Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+    static int Main(int argc, char** argv);
+    static int Run(const RunnerOptions& options);
+};
+
+}  // namespace fern::app

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace fern::content {
+
+// Registers every scene, prefab and asset table of the game with the engine's registries.
+struct ContentRegistry {
+    static void RegisterAll();
+    // The scene the game starts in.
+    static std::string_view FirstScene();
+};
+
+}  // namespace fern::content

@@ -1,0 +1,43 @@
+#include "core/keys.h"
+
+namespace fern::core {
+
+std::string Keys::NameThenText(std::string_view name, std::string_view text) {
+    std::string key(name);
+    key += text;
+    return key;
+}
+
+std::string Keys::NumberBetween(std::string_view before, int number, std::string_view after) {
+    std::string key(before);
+    key += std::to_string(number);
+    key += after;
+    return key;
+}
+
+std::string Keys::ItemCount(ItemKind kind) {
+    return std::string(ItemKindName(kind));
+}
+
+std::string Keys::HeroSkillChoice(HeroType kind) {
+    return NameThenText(HeroTypeName(kind), heroSkillChoiceSuffix);
+}
+
+std::string Keys::Attempts(std::string_view objectName) {
+    return NameThenText(objectName, attemptsSuffix);
+}
+
+std::string Keys::DayStamp(std::string_view objectName) {
+    return NameThenText(objectName, dayStampSuffix);
+}
+
+std::string Keys::StageClearedByIndex(int stageIndex) {
+    return NumberBetween(stageClearedByIndexPrefix, stageIndex, stageClearedByIndexSuffix);
+}
+
+std::string Keys::StageRecordCleared(int number, int level) {
+    std::string key = NumberBetween(stageClearedPrefix, number, stageClearedTierSeparator);
+    return level == 0 ? key : NumberBetween(key, level, {});
+}
+
+}  // namespace fern::core

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace fern::core {
+
+// Tags that living units carry; a unit that dies takes another tag and drops out of every lookup.
+struct Tags {
+    static constexpr std::string_view hero = "Hero";
+};
+
+}  // namespace fern::core

@@ -1,0 +1,13 @@
+#include "core/unit_events.h"
+
+namespace fern::core {
+
+void UnitEvents::RaiseHeroSelected(HeroType kind, HeroStats* stats) {
+    HeroSelected.Raise(kind, stats);
+}
+
+void UnitEvents::RaiseHeroSkillUsed() {
+    HeroSkillUsed.Raise();
+}
+
+}  // namespace fern::core

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/hero_type.h"
+#include "platform/event.h"
+
+namespace fern::core {
+
+class HeroStats;
+
+// A hero pressed or released, and a hero released on a skill icon.
+struct UnitEvents {
+    // Kind 0 and no stats when nothing is selected any more.
+    inline static platform::Event<HeroType, HeroStats*> HeroSelected;
+    inline static platform::Event<> HeroSkillUsed;
+
+    static void RaiseHeroSelected(HeroType kind, HeroStats* stats);
+    static void RaiseHeroSkillUsed();
+};
+
+}  // namespace fern::core

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace fern::platform {
+
+// An opaque, generation-checked id: a slot in the object registry plus the generation the slot had when
+// the object took it. A destroyed object's slot is reused with a new generation, so old ids test dead.
+struct ObjectId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+
+    explicit operator bool() const { return generation != 0; }
+    friend bool operator==(const ObjectId&, const ObjectId&) = default;
+};
+
+// Base of everything the engine owns and hands out by handle: game objects and components.
+class Object {
+public:
+    Object();
+    Object(const Object& other);
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    ObjectId id() const { return id_; }
+    // True once Destroy was called on this object (or its game object); it still exists until frame end.
+    bool IsDestroyPending() const { return destroyPending_; }
+
+    // Live object for an id, or null when it is gone.
+    static Object* Resolve(ObjectId id);
+    static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
+    // Alive and not waiting to be destroyed.
+    static bool IsUsable(ObjectId id);
+
+protected:
+    friend class Engine;
+    friend class GameObject;
+    void MarkDestroyPending() { destroyPending_ = true; }
+
+private:
+    ObjectId id_;
+    bool destroyPending_ = false;
+};
+
+}  // namespace fern::platform

@@ -1,0 +1,40 @@
+#include "platform/resources.h"
+
+#include "platform/engine.h"
+
+namespace fern::platform {
+
+namespace {
+
+std::map<std::string, PrefabRegistry::Builder, std::less<>>& Prefabs() {
+    static std::map<std::string, PrefabRegistry::Builder, std::less<>> prefabs;
+    return prefabs;
+}
+
+}  // namespace
+
+void PrefabRegistry::Register(std::string name, Builder builder) { Prefabs()[std::move(name)] = std::move(builder); }
+
+const PrefabRegistry::Builder* PrefabRegistry::Find(std::string_view name) {
+    auto it = Prefabs().find(name);
+    return it == Prefabs().end() ? nullptr : &it->second;
+}
+
+GameObject* Resources::LoadPrefab(std::string_view name) { return Engine::Require().LoadPrefab(name); }
+
+std::map<Resources::Key, std::shared_ptr<const void>>& Resources::Table() {
+    static std::map<Key, std::shared_ptr<const void>> table;
+    return table;
+}
+
+std::shared_ptr<const void> Resources::Lookup(std::type_index type, std::string_view name) {
+    auto& table = Table();
+    auto it = table.find(Key{type, std::string(name)});
+    if (it == table.end()) {
+        Log::Warning("Resources: nothing named '" + std::string(name) + "' of the requested kind");
+        return nullptr;
+    }
+    return it->second;
+}
+
+}  // namespace fern::platform

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/runner.h"
+#include "tests/support/temp_folder.h"
+
+namespace fern::app {
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunRunner(const std::string& arguments) {
+    const std::string command = std::string(FERN_RUNNER_PATH) + " " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) result.output += buffer.data();
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(RunnerTest, BootsPrintsTheLogAndExitsZero) {
+    test::TempFolder data;
+    const RunResult run = RunRunner("--data " + data.path().string() + " --frames 5 --language ChineseSimplified");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Boot: scene BootScene, language ChineseSimplified"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Stopped after 5 frames"), std::string::npos);
+}
+
+TEST(RunnerTest, BadOptionsExitWithTwoAndSayWhy) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--frames -3", "--frames takes"},
+        {"--frames ten", "--frames takes"},
+        {"--seed x", "--seed takes"},
+        {"--frame-time 0", "--frame-time takes"},
+        {"--language Klingon", "--language takes"},
+        {"--platform windows", "--platform takes"},
+        {"--bogus 1", "unknown option --bogus"},
+        {"--data", "needs a value"},
+        {"--scene Nowhere --frames 1", "no scene named Nowhere"},
+    };
+    test::TempFolder data;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const RunResult run = RunRunner(std::string(c.arguments) + " --data " + data.path().string());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST(RunnerTest, SameSeedGivesIdenticalOutputAndStoredData) {
+    test::TempFolder first;
+    test::TempFolder second;
+    const RunResult a = RunRunner("--seed 7 --frames 120 --data " + first.path().string());
+    const RunResult b = RunRunner("--seed 7 --frames 120 --data " + second.path().string());
+    ASSERT_EQ(a.exitCode, 0);
+    auto withoutPaths = [](std::string text, const std::string& path) {
+        for (auto at = text.find(path); at != std::string::npos; at = text.find(path)) text.erase(at, path.size());
+        return text;
+    };
+    EXPECT_EQ(withoutPaths(a.output, first.path().string()), withoutPaths(b.output, second.path().string()));
+    for (const auto& entry : std::filesystem::directory_iterator(first.path())) {
+        const auto name = entry.path().filename();
+        if (name.string().find("-wal") != std::string::npos || name.string().find("-shm") != std::string::npos) continue;
+        SCOPED_TRACE(name.string());
+        EXPECT_EQ(ReadAll(entry.path()), ReadAll(second.path() / name));
+    }
+}
+
+TEST(RunnerTest, ParseKeepsDefaults) {
+    const ParseResult parsed = Runner::Parse({});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->dataDir, "./fernhollow-data");
+    EXPECT_EQ(parsed.options->frames, 600);
+    EXPECT_EQ(parsed.options->platform, platform::RuntimePlatform::IPhonePlayer);
+}
+
+}  // namespace
+}  // namespace fern::app

@@ -1,0 +1,159 @@
+#include "core/event_hub.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "core/game_events.h"
+#include "core/item_bag.h"
+#include "core/unit_events.h"
+#include "tests/support/engine_fixture.h"
+
+namespace fern::core {
+namespace {
+
+using platform::Vector3;
+
+template <class... Args>
+struct Recorder {
+    inline static std::vector<std::tuple<std::decay_t<Args>...>> calls;
+    static void On(Args... args) { calls.emplace_back(args...); }
+};
+
+// The raise reaches the listeners of its own signal, with the payload in order.
+template <class... Args, class Raise, class... Values>
+void ExpectRaiseDelivers(const char* signal, platform::Event<Args...>& event, Raise raise,
+                         Values... expected) {
+    SCOPED_TRACE(signal);
+    using Heard = Recorder<Args...>;
+    Heard::calls.clear();
+    raise();
+    EXPECT_TRUE(Heard::calls.empty()) << "raised with no listener";
+    event.Add(&Heard::On);
+    raise();
+    event.Remove(&Heard::On);
+    ASSERT_EQ(Heard::calls.size(), 1u);
+    EXPECT_EQ(Heard::calls[0], std::make_tuple(std::decay_t<Args>(expected)...));
+}
+
+class SignalHubTest : public test::EngineTest {};
+
+TEST_F(SignalHubTest, EveryPanelSignalDeliversItsPayload) {
+    const Vector3 at{1.0f, 2.0f, 3.0f};
+    auto stage = std::make_shared<StageRecord>();
+    ExpectRaiseDelivers(
+        "FormationSlotEvent", EventHub::FormationSlotEvent,
+        [] { EventHub::RaiseFormationSlotEvent("Hero3"); }, std::string_view("Hero3"));
+    ExpectRaiseDelivers(
+        "TeamViewToggled", EventHub::TeamViewToggled, [] { EventHub::RaiseTeamViewToggled(true); }, true);
+    ExpectRaiseDelivers(
+        "HeroPanelToggled", EventHub::HeroPanelToggled, [] { EventHub::RaiseHeroPanelToggled(true); }, true);
+    ExpectRaiseDelivers(
+        "HeroChanged", EventHub::HeroChanged, [] { EventHub::RaiseHeroChanged(nullptr, nullptr); }, nullptr,
+        nullptr);
+    ExpectRaiseDelivers(
+        "HeroStatsChanged", EventHub::HeroStatsChanged, [] { EventHub::RaiseHeroStatsChanged(nullptr); },
+        nullptr);
+    ExpectRaiseDelivers(
+        "SkillSelected", EventHub::SkillSelected,
+        [] { EventHub::RaiseSkillSelected(HeroType::Hero4, SkillSlot::Skill2); }, HeroType::Hero4,
+        SkillSlot::Skill2);
+    ExpectRaiseDelivers("SkillUpgradePanelClosed", EventHub::SkillUpgradePanelClosed,
+                        [] { EventHub::RaiseSkillUpgradePanelClosed(); });
+    ExpectRaiseDelivers(
+        "StageSelected", EventHub::StageSelected, [&] { EventHub::RaiseStageSelected(stage); }, stage);
+    ExpectRaiseDelivers("StageViewClosed", EventHub::StageViewClosed,
+                        [] { EventHub::RaiseStageViewClosed(); });
+    ExpectRaiseDelivers("WalletChanged", EventHub::WalletChanged, [] { EventHub::RaiseWalletChanged(); });
+    ExpectRaiseDelivers(
+        "HeroUnlockRequested", EventHub::HeroUnlockRequested,
+        [] { EventHub::RaiseHeroUnlockRequested(nullptr); }, nullptr);
+    ExpectRaiseDelivers(
+        "MapNodeClicked", EventHub::MapNodeClicked, [&] { EventHub::RaiseMapNodeClicked(at); }, at);
+    ExpectRaiseDelivers(
+        "ItemEffectRequested", EventHub::ItemEffectRequested,
+        [&] { EventHub::RaiseItemEffectRequested(42, at); }, 42, at);
+    ExpectRaiseDelivers("StageStarting", EventHub::StageStarting, [] { EventHub::RaiseStageStarting(); });
+    ExpectRaiseDelivers(
+        "SettingsToggled", EventHub::SettingsToggled, [] { EventHub::RaiseSettingsToggled(false); }, false);
+    ExpectRaiseDelivers(
+        "ShopToggled", EventHub::ShopToggled, [] { EventHub::RaiseShopToggled(true, false); }, true, false);
+    ExpectRaiseDelivers(
+        "ItemDragToggled", EventHub::ItemDragToggled, [] { EventHub::RaiseItemDragToggled(true); }, true);
+    ExpectRaiseDelivers("HomeLayoutDone", EventHub::HomeLayoutDone, [] { EventHub::RaiseHomeLayoutDone(); });
+    ExpectRaiseDelivers("StatPointSpent", EventHub::StatPointSpent, [] { EventHub::RaiseStatPointSpent(); });
+    ExpectRaiseDelivers(
+        "HeroUnlocked", EventHub::HeroUnlocked, [] { EventHub::RaiseHeroUnlocked(nullptr); }, nullptr);
+    ExpectRaiseDelivers("PartyMemberPlaced", EventHub::PartyMemberPlaced,
+                        [] { EventHub::RaisePartyMemberPlaced(); });
+    ExpectRaiseDelivers(
+        "StageModeChanged", EventHub::StageModeChanged, [] { EventHub::RaiseStageModeChanged(false); },
+        false);
+    ExpectRaiseDelivers(
+        "RespecPanelToggled", EventHub::RespecPanelToggled, [] { EventHub::RaiseRespecPanelToggled(true); },
+        true);
+    ExpectRaiseDelivers(
+        "ItemUpgradePanelToggled", EventHub::ItemUpgradePanelToggled,
+        [] { EventHub::RaiseItemUpgradePanelToggled(true); }, true);
+    ExpectRaiseDelivers(
+        "StorePageOpened", EventHub::StorePageOpened, [] { EventHub::RaiseStorePageOpened(2); }, 2);
+    ExpectRaiseDelivers("PurchaseCompleted", EventHub::PurchaseCompleted,
+                        [] { EventHub::RaisePurchaseCompleted(); });
+    ExpectRaiseDelivers(
+        "GemStoreToggled", EventHub::GemStoreToggled, [] { EventHub::RaiseGemStoreToggled(true); }, true);
+}
+
+TEST_F(SignalHubTest, EveryPlainBattleSignalDeliversItsPayload) {
+    const Vector3 at{4.0f, 5.0f, 6.0f};
+    ExpectRaiseDelivers("WaveSpawned", GameEvents::WaveSpawned, [] { GameEvents::RaiseWaveSpawned(); });
+    ExpectRaiseDelivers("EnemyPhaseStarted", GameEvents::EnemyPhaseStarted,
+                        [] { GameEvents::RaiseEnemyPhaseStarted(); });
+    ExpectRaiseDelivers("PlayerPhaseStarted", GameEvents::PlayerPhaseStarted,
+                        [] { GameEvents::RaisePlayerPhaseStarted(); });
+    ExpectRaiseDelivers("FieldReset", GameEvents::FieldReset, [] { GameEvents::RaiseFieldReset(); });
+    ExpectRaiseDelivers(
+        "AutoBattleChanged", GameEvents::AutoBattleChanged, [] { GameEvents::RaiseAutoBattleChanged(true); },
+        true);
+    ExpectRaiseDelivers(
+        "StageClearStep", GameEvents::StageClearStep,
+        [] { GameEvents::RaiseStageClearStep(ClearStep::XpShared); }, ClearStep::XpShared);
+    ExpectRaiseDelivers(
+        "HeroInfoPopup", GameEvents::HeroInfoPopup,
+        [&] { GameEvents::RaiseHeroInfoPopup(nullptr, HeroType::Hero2, nullptr, at); }, nullptr,
+        HeroType::Hero2, nullptr, at);
+    ExpectRaiseDelivers(
+        "EnemyInfoPopup", GameEvents::EnemyInfoPopup,
+        [&] { GameEvents::RaiseEnemyInfoPopup(nullptr, nullptr, at); }, nullptr, nullptr, at);
+    ExpectRaiseDelivers(
+        "TargetMarker", GameEvents::TargetMarker,
+        [&] { GameEvents::RaiseTargetMarker(nullptr, nullptr, true, at); }, nullptr, nullptr, true, at);
+    ExpectRaiseDelivers("ChestOpened", GameEvents::ChestOpened, [] { GameEvents::RaiseChestOpened(); });
+    ExpectRaiseDelivers(
+        "ItemBagToggled", GameEvents::ItemBagToggled, [] { GameEvents::RaiseItemBagToggled(false); }, false);
+    ExpectRaiseDelivers("PartyDefeated", GameEvents::PartyDefeated, [] { GameEvents::RaisePartyDefeated(); });
+    ExpectRaiseDelivers("ResultButton1Pressed", GameEvents::ResultButton1Pressed,
+                        [] { GameEvents::RaiseResultButton1Pressed(); });
+    ExpectRaiseDelivers("ResultButton2Pressed", GameEvents::ResultButton2Pressed,
+                        [] { GameEvents::RaiseResultButton2Pressed(); });
+    ExpectRaiseDelivers("ItemDragStarted", GameEvents::ItemDragStarted,
+                        [] { GameEvents::RaiseItemDragStarted(); });
+    ExpectRaiseDelivers("RageItemUsed", GameEvents::RageItemUsed, [] { GameEvents::RaiseRageItemUsed(); });
+    ExpectRaiseDelivers("HeroSupportUsed", GameEvents::HeroSupportUsed,
+                        [] { GameEvents::RaiseHeroSupportUsed(); });
+    ExpectRaiseDelivers(
+        "HeroSelected", UnitEvents::HeroSelected,
+        [] { UnitEvents::RaiseHeroSelected(static_cast<HeroType>(0), nullptr); }, static_cast<HeroType>(0),
+        nullptr);
+    ExpectRaiseDelivers("HeroSkillUsed", UnitEvents::HeroSkillUsed, [] { UnitEvents::RaiseHeroSkillUsed(); });
+    ExpectRaiseDelivers(
+        "ItemScreenToggled", ItemBag::ItemScreenToggled, [] { ItemBag::RaiseItemScreenToggled(true); }, true);
+    ExpectRaiseDelivers(
+        "CapacityPromptToggled", ItemBag::CapacityPromptToggled,
+        [] { ItemBag::RaiseCapacityPromptToggled(false); }, false);
+}
+
+}  // namespace
+}  // namespace fern::core

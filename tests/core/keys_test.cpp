@@ -1,0 +1,76 @@
+#include "core/keys.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fern::core {
+namespace {
+
+// Every key and save-file name of the game state with what it stores; two meanings must never share a text.
+std::vector<std::pair<std::string, std::string>> EveryKey() {
+    std::vector<std::pair<std::string, std::string>> keys = {
+        {std::string(Keys::coinsFile), "Coins file"},
+        {std::string(Keys::crystalsFile), "Crystals file"},
+        {std::string(Keys::gemsFile), "Gems file"},
+        {std::string(Keys::tokensFile), "Tokens file"},
+        {std::string(Keys::energyFile), "energy file"},
+        {std::string(Keys::counterFile), "counter file"},
+        {std::string(Keys::legacyCoinsKey), "legacy Coins"},
+        {std::string(Keys::legacyCrystalsKey), "legacy Crystals"},
+        {std::string(Keys::legacyGemsKey), "legacy Gems"},
+        {std::string(Keys::legacyTokensKey), "legacy Tokens"},
+        {std::string(Keys::progressKey), "progress"},
+        {std::string(Keys::firstRunGiftKey), "first-run gift"},
+        {std::string(Keys::starterBundleKey), "starter bundle bought"},
+        {std::string(Keys::doubleSpeedKey), "double speed bought"},
+        {std::string(Keys::xpBoostKey), "experience boost bought"},
+        {std::string(Keys::doubleCoinsKey), "double coins bought"},
+        {std::string(Keys::purchasedGemsKey), "Gems bought"},
+        {std::string(Keys::capacityLevelKey), "bag capacity level"},
+    };
+    for (int kind = 0; kind <= 4; ++kind)
+        keys.emplace_back(Keys::ItemCount(static_cast<ItemKind>(kind)), "item count " + std::to_string(kind));
+    for (int kind = 1; kind <= 4; ++kind)
+        keys.emplace_back(Keys::HeroSkillChoice(static_cast<HeroType>(kind)),
+                          "skill choice " + std::to_string(kind));
+    // Daily stage buttons are named like the stage buttons, or by their own names.
+    std::vector<std::string> buttonNames = {"DailyStage", "DailyStage1", "DailyStage2", "DailyStage3"};
+    for (int number = 0; number <= 120; ++number)
+        buttonNames.push_back("Stage" + std::to_string(number));
+    for (const std::string& name : buttonNames) {
+        keys.emplace_back(Keys::Attempts(name), "attempts of " + name);
+        keys.emplace_back(Keys::DayStamp(name), "day stamp of " + name);
+    }
+    for (int number = -1; number <= 120; ++number) {
+        keys.emplace_back(Keys::StageClearedByIndex(number), "cleared by index " + std::to_string(number));
+        for (int level = 0; level <= 3; ++level)
+            keys.emplace_back(
+                Keys::StageRecordCleared(number, level),
+                "stage " + std::to_string(number) + " cleared at tier " + std::to_string(level));
+    }
+    return keys;
+}
+
+TEST(Keys, NoTwoStoredValuesShareAKey) {
+    std::map<std::string, std::string> seen;
+    for (const auto& [key, meaning] : EveryKey()) {
+        EXPECT_FALSE(key.empty()) << meaning;
+        const auto [it, inserted] = seen.emplace(key, meaning);
+        EXPECT_TRUE(inserted) << "'" << key << "' is used for " << it->second << " and for " << meaning;
+    }
+}
+
+TEST(Keys, PiecesJoinAsPlainTextWithDecimalNumbers) {
+    EXPECT_EQ(Keys::NameThenText("Hero2", "AutoSkill"), "Hero2AutoSkill");
+    EXPECT_EQ(Keys::NumberBetween("BattleScene", -12, "Cleared"), "BattleScene-12Cleared");
+    EXPECT_EQ(Keys::StageRecordCleared(7, 0), "Stage7ClearedTier");
+    EXPECT_EQ(Keys::StageRecordCleared(7, 2), "Stage7ClearedTier2");
+    EXPECT_EQ(Keys::StageClearedByIndex(7), std::string(Keys::battleSceneName) + "7Cleared");
+    EXPECT_EQ(Keys::ItemCount(ItemKind::RageFill), ItemKindName(ItemKind::RageFill));
+}
+
+}  // namespace
+}  // namespace fern::core

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "tests/support/engine_fixture.h"
+
+namespace fern::platform {
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class TransformTest : public test::EngineTest {};
+
+TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
+    const Vector3 cases[] = {{0, 0, 90}, {0, 0, -90}, {30, 45, 60}, {0, 180, 0}, {10, 350, 20}, {0, 0, 0}};
+    const Vector3 expected[] = {{0, 0, 90}, {0, 0, 270}, {30, 45, 60}, {0, 180, 0}, {10, 350, 20}, {0, 0, 0}};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        ExpectNear(Quaternion::Euler(cases[i]).eulerAngles(), expected[i]);
+    }
+}
+
+TEST_F(TransformTest, EulerAppliesZThenXThenY) {
+    // Z 90 turns x into y; X 90 then turns y into z.
+    const Vector3 rotated = Quaternion::Euler(90, 0, 90) * Vector3{1, 0, 0};
+    ExpectNear(rotated, {0, 0, 1});
+}
+
+TEST_F(TransformTest, MovingAParentMovesItsChildren) {
+    GameObject* parent = MakeObject("Parent");
+    GameObject* child = MakeObject("Child", parent);
+    child->transform()->SetLocalPosition({1, 0, 0});
+    parent->transform()->SetPosition({5, 5, 0});
+    parent->transform()->SetLocalEulerAngles({0, 0, 90});
+    parent->transform()->SetLocalScale({2, 2, 2});
+    ExpectNear(child->transform()->position(), {5, 7, 0});
+    child->transform()->SetPosition({0, 0, 0});
+    ExpectNear(child->transform()->position(), {0, 0, 0});
+    ExpectNear(child->transform()->lossyScale(), {2, 2, 2});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPlacementOnRequest) {
+    GameObject* parent = MakeObject("Parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    GameObject* kept = MakeObject("Kept");
+    kept->transform()->SetPosition({1, 1, 0});
+    kept->transform()->SetParent(parent->transform(), true);
+    ExpectNear(kept->transform()->position(), {1, 1, 0});
+    GameObject* local = MakeObject("Local");
+    local->transform()->SetPosition({1, 1, 0});
+    local->transform()->SetParent(parent->transform(), false);
+    ExpectNear(local->transform()->position(), {11, 1, 0});
+    EXPECT_EQ(parent->transform()->Find("Kept"), kept->transform());
+    parent->transform()->SetParent(kept->transform());
+    EXPECT_EQ(parent->transform()->parent(), nullptr) << "a parent cannot go under its own child";
+}
+
+TEST_F(TransformTest, TranslateRotateAndLookAt) {
+    GameObject* object = MakeObject("Mover");
+    object->transform()->SetLocalEulerAngles({0, 0, 90});
+    object->transform()->Translate({1, 0, 0});
+    ExpectNear(object->transform()->position(), {0, 1, 0});
+    object->transform()->Translate({1, 0, 0}, Space::World);
+    ExpectNear(object->transform()->position(), {1, 1, 0});
+    object->transform()->Rotate({0, 0, 90});
+    ExpectNear(object->transform()->eulerAngles(), {0, 0, 180});
+    object->transform()->LookAt({1, 1, 5});
+    ExpectNear(object->transform()->TransformDirection({0, 0, 1}), {0, 0, 1});
+}
+
+}  // namespace
+}  // namespace fern::platform
