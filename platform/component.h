@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/property_value.h"
 
 namespace fern::platform {
 
@@ -62,6 +63,11 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+
+    // Named properties for generic tools such as the tween kit. A component answers the names it has and
+    // returns false for the rest.
+    virtual bool ReadProperty(std::string_view /*name*/, PropertyValue& /*out*/) const { return false; }
+    virtual bool WriteProperty(std::string_view /*name*/, const PropertyValue& /*value*/) { return false; }
 
 protected:
     virtual void OnAttached() {}

@@ -15,8 +15,9 @@ class TimeZone;
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 // A calendar date and time of day with no zone attached, in ticks of 100 ns since 0001-01-01 00:00:00, as the
-// runtime's DateTime of unspecified kind. Arithmetic works on the fields as they are (adding a day moves the
-// date by one and keeps the clock time). Results outside years 1 to 9999 are logged and clamped.
+// runtime's DateTime that is marked neither local nor UTC. Arithmetic works on the fields as they are (adding
+// a day moves the date by one and keeps the clock time). Results outside years 1 to 9999 are logged and
+// clamped.
 class DateTime {
 public:
     constexpr DateTime() = default;

@@ -301,7 +301,7 @@ std::string CustomFormat(Decimal number, std::string_view format) {
         RoundNumber(number, layout.scientific ? layout.digitCount
                                               : number.scale + layout.digitCount - layout.decimalPos);
         if (!number.digits.empty()) break;
-        // Rounded to zero: the zero section applies when there is one.
+        // Rounded to zero: the zero section applies, or the first one when there is none.
         const size_t zeroSection = FindSection(format, 2);
         if (zeroSection == section) break;
         section = zeroSection;

@@ -58,6 +58,11 @@ public:
     Vector3 InverseTransformPoint(Vector3 point) const;
     Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
 
+    // position, localPosition, localScale (Vector3), eulerAngles, localEulerAngles (Vector3), rotation,
+    // localRotation (Quaternion).
+    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
+    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+
 private:
     friend class GameObject;
     friend class Engine;
