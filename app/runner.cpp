@@ -1,5 +1,7 @@
 #include "app/runner.h"
 
+#include "app/input_script.h"
+
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -40,7 +42,8 @@ bool ParseFrameTime(std::string_view text, float& out) {
 
 std::string Runner::Usage() {
     return "usage: fernhollow [--data DIR] [--seed N] [--frames N] [--frame-time SECONDS]\n"
-           "                  [--language NAME] [--platform ios|android] [--scene NAME] [--quiet]\n";
+           "                  [--language NAME] [--platform ios|android] [--scene NAME] [--script FILE]\n"
+           "                  [--quiet]\n";
 }
 
 ParseResult Runner::Parse(const std::vector<std::string>& args) {
@@ -82,6 +85,9 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             }
         } else if (arg == "--scene") {
             options.scene = value;
+        } else if (arg == "--script") {
+            if (value.empty()) return {std::nullopt, "--script needs a file"};
+            options.script = value;
         } else {
             return {std::nullopt, "unknown option " + arg};
         }
@@ -110,6 +116,17 @@ int Runner::Run(const RunnerOptions& options) {
         std::cout << '[' << platform::LogLevelName(level) << "] " << text << '\n';
     });
 
+    std::optional<InputScript> script;
+    if (!options.script.empty()) {
+        InputScript::ParseResult loaded = InputScript::Load(options.script);
+        if (!loaded.script) {
+            std::cerr << loaded.error << "\n";
+            platform::Log::SetSink(nullptr);
+            return kBadOption;
+        }
+        script = std::move(loaded.script);
+    }
+
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     if (error) {
@@ -137,7 +154,26 @@ int Runner::Run(const RunnerOptions& options) {
     platform::Log::Info("Fernhollow starting: data " + options.dataDir + ", seed " + std::to_string(options.seed));
     engine.LoadScene(first);
     int frame = 0;
-    for (; frame < options.frames && !platform::Application::QuitRequested(); ++frame) engine.Step();
+    auto step = [&] {
+        if (frame >= options.frames || platform::Application::QuitRequested()) return false;
+        engine.Step();
+        ++frame;
+        return true;
+    };
+    // The first frame loads the scene the script plays against.
+    if (script && step()) {
+        const InputScript::Outcome outcome = script->Run(step);
+        if (outcome.status == InputScript::Status::Failed) {
+            std::cout.flush();
+            std::cerr << outcome.error << "\n";
+            platform::Log::SetSink(nullptr);
+            return kBadOption;
+        }
+        if (outcome.status == InputScript::Status::OutOfFrames)
+            platform::Log::Info("Script stopped at line " + std::to_string(outcome.line) + ": no frames left");
+    }
+    while (step()) {
+    }
     engine.SendApplicationQuit();
     platform::Log::Info("Stopped after " + std::to_string(frame) + " frames in scene " + engine.activeSceneName());
     std::cout.flush();

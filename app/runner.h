@@ -17,6 +17,8 @@ struct RunnerOptions {
     platform::SystemLanguage language = platform::SystemLanguage::English;
     platform::RuntimePlatform platform = platform::RuntimePlatform::IPhonePlayer;
     std::string scene;
+    // Input played after the first scene has loaded; empty for none.
+    std::string script;
     bool quiet = false;
     bool help = false;
 };
@@ -26,8 +28,9 @@ struct ParseResult {
     std::string error;
 };
 
-// The headless runner: boots the engine on a data folder, loads the first scene, steps the frames and
-// prints the log to stdout.
+// The headless runner: boots the engine on a data folder, loads the first scene, plays the input script
+// if there is one, steps the frames and prints the log to stdout. The script's frames count against
+// --frames; the frames left run after it.
 class Runner {
 public:
     static ParseResult Parse(const std::vector<std::string>& args);

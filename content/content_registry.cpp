@@ -1,14 +1,27 @@
 #include "content/content_registry.h"
 
-#include "content/boot_scene.h"
+#include <string>
+
+#include "content/loading_scene.h"
+#include "content/splash_scene.h"
+#include "content/title_scene.h"
+#include "core/keys.h"
 #include "platform/scene_manager.h"
 
 namespace fern::content {
 
+using core::Keys;
+
 void ContentRegistry::RegisterAll() {
-    platform::SceneRegistry::Register(std::string(kBootSceneName), &BootScene::Build);
+    SplashScene::RegisterAssets();
+    LoadingScene::RegisterAssets();
+    platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);
+    platform::SceneRegistry::Register(std::string(Keys::loadingSceneName), &LoadingScene::Build);
+    platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);
 }
 
-std::string_view ContentRegistry::FirstScene() { return kBootSceneName; }
+std::string_view ContentRegistry::FirstScene() {
+    return Keys::splashSceneName;
+}
 
 }  // namespace fern::content

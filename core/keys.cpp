@@ -40,4 +40,32 @@ std::string Keys::StageRecordCleared(int number, int level) {
     return level == 0 ? key : NumberBetween(key, level, {});
 }
 
+std::string Keys::HeroSaved(HeroType kind, HeroSavedValue value) {
+    return NameThenText(HeroTypeName(kind), HeroSavedValueName(value));
+}
+
+std::string Keys::HeroRecruited(HeroType kind) {
+    return NameThenText(HeroTypeName(kind), heroRecruitedSuffix);
+}
+
+std::string Keys::Skill(HeroType kind, SkillSlot slot) {
+    return NameThenText(HeroTypeName(kind), SkillSlotName(slot));
+}
+
+std::string Keys::SkillUnlocked(HeroType kind, SkillSlot slot) {
+    return NameThenText(Skill(kind, slot), skillUnlockedSuffix);
+}
+
+std::string Keys::CompanionSlotKind(CompanionSlot slot) {
+    return NameThenText(CompanionSlotName(slot), companionKindSuffix);
+}
+
+std::string Keys::CompanionSlotGrade(CompanionSlot slot) {
+    return NameThenText(CompanionSlotName(slot), companionGradeSuffix);
+}
+
+std::string Keys::CompanionSlotLevel(CompanionSlot slot) {
+    return NameThenText(CompanionSlotName(slot), companionLevelSuffix);
+}
+
 }  // namespace fern::core

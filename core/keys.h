@@ -3,8 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/companion_slot.h"
+#include "core/hero_saved_value.h"
 #include "core/hero_type.h"
 #include "core/item_kind.h"
+#include "core/skill_slot.h"
 
 namespace fern::core {
 
@@ -37,6 +40,11 @@ struct Keys {
     static constexpr std::string_view battleSceneName = "BattleScene";
     static constexpr std::string_view stageClearedByIndexPrefix = battleSceneName;
     static constexpr std::string_view stageClearedByIndexSuffix = "Cleared";
+    // The other scenes the game moves between by name.
+    static constexpr std::string_view splashSceneName = "SplashScene";
+    static constexpr std::string_view loadingSceneName = "LoadingScene";
+    static constexpr std::string_view titleSceneName = "TitleScene";
+    static constexpr std::string_view homeSceneName = "HomeScene";
 
     // Purchases of the in-app store.
     static constexpr std::string_view starterBundleKey = "StarterBundleBought";
@@ -53,6 +61,49 @@ struct Keys {
     static constexpr std::string_view attemptsSuffix = "Attempts";
     static constexpr std::string_view dayStampSuffix = "DayStamp";
 
+    // Heroes: a hero kind's name followed by a saved value's name, or by the recruited suffix.
+    static constexpr std::string_view heroRecruitedSuffix = "Recruited";
+    // The best level any hero has reached, shared by all heroes.
+    static constexpr std::string_view bestHeroLevelKey = "BestHeroLevel";
+
+    // Skills: a hero kind's name followed by a skill slot's name holds the level; the unlock flag adds this.
+    static constexpr std::string_view skillUnlockedSuffix = "Unlocked";
+    // How many times the skill tooltip started with its first-use hint.
+    static constexpr std::string_view skillTooltipStartsKey = "SkillTooltipStarts";
+
+    // An item's level is stored under its bag slot's or gear slot's key followed by this.
+    static constexpr std::string_view itemLevelSuffix = "Level";
+    // Companions: a companion slot's name followed by one of these. The grade shares the item level's
+    // text and the level the battle scene's name.
+    static constexpr std::string_view companionKindSuffix = "Kind";
+    static constexpr std::string_view companionGradeSuffix = itemLevelSuffix;
+    static constexpr std::string_view companionLevelSuffix = battleSceneName;
+    // The companion chosen for battle.
+    static constexpr std::string_view battleCompanionSlotKey = "BattleCompanionSlot";
+    static constexpr std::string_view battleCompanionKindKey = "BattleCompanionKind";
+    static constexpr std::string_view battleCompanionGradeKey = "BattleCompanionGrade";
+    // The companion screens' one-time flags.
+    static constexpr std::string_view companionFirstDrawDoneKey = "CompanionFirstDrawDone";
+    static constexpr std::string_view companionMarkerSeenKey = "CompanionMarkerSeen";
+
+    // Unspent hero points shown on the badges.
+    static constexpr std::string_view heroPointsCountKey = "HeroPointsBadge";
+
+    // The tutorials' one-time flags: 1 once that tutorial or prompt has been seen through.
+    static constexpr std::string_view stagePromptSeenKey = "TutorialStagePromptSeen";
+    static constexpr std::string_view skillTutorialDoneKey = "TutorialSkillDone";
+    static constexpr std::string_view equipTutorialDoneKey = "TutorialEquipDone";
+    static constexpr std::string_view statPointTutorialDoneKey = "TutorialStatPointDone";
+    static constexpr std::string_view recruitTutorialDoneKey = "TutorialRecruitDone";
+
+    // Resource names: music clips and sprites are looked up under these prefixes, fonts under the prefix
+    // followed by a language's member name. The home music is the clip named like the home scene.
+    static constexpr std::string_view musicPrefix = "Music/";
+    static constexpr std::string_view homeMusicClip = homeSceneName;
+    static constexpr std::string_view spritePrefix = "Sprites/";
+    static constexpr std::string_view fontPrefix = "Fonts/";
+    static constexpr std::string_view chineseLoadingSprite = "LoadingChineseSimplified";
+
     // The joining rules: pieces as plain text with no separator of their own, integers in decimal.
     static std::string NameThenText(std::string_view name, std::string_view text);
     static std::string NumberBetween(std::string_view before, int number, std::string_view after);
@@ -64,6 +115,13 @@ struct Keys {
     static std::string DayStamp(std::string_view objectName);
     static std::string StageClearedByIndex(int stageIndex);
     static std::string StageRecordCleared(int number, int level);
+    static std::string HeroSaved(HeroType kind, HeroSavedValue value);
+    static std::string HeroRecruited(HeroType kind);
+    static std::string Skill(HeroType kind, SkillSlot slot);
+    static std::string SkillUnlocked(HeroType kind, SkillSlot slot);
+    static std::string CompanionSlotKind(CompanionSlot slot);
+    static std::string CompanionSlotGrade(CompanionSlot slot);
+    static std::string CompanionSlotLevel(CompanionSlot slot);
 };
 
 }  // namespace fern::core

@@ -107,6 +107,7 @@ void Engine::Step(float frameTime) {
     ++pass_;
     RunFixedSteps();
     ++pass_;
+    RunKits(KitPhase::Services);
     RunKits(KitPhase::PointerInput);
     ++pass_;
     RunPass(kUpdateBit);
@@ -186,6 +187,7 @@ GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map) {
         if (component.get() == original.transform_) raw->transform_ = static_cast<Transform*>(copy.get());
         raw->components_.push_back(std::move(copy));
         raw->components_.back()->gameObject_ = raw;
+        raw->components_.back()->OnAttached();
     }
     for (const Transform* child : original.transform_->children()) {
         GameObject* childCopy = CloneTree(*child->gameObject(), map);

@@ -17,7 +17,7 @@
 namespace fern::platform {
 
 // Where a kit's per-frame work runs inside a frame step.
-enum class KitPhase { Physics, PointerInput, Tweens, Skeletons, Audio, Count };
+enum class KitPhase { Physics, Services, PointerInput, Tweens, Skeletons, Audio, Count };
 
 struct AsyncOperation {
     bool isDone = false;
@@ -29,7 +29,8 @@ struct AsyncOperation {
 //
 // One Step(dt), in this order:
 //   1. pending scene load; 2. pending Starts; 3. fixed steps (FixedUpdate while fixed time lags game time,
-//   each followed by the physics kit); 4. pointer input; 5. Update; 6. kits: tweens, skeletons, audio;
+//   each followed by the physics kit); 4. queued answers of the outside services, then pointer input;
+//   5. Update; 6. kits: tweens, skeletons, audio;
 //   7. due invocations, then coroutines waiting for a frame, seconds or a condition; 8. LateUpdate;
 //   9. end-of-frame coroutines; 10. due destroys.
 // Within a pass the order is scene order: roots in creation order (a loaded scene's objects first, in

@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include <array>
 #include <map>
 #include <set>
 

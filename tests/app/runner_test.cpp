@@ -42,7 +42,7 @@ TEST(RunnerTest, BootsPrintsTheLogAndExitsZero) {
     test::TempFolder data;
     const RunResult run = RunRunner("--data " + data.path().string() + " --frames 5 --language ChineseSimplified");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Boot: scene BootScene, language ChineseSimplified"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Boot: scene SplashScene, language ChineseSimplified"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Stopped after 5 frames"), std::string::npos);
 }
 

@@ -36,6 +36,37 @@ std::vector<std::pair<std::string, std::string>> EveryKey() {
     for (int kind = 1; kind <= 4; ++kind)
         keys.emplace_back(Keys::HeroSkillChoice(static_cast<HeroType>(kind)),
                           "skill choice " + std::to_string(kind));
+    keys.emplace_back(std::string(Keys::bestHeroLevelKey), "best hero level");
+    keys.emplace_back(std::string(Keys::skillTooltipStartsKey), "skill tooltip starts");
+    keys.emplace_back(std::string(Keys::battleCompanionSlotKey), "battle companion slot");
+    keys.emplace_back(std::string(Keys::battleCompanionKindKey), "battle companion kind");
+    keys.emplace_back(std::string(Keys::battleCompanionGradeKey), "battle companion grade");
+    keys.emplace_back(std::string(Keys::companionFirstDrawDoneKey), "first companion draw done");
+    keys.emplace_back(std::string(Keys::companionMarkerSeenKey), "companion marker seen");
+    keys.emplace_back(std::string(Keys::heroPointsCountKey), "hero points badge");
+    for (int kind = 1; kind <= 4; ++kind) {
+        const auto hero = static_cast<HeroType>(kind);
+        const std::string of = " of hero " + std::to_string(kind);
+        keys.emplace_back(Keys::HeroRecruited(hero), "recruited" + of);
+        for (int value = 0; value <= 6; ++value)
+            keys.emplace_back(Keys::HeroSaved(hero, static_cast<HeroSavedValue>(value)),
+                              "saved value " + std::to_string(value) + of);
+        for (int slot = 1; slot <= 3; ++slot) {
+            keys.emplace_back(Keys::Skill(hero, static_cast<SkillSlot>(slot)),
+                              "skill level " + std::to_string(slot) + of);
+            keys.emplace_back(Keys::SkillUnlocked(hero, static_cast<SkillSlot>(slot)),
+                              "skill unlocked " + std::to_string(slot) + of);
+        }
+    }
+    for (int slot = 1; slot <= 3; ++slot) {
+        const auto companion = static_cast<CompanionSlot>(slot);
+        keys.emplace_back(Keys::CompanionSlotKind(companion),
+                          "companion kind in slot " + std::to_string(slot));
+        keys.emplace_back(Keys::CompanionSlotGrade(companion),
+                          "companion grade in slot " + std::to_string(slot));
+        keys.emplace_back(Keys::CompanionSlotLevel(companion),
+                          "companion level in slot " + std::to_string(slot));
+    }
     // Daily stage buttons are named like the stage buttons, or by their own names.
     std::vector<std::string> buttonNames = {"DailyStage", "DailyStage1", "DailyStage2", "DailyStage3"};
     for (int number = 0; number <= 120; ++number)

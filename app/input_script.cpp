@@ -1,0 +1,250 @@
+#include "app/input_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+
+#include "platform/camera.h"
+#include "platform/collider_2d.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/rect_transform.h"
+
+namespace fern::app {
+
+namespace {
+
+using Kind = InputScript::Command::Kind;
+
+struct Syntax {
+    std::string_view word;
+    Kind kind;
+    std::size_t names;
+    const char* usage;
+};
+
+constexpr Syntax kSyntax[] = {
+    {"tap", Kind::Tap, 1, "tap takes one object name"},
+    {"press", Kind::Press, 1, "press takes one object name"},
+    {"drag", Kind::Drag, 2, "drag takes two object names"},
+    {"release", Kind::Release, 0, "release takes nothing"},
+    {"key", Kind::Key, 1, "key takes one key name"},
+    {"wait", Kind::Wait, 1, "wait takes seconds of 0 or more"},
+    {"frames", Kind::Frames, 1, "frames takes a whole number of 0 or more"},
+    {"expect-scene", Kind::ExpectScene, 1, "expect-scene takes one scene name"},
+};
+
+std::string Located(const std::string& source, int line, const std::string& reason) {
+    return "script " + source + ":" + std::to_string(line) + ": " + reason;
+}
+
+// Words split at blanks; a double-quoted word may hold blanks. False on an unclosed quote.
+bool SplitWords(std::string_view text, std::vector<std::string>& words) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ' || text[i] == '\t') {
+            ++i;
+            continue;
+        }
+        if (text[i] == '"') {
+            const std::size_t close = text.find('"', i + 1);
+            if (close == std::string_view::npos) return false;
+            words.emplace_back(text.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
+        words.emplace_back(text.substr(i, end - i));
+        i = end;
+    }
+    return true;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// Fills the command's arguments; false when they do not fit its kind.
+bool ReadArguments(InputScript::Command& command, std::vector<std::string> arguments) {
+    switch (command.kind) {
+        case Kind::Wait:
+            return ParseNumber(arguments[0], command.seconds) && std::isfinite(command.seconds) &&
+                   command.seconds >= 0.0f;
+        case Kind::Frames: return ParseNumber(arguments[0], command.frames) && command.frames >= 0;
+        default: command.names = std::move(arguments); return true;
+    }
+}
+
+platform::GameObject* FindNamed(const std::string& name, std::string& reason) {
+    platform::GameObject* object = platform::GameObject::Find(name);
+    if (!object) reason = "no active object named '" + name + "'";
+    return object;
+}
+
+std::optional<platform::Vector2> PointOfNamed(const std::string& name, std::string& reason) {
+    platform::GameObject* object = FindNamed(name, reason);
+    if (!object) return std::nullopt;
+    auto point = InputScript::ScreenPointOf(*object);
+    if (!point) reason = "'" + name + "' has no 2D collider or on-screen widget to press";
+    return point;
+}
+
+// Frames covering the seconds; a hair of tolerance so a whole number of frames is not rounded up.
+int FramesFor(float seconds, float frameTime) {
+    if (!(frameTime > 0.0f)) return 0;
+    const double frames = std::ceil(static_cast<double>(seconds) / static_cast<double>(frameTime) - 1e-4);
+    return frames >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                           : static_cast<int>(std::max(frames, 0.0));
+}
+
+}  // namespace
+
+InputScript::ParseResult InputScript::Parse(std::string_view text, std::string source) {
+    InputScript script;
+    script.source_ = std::move(source);
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        std::vector<std::string> words;
+        if (!SplitWords(line, words)) return {std::nullopt, Located(script.source_, lineNumber, "unclosed quote")};
+        if (words.empty() || words.front().starts_with('#')) continue;
+
+        const Syntax* syntax = nullptr;
+        for (const Syntax& candidate : kSyntax)
+            if (candidate.word == words.front()) syntax = &candidate;
+        if (!syntax)
+            return {std::nullopt, Located(script.source_, lineNumber, "unknown command '" + words.front() + "'")};
+
+        Command command;
+        command.kind = syntax->kind;
+        command.line = lineNumber;
+        std::vector<std::string> arguments(words.begin() + 1, words.end());
+        if (arguments.size() != syntax->names || !ReadArguments(command, std::move(arguments)))
+            return {std::nullopt, Located(script.source_, lineNumber, syntax->usage)};
+        script.commands_.push_back(std::move(command));
+    }
+    return {std::move(script), {}};
+}
+
+InputScript::ParseResult InputScript::Load(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, "script " + file + ": cannot be read"};
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file);
+}
+
+InputScript::Outcome InputScript::Run(const Stepper& step) const {
+    for (const Command& command : commands_) {
+        std::string reason;
+        switch (Play(command, step, reason)) {
+            case Step::Done: break;
+            case Step::OutOfFrames: return {Status::OutOfFrames, command.line, {}};
+            case Step::Failed: return {Status::Failed, command.line, Located(source_, command.line, reason)};
+        }
+    }
+    return {};
+}
+
+InputScript::Step InputScript::Play(const Command& command, const Stepper& step, std::string& reason) const {
+    using platform::Input;
+    platform::Engine* engine = platform::Engine::Current();
+    if (!engine) {
+        reason = "no engine is running";
+        return Step::Failed;
+    }
+    const bool held = Input::GetMouseButton(0);
+    const bool pressing = command.kind == Kind::Tap || command.kind == Kind::Press || command.kind == Kind::Drag;
+    if (pressing && held) {
+        reason = "the pointer is still held; release it first";
+        return Step::Failed;
+    }
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            if (!step()) return false;
+        return true;
+    };
+
+    switch (command.kind) {
+        case Kind::Tap:
+        case Kind::Press: {
+            const auto point = PointOfNamed(command.names[0], reason);
+            if (!point) return Step::Failed;
+            Input::PointerDown(*point);
+            if (!frames(1)) return Step::OutOfFrames;
+            if (command.kind == Kind::Tap) {
+                Input::PointerUp(*point);
+                if (!frames(1)) return Step::OutOfFrames;
+            }
+            return Step::Done;
+        }
+        case Kind::Drag: {
+            const auto from = PointOfNamed(command.names[0], reason);
+            if (!from) return Step::Failed;
+            const auto to = PointOfNamed(command.names[1], reason);
+            if (!to) return Step::Failed;
+            Input::PointerDown(*from);
+            if (!frames(1)) return Step::OutOfFrames;
+            for (int i = 1; i <= kDragMoves; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(kDragMoves);
+                Input::PointerMove(*from + (*to - *from) * t);
+                if (!frames(1)) return Step::OutOfFrames;
+            }
+            Input::PointerUp(*to);
+            return frames(1) ? Step::Done : Step::OutOfFrames;
+        }
+        case Kind::Release: {
+            if (!held) {
+                reason = "release with nothing held";
+                return Step::Failed;
+            }
+            const platform::Vector3 at = Input::mousePosition();
+            Input::PointerUp({at.x, at.y});
+            return frames(1) ? Step::Done : Step::OutOfFrames;
+        }
+        case Kind::Key:
+            Input::PressKey(command.names[0]);
+            if (!frames(1)) return Step::OutOfFrames;
+            Input::ReleaseKey(command.names[0]);
+            return frames(1) ? Step::Done : Step::OutOfFrames;
+        case Kind::Wait:
+            return frames(FramesFor(command.seconds, engine->frameTime())) ? Step::Done : Step::OutOfFrames;
+        case Kind::Frames: return frames(command.frames) ? Step::Done : Step::OutOfFrames;
+        case Kind::ExpectScene:
+            if (engine->activeSceneName() == command.names[0]) return Step::Done;
+            reason = "expected scene '" + command.names[0] + "', the active scene is '" + engine->activeSceneName() + "'";
+            return Step::Failed;
+    }
+    return Step::Done;
+}
+
+std::optional<platform::Vector2> InputScript::ScreenPointOf(const platform::GameObject& object) {
+    const auto* collider = object.GetComponent<platform::Collider2D>();
+    if (!collider) {
+        const auto* widget = dynamic_cast<const platform::RectTransform*>(object.transform());
+        const std::optional<platform::Rect> rect = widget ? widget->screenRect() : std::nullopt;
+        if (!rect) return std::nullopt;
+        return rect->center();
+    }
+    const platform::Vector3 centre = collider->bounds().center;
+    const platform::Camera* camera = platform::Camera::main();
+    const platform::Vector3 screen = camera ? camera->WorldToScreenPoint(centre) : centre;
+    return platform::Vector2{screen.x, screen.y};
+}
+
+}  // namespace fern::app

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/math.h"
+
+namespace fern::app {
+
+struct ParsedScript;
+
+// Input played against the running game, one command a line:
+//   tap NAME            press and release on an object (2 frames)
+//   press NAME          press on an object and hold (1 frame)
+//   drag NAME NAME      press on the first, move to the second over a few frames, release there
+//   release             release the held pointer where it is (1 frame)
+//   key NAME            press and release a key (2 frames)
+//   wait SECONDS        run frames for that much frame time
+//   frames N            run N frames
+//   expect-scene NAME   the active scene must be NAME
+// Blank lines and lines starting with # are skipped; a name with spaces is written in double quotes.
+// A NAME is an active game object found by name, pressed at the centre of its 2D collider's bounds (world
+// to screen through the main camera; with no camera a world unit is a pixel) or, without a collider, at
+// the centre of its canvas widget's screen rect.
+class InputScript {
+public:
+    struct Command {
+        enum class Kind { Tap, Press, Drag, Release, Key, Wait, Frames, ExpectScene };
+        Kind kind = Kind::Frames;
+        std::vector<std::string> names;
+        int frames = 0;
+        float seconds = 0.0f;
+        int line = 0;
+    };
+
+    using ParseResult = ParsedScript;
+
+    enum class Status { Finished, OutOfFrames, Failed };
+    struct Outcome {
+        Status status = Status::Finished;
+        // The line being played when the run stopped early.
+        int line = 0;
+        // "script FILE:LINE: reason" when a line failed.
+        std::string error;
+    };
+
+    // Steps one frame; false when no further frame may run (the frame limit or a quit).
+    using Stepper = std::function<bool()>;
+
+    static ParseResult Parse(std::string_view text, std::string source);
+    static ParseResult Load(const std::string& file);
+
+    // Plays every command in order against the running engine.
+    Outcome Run(const Stepper& step) const;
+
+    const std::vector<Command>& commands() const { return commands_; }
+    const std::string& source() const { return source_; }
+
+    // Where a press on the object lands, in screen pixels; none when it has nothing to press.
+    static std::optional<platform::Vector2> ScreenPointOf(const platform::GameObject& object);
+
+    // Moves of the pointer between the two objects of a drag, one frame each.
+    static constexpr int kDragMoves = 5;
+
+private:
+    enum class Step { Done, OutOfFrames, Failed };
+    Step Play(const Command& command, const Stepper& step, std::string& reason) const;
+
+    std::string source_;
+    std::vector<Command> commands_;
+};
+
+struct ParsedScript {
+    std::optional<InputScript> script;
+    // "script FILE:LINE: reason" when the script is refused.
+    std::string error;
+};
+
+}  // namespace fern::app

@@ -1,0 +1,62 @@
+#include "content/loading_scene.h"
+
+#include <memory>
+#include <string>
+
+#include "core/keys.h"
+#include "core/loading_screen.h"
+#include "platform/canvas.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/rect_transform.h"
+#include "platform/resources.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
+
+namespace fern::content {
+
+namespace {
+
+platform::GameObject* Widget(std::string name, platform::GameObject* parent) {
+    platform::GameObject* object =
+        platform::GameObject::Create(std::move(name), std::make_unique<platform::RectTransform>());
+    object->transform()->SetParent(parent->transform(), false);
+    return object;
+}
+
+void RegisterSprite(std::string_view name) {
+    platform::Resources::Register<platform::Sprite>(
+        std::string(core::Keys::spritePrefix) + std::string(name),
+        std::make_shared<const platform::Sprite>(platform::Sprite{std::string(name)}));
+}
+
+}  // namespace
+
+void LoadingScene::RegisterAssets() {
+    RegisterSprite(loadingSprite);
+    RegisterSprite(core::Keys::chineseLoadingSprite);
+}
+
+void LoadingScene::Build() {
+    platform::GameObject* canvas =
+        platform::GameObject::Create("LoadingCanvas", std::make_unique<platform::RectTransform>());
+    canvas->AddComponent<platform::Canvas>();
+
+    auto* picture = Widget("LoadingPicture", canvas)->AddComponent<platform::Image>();
+    picture->SetSprite(platform::Resources::Load<platform::Sprite>(std::string(core::Keys::spritePrefix) +
+                                                                   std::string(loadingSprite)));
+
+    auto* label = Widget("LoadingLabel", canvas)->AddComponent<platform::Text>();
+    label->SetText("Loading...");
+
+    auto* screen = canvas->AddComponent<core::LoadingScreen>();
+    screen->loadingPicture = picture;
+    screen->animatedLabel = label;
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        platform::GameObject* hint = Widget("Hint" + std::to_string(i + 1), canvas);
+        hint->AddComponent<platform::Text>()->SetText(std::string(hints[i]));
+        screen->hints.emplace_back(hint);
+    }
+}
+
+}  // namespace fern::content

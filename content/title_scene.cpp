@@ -1,0 +1,17 @@
+#include "content/title_scene.h"
+
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/game_object.h"
+#include "platform/rect_transform.h"
+
+namespace fern::content {
+
+void TitleScene::Build() {
+    platform::GameObject* canvas =
+        platform::GameObject::Create("TitleCanvas", std::make_unique<platform::RectTransform>());
+    canvas->AddComponent<platform::Canvas>();
+}
+
+}  // namespace fern::content

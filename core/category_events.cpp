@@ -1,0 +1,9 @@
+#include "core/category_events.h"
+
+namespace fern::core {
+
+void CategoryEvents::RaiseCategorySelected(CategoryKind category) {
+    CategorySelected.Raise(category);
+}
+
+}  // namespace fern::core

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+#include "platform/text.h"
+
+namespace fern::core {
+
+// The loading scene's screen: one random hint and a pulsing label for a second, then the scene that
+// SceneLoader left waiting is loaded in the background.
+class LoadingScreen : public platform::Behaviour {
+public:
+    // One per hint picture or text; one of them is shown.
+    std::vector<platform::Ref<platform::GameObject>> hints;
+    // Its alpha pulses for as long as the screen is up.
+    platform::Ref<platform::Text> animatedLabel;
+    // Shows the Chinese loading picture on Simplified-Chinese devices.
+    platform::Ref<platform::Image> loadingPicture;
+
+    void Start() override;
+    platform::Routine LoadRoutine();
+
+    static void RegisterMethods(platform::MethodTable& table);
+
+private:
+    void ShowOneHint();
+};
+
+}  // namespace fern::core

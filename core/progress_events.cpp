@@ -1,0 +1,18 @@
+#include "core/progress_events.h"
+
+namespace fern::core {
+
+void ProgressEvents::RaiseRewardItemChosen(int price, std::string_view itemName, bool inGems) {
+    RewardItemChosen.Raise(price, itemName, inGems);
+}
+
+void ProgressEvents::RaiseRewardPanelOpened(const std::vector<ui::RewardEntry>& entries,
+                                            std::string_view title) {
+    RewardPanelOpened.Raise(entries, title);
+}
+
+void ProgressEvents::RaiseRewardPanelClosed() {
+    RewardPanelClosed.Raise();
+}
+
+}  // namespace fern::core

@@ -1,0 +1,31 @@
+#include "platform/light.h"
+
+namespace fern::platform {
+
+bool Light::ReadProperty(std::string_view name, PropertyValue& out) const {
+    if (name == "color") {
+        out = color_;
+    } else if (name == "alpha") {
+        out = color_.a;
+    } else if (name == "intensity") {
+        out = intensity_;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Light::WriteProperty(std::string_view name, const PropertyValue& value) {
+    if (const auto* c = std::get_if<Color>(&value); c && name == "color") {
+        color_ = *c;
+    } else if (const auto* a = std::get_if<float>(&value); a && name == "alpha") {
+        color_.a = *a;
+    } else if (const auto* i = std::get_if<float>(&value); i && name == "intensity") {
+        intensity_ = *i;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fern::platform

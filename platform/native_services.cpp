@@ -1,0 +1,47 @@
+#include "platform/native_services.h"
+
+#include "platform/application.h"
+#include "platform/log.h"
+#include "platform/statics.h"
+
+namespace fern::platform {
+
+namespace {
+
+std::vector<NativeServices::Request>& Requests() {
+    static std::vector<NativeServices::Request> requests;
+    return requests;
+}
+
+void Reset() {
+    Requests().clear();
+}
+
+const bool registered = Statics::Register(&Reset);
+
+void Open(NativeServices::RequestKind kind, std::string_view target, std::string_view what) {
+    const bool onIos = Application::platform() == RuntimePlatform::IPhonePlayer;
+    const bool shown = onIos && !target.empty();
+    Requests().push_back({kind, std::string(target), shown});
+    if (shown)
+        Log::Info("Native services: " + std::string(what) + " opened");
+    else if (onIos)
+        Log::Warning("Native services: " + std::string(what) +
+                     " asked for without an address; nothing opened");
+}
+
+}  // namespace
+
+void NativeServices::OpenWebPage(std::string_view url) {
+    Open(RequestKind::WebPage, url, "web page");
+}
+
+void NativeServices::OpenReviewPage(std::string_view appId) {
+    Open(RequestKind::ReviewPage, appId, "review page");
+}
+
+const std::vector<NativeServices::Request>& NativeServices::requests() {
+    return Requests();
+}
+
+}  // namespace fern::platform

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+#include "content/content_registry.h"
+#include "platform/box_collider_2d.h"
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/scene_manager.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace fern::app {
+namespace {
+
+using platform::Vector3;
+using Strings = std::vector<std::string>;
+
+constexpr const char* kEntryScene = "ScriptTestEntry";
+constexpr const char* kHallScene = "ScriptTestHall";
+
+std::vector<std::string>* record = nullptr;
+
+class Recorder : public platform::Behaviour {
+public:
+    void OnMouseDown() override { Note("down"); }
+    void OnMouseDrag() override { Note("drag"); }
+    void OnMouseUp() override { Note("up"); }
+    void OnMouseEnter() override { Note("enter"); }
+    void OnMouseExit() override { Note("exit"); }
+    void Update() override {
+        if (platform::Input::GetKeyDown("space")) Note("space");
+    }
+
+private:
+    void Note(const char* message) {
+        if (record) record->push_back(gameObject()->name() + ":" + message);
+    }
+};
+
+class Door : public platform::Behaviour {
+public:
+    void OnMouseUp() override { platform::SceneManager::LoadScene(kHallScene); }
+};
+
+platform::GameObject* Pressable(std::string name, Vector3 position) {
+    platform::GameObject* object = platform::GameObject::Create(std::move(name));
+    object->transform()->SetPosition(position);
+    object->AddComponent<platform::BoxCollider2D>()->size = {2.0f, 2.0f};
+    object->AddComponent<Recorder>();
+    return object;
+}
+
+// No camera: world units are pixels.
+void BuildEntry() {
+    Pressable("Door", {100.0f, 100.0f, 0.0f})->AddComponent<Door>();
+    platform::GameObject::Create("Lamp");
+}
+
+class InputScriptTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        record = &events;
+        platform::SceneRegistry::Register(kEntryScene, &BuildEntry);
+        platform::SceneRegistry::Register(kHallScene, [] { platform::GameObject::Create("Hall"); });
+        engine().SetFrameTime(0.25f);
+        engine().LoadScene(kEntryScene);
+        Step();
+    }
+    void TearDown() override {
+        record = nullptr;
+        EngineTest::TearDown();
+    }
+
+    InputScript::Outcome Play(const std::string& text, int limit = 1000) {
+        InputScript::ParseResult parsed = InputScript::Parse(text, "s.txt");
+        EXPECT_TRUE(parsed.script) << parsed.error;
+        if (!parsed.script) return {InputScript::Status::Failed, 0, parsed.error};
+        return parsed.script->Run([this, limit] {
+            if (frames >= limit) return false;
+            engine().Step();
+            ++frames;
+            return true;
+        });
+    }
+
+    int frames = 0;
+    Strings events;
+};
+
+TEST(InputScriptParseTest, RefusesBadLinesNamingFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"jump Door", "script s.txt:1: unknown command 'jump'"},
+        {"frames 1\n\ntap", "script s.txt:3: tap takes one object name"},
+        {"drag Door", "script s.txt:1: drag takes two object names"},
+        {"release now", "script s.txt:1: release takes nothing"},
+        {"wait soon", "script s.txt:1: wait takes seconds of 0 or more"},
+        {"wait -1", "script s.txt:1: wait takes seconds of 0 or more"},
+        {"wait inf", "script s.txt:1: wait takes seconds of 0 or more"},
+        {"frames 2.5", "script s.txt:1: frames takes a whole number of 0 or more"},
+        {"frames -1", "script s.txt:1: frames takes a whole number of 0 or more"},
+        {"# fine\nexpect-scene", "script s.txt:2: expect-scene takes one scene name"},
+        {"tap \"Main Door", "script s.txt:1: unclosed quote"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const InputScript::ParseResult parsed = InputScript::Parse(c.text, "s.txt");
+        EXPECT_FALSE(parsed.script);
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+TEST(InputScriptParseTest, SkipsBlankLinesAndCommentsAndKeepsQuotedNames) {
+    const InputScript::ParseResult parsed =
+        InputScript::Parse("# warm up\n\n   frames 3\r\ndrag \"Main Door\" Hall\nwait 0.5\n", "s.txt");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& commands = parsed.script->commands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].kind, InputScript::Command::Kind::Frames);
+    EXPECT_EQ(commands[0].frames, 3);
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[1].names, (Strings{"Main Door", "Hall"}));
+    EXPECT_EQ(commands[2].seconds, 0.5f);
+    EXPECT_EQ(commands[2].line, 5);
+}
+
+TEST(InputScriptParseTest, UnreadableFileIsRefused) {
+    const InputScript::ParseResult loaded = InputScript::Load("/nonexistent/script.txt");
+    EXPECT_FALSE(loaded.script);
+    EXPECT_EQ(loaded.error, "script /nonexistent/script.txt: cannot be read");
+}
+
+TEST_F(InputScriptTest, TapOnAColliderLoadsTheNextSceneAndExpectSceneSeesIt) {
+    const InputScript::Outcome outcome =
+        Play(std::string("expect-scene ") + kEntryScene + "\ntap Door\nframes 1\nexpect-scene " + kHallScene);
+    EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(events, (Strings{"Door:down", "Door:enter", "Door:up"}));
+}
+
+TEST_F(InputScriptTest, FailingLineStopsTheRunAndSaysWhy) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frames 1\ntap Ghost\ntap Door", "script s.txt:2: no active object named 'Ghost'"},
+        {"tap Lamp\ntap Door", "script s.txt:1: 'Lamp' has no 2D collider or on-screen widget to press"},
+        {"release\ntap Door", "script s.txt:1: release with nothing held"},
+        {"press Door\ntap Door", "script s.txt:2: the pointer is still held; release it first"},
+        {"expect-scene Nowhere\ntap Door", "script s.txt:1: expected scene 'Nowhere', the active scene is 'ScriptTestEntry'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::Input::PointerUp({0.0f, 0.0f});
+        Step();
+        events.clear();
+        const InputScript::Outcome outcome = Play(c.text);
+        EXPECT_EQ(outcome.status, InputScript::Status::Failed);
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "Door:up"), 0) << "nothing after the failing line";
+    }
+}
+
+TEST_F(InputScriptTest, DragPressesTheFirstMovesOverAndReleasesOnTheSecond) {
+    platform::GameObject* cameraObject = platform::GameObject::Create("Main Camera");
+    cameraObject->SetTag(std::string(platform::kMainCameraTag));
+    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    cameraObject->AddComponent<platform::Camera>();
+    Pressable("Hero", {-3.0f, 0.0f, 0.0f});
+    Pressable("Enemy", {3.0f, 1.0f, 0.0f});
+
+    const InputScript::Outcome outcome = Play("drag Hero Enemy");
+    EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
+    EXPECT_EQ(frames, 2 + InputScript::kDragMoves);
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_EQ(events.front(), "Hero:down");
+    EXPECT_EQ(events.back(), "Hero:up");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Hero:drag"), InputScript::kDragMoves);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Enemy:enter"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Enemy:down"), 0);
+}
+
+TEST_F(InputScriptTest, KeysWaitsAndFramesRunTheirFrames) {
+    const InputScript::Outcome outcome = Play("key space\nwait 0.5\nwait 0.3\nframes 3\nwait 0");
+    EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
+    // Two for the key, two and two for the waits at a quarter second a frame, three frames.
+    EXPECT_EQ(frames, 9);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Door:space"), 1);
+    EXPECT_FALSE(platform::Input::GetKey("space"));
+}
+
+TEST_F(InputScriptTest, RunStopsWhenTheFramesRunOut) {
+    const InputScript::Outcome outcome = Play("frames 2\ntap Door\nexpect-scene Nowhere", 3);
+    EXPECT_EQ(outcome.status, InputScript::Status::OutOfFrames);
+    EXPECT_EQ(outcome.line, 2);
+    EXPECT_EQ(frames, 3);
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::string errors;
+    std::string output;
+};
+
+RunResult RunWithScript(const test::TempFolder& data, const std::string& script, const std::string& arguments) {
+    const std::filesystem::path file = data.path() / "script.txt";
+    std::ofstream(file) << script;
+    const std::filesystem::path errors = data.path() / "stderr.txt";
+    const std::string command = std::string(FERN_RUNNER_PATH) + " --data " + data.path().string() + " --script " +
+                                file.string() + " " + arguments + " 2>" + errors.string();
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) result.output += buffer.data();
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errors);
+    result.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return result;
+}
+
+std::string FirstScene() { return std::string(content::ContentRegistry::FirstScene()); }
+
+TEST(RunnerScriptTest, BadScriptLinesExitWithTwoAndTheLine) {
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"frames 2\nbogus 1\n", ":2: unknown command 'bogus'"},
+        {"frames 1\nexpect-scene Nowhere\n", ":2: expected scene 'Nowhere', the active scene is '" + FirstScene() + "'"},
+        {"tap NoSuchObject\n", ":1: no active object named 'NoSuchObject'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        test::TempFolder data;
+        const RunResult run = RunWithScript(data, c.script, "--frames 20");
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        const std::string expected = "script " + (data.path() / "script.txt").string() + c.error;
+        EXPECT_NE(run.errors.find(expected), std::string::npos) << run.errors;
+    }
+}
+
+TEST(RunnerScriptTest, ScriptFramesCountAgainstTheFrameLimit) {
+    test::TempFolder data;
+    const RunResult run = RunWithScript(data, "frames 3\nexpect-scene " + FirstScene() + "\n", "--frames 10");
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Stopped after 10 frames"), std::string::npos) << run.output;
+
+    const RunResult cut = RunWithScript(data, "frames 30\nexpect-scene Nowhere\n", "--frames 10");
+    EXPECT_EQ(cut.exitCode, 0) << cut.errors;
+    EXPECT_NE(cut.output.find("Script stopped at line 1: no frames left"), std::string::npos) << cut.output;
+    EXPECT_NE(cut.output.find("Stopped after 10 frames"), std::string::npos) << cut.output;
+}
+
+}  // namespace
+}  // namespace fern::app

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "core/category_events.h"
+#include "core/message_events.h"
+#include "core/notice_kind.h"
+#include "core/progress_events.h"
+#include "core/toggle_event.h"
+#include "tests/support/engine_fixture.h"
+
+namespace fern::core {
+namespace {
+
+template <class... Args>
+struct Heard {
+    inline static std::vector<std::tuple<std::decay_t<Args>...>> calls;
+    static void On(Args... args) { calls.emplace_back(args...); }
+};
+
+// Nothing is raised without a listener; with one, the payload arrives once and in order.
+template <class... Args, class Raise, class... Values>
+void ExpectRaiseDelivers(const char* signal, platform::Event<Args...>& event, Raise raise,
+                         Values... expected) {
+    SCOPED_TRACE(signal);
+    using Listener = Heard<Args...>;
+    Listener::calls.clear();
+    raise();
+    EXPECT_TRUE(Listener::calls.empty());
+    event.Add(&Listener::On);
+    raise();
+    event.Remove(&Listener::On);
+    ASSERT_EQ(Listener::calls.size(), 1u);
+    EXPECT_EQ(Listener::calls[0], std::make_tuple(std::decay_t<Args>(expected)...));
+}
+
+class SmallHubsTest : public test::EngineTest {};
+
+TEST_F(SmallHubsTest, EverySignalDeliversItsPayload) {
+    ExpectRaiseDelivers(
+        "NoticeRequested", MessageEvents::NoticeRequested,
+        [] { MessageEvents::ShowNotice(NoticeKind::CompanionSlotsFull); }, NoticeKind::CompanionSlotsFull);
+    ExpectRaiseDelivers(
+        "ShopRequested", MessageEvents::ShopRequested,
+        [] { MessageEvents::OpenShop(ShopKind::Close, false); }, ShopKind::Close, false);
+    ExpectRaiseDelivers(
+        "RewardItemChosen", ProgressEvents::RewardItemChosen,
+        [] { ProgressEvents::RaiseRewardItemChosen(40, "Sword3", true); }, 40, std::string_view("Sword3"),
+        true);
+    ExpectRaiseDelivers("RewardPanelClosed", ProgressEvents::RewardPanelClosed,
+                        [] { ProgressEvents::RaiseRewardPanelClosed(); });
+    ExpectRaiseDelivers(
+        "Toggled", ToggleEvent::Toggled, [] { ToggleEvent::RaiseToggled(true); }, true);
+    ExpectRaiseDelivers(
+        "CategorySelected", CategoryEvents::CategorySelected,
+        [] { CategoryEvents::RaiseCategorySelected(CategoryKind::None); }, CategoryKind::None);
+}
+
+TEST_F(SmallHubsTest, NoticeKindNamesAreDistinctChildNames) {
+    std::set<std::string> names;
+    for (int kind = 0; kind <= 7; ++kind) {
+        const std::string name(NoticeKindName(static_cast<NoticeKind>(kind)));
+        EXPECT_FALSE(name.empty()) << kind;
+        EXPECT_TRUE(names.insert(name).second) << name;
+    }
+    EXPECT_EQ(NoticeKindName(NoticeKind::Reserved), "Reserved");
+    EXPECT_TRUE(NoticeKindName(static_cast<NoticeKind>(8)).empty());
+}
+
+}  // namespace
+}  // namespace fern::core
