@@ -58,7 +58,8 @@ bool SplitWords(std::string_view text, std::vector<std::string>& words) {
             continue;
         }
         std::size_t end = i;
-        while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
+        while (end < text.size() && text[end] != ' ' && text[end] != '\t')
+            ++end;
         words.emplace_back(text.substr(i, end - i));
         i = end;
     }
@@ -78,8 +79,11 @@ bool ReadArguments(InputScript::Command& command, std::vector<std::string> argum
         case Kind::Wait:
             return ParseNumber(arguments[0], command.seconds) && std::isfinite(command.seconds) &&
                    command.seconds >= 0.0f;
-        case Kind::Frames: return ParseNumber(arguments[0], command.frames) && command.frames >= 0;
-        default: command.names = std::move(arguments); return true;
+        case Kind::Frames:
+            return ParseNumber(arguments[0], command.frames) && command.frames >= 0;
+        default:
+            command.names = std::move(arguments);
+            return true;
     }
 }
 
@@ -101,8 +105,9 @@ std::optional<platform::Vector2> PointOfNamed(const std::string& name, std::stri
 int FramesFor(float seconds, float frameTime) {
     if (!(frameTime > 0.0f)) return 0;
     const double frames = std::ceil(static_cast<double>(seconds) / static_cast<double>(frameTime) - 1e-4);
-    return frames >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                           : static_cast<int>(std::max(frames, 0.0));
+    return frames >= static_cast<double>(std::numeric_limits<int>::max())
+               ? std::numeric_limits<int>::max()
+               : static_cast<int>(std::max(frames, 0.0));
 }
 
 }  // namespace
@@ -121,14 +126,16 @@ InputScript::ParseResult InputScript::Parse(std::string_view text, std::string s
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
         std::vector<std::string> words;
-        if (!SplitWords(line, words)) return {std::nullopt, Located(script.source_, lineNumber, "unclosed quote")};
+        if (!SplitWords(line, words))
+            return {std::nullopt, Located(script.source_, lineNumber, "unclosed quote")};
         if (words.empty() || words.front().starts_with('#')) continue;
 
         const Syntax* syntax = nullptr;
         for (const Syntax& candidate : kSyntax)
             if (candidate.word == words.front()) syntax = &candidate;
         if (!syntax)
-            return {std::nullopt, Located(script.source_, lineNumber, "unknown command '" + words.front() + "'")};
+            return {std::nullopt,
+                    Located(script.source_, lineNumber, "unknown command '" + words.front() + "'")};
 
         Command command;
         command.kind = syntax->kind;
@@ -153,9 +160,12 @@ InputScript::Outcome InputScript::Run(const Stepper& step) const {
     for (const Command& command : commands_) {
         std::string reason;
         switch (Play(command, step, reason)) {
-            case Step::Done: break;
-            case Step::OutOfFrames: return {Status::OutOfFrames, command.line, {}};
-            case Step::Failed: return {Status::Failed, command.line, Located(source_, command.line, reason)};
+            case Step::Done:
+                break;
+            case Step::OutOfFrames:
+                return {Status::OutOfFrames, command.line, {}};
+            case Step::Failed:
+                return {Status::Failed, command.line, Located(source_, command.line, reason)};
         }
     }
     return {};
@@ -169,7 +179,8 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
         return Step::Failed;
     }
     const bool held = Input::GetMouseButton(0);
-    const bool pressing = command.kind == Kind::Tap || command.kind == Kind::Press || command.kind == Kind::Drag;
+    const bool pressing =
+        command.kind == Kind::Tap || command.kind == Kind::Press || command.kind == Kind::Drag;
     if (pressing && held) {
         reason = "the pointer is still held; release it first";
         return Step::Failed;
@@ -224,10 +235,12 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
             return frames(1) ? Step::Done : Step::OutOfFrames;
         case Kind::Wait:
             return frames(FramesFor(command.seconds, engine->frameTime())) ? Step::Done : Step::OutOfFrames;
-        case Kind::Frames: return frames(command.frames) ? Step::Done : Step::OutOfFrames;
+        case Kind::Frames:
+            return frames(command.frames) ? Step::Done : Step::OutOfFrames;
         case Kind::ExpectScene:
             if (engine->activeSceneName() == command.names[0]) return Step::Done;
-            reason = "expected scene '" + command.names[0] + "', the active scene is '" + engine->activeSceneName() + "'";
+            reason = "expected scene '" + command.names[0] + "', the active scene is '" +
+                     engine->activeSceneName() + "'";
             return Step::Failed;
     }
     return Step::Done;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/loading_scene.h"
+#include "content/sound_table.h"
 #include "content/splash_scene.h"
 #include "content/title_scene.h"
 #include "core/keys.h"
@@ -13,6 +14,7 @@ namespace fern::content {
 using core::Keys;
 
 void ContentRegistry::RegisterAll() {
+    SoundTable::RegisterAll();
     SplashScene::RegisterAssets();
     LoadingScene::RegisterAssets();
     platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);

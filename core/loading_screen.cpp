@@ -50,7 +50,9 @@ platform::Routine LoadingScreen::LoadRoutine() {
     }
     const std::shared_ptr<platform::AsyncOperation> load =
         platform::SceneManager::LoadSceneAsync(SceneLoader::targetScene);
-    co_await platform::WaitUntil([load] { return load->isDone; });
+    // A named awaitable: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    platform::WaitUntil loaded([load] { return load->isDone; });
+    co_await loaded;
 }
 
 void LoadingScreen::RegisterMethods(platform::MethodTable& table) {

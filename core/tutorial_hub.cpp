@@ -1,8 +1,13 @@
 #include "core/tutorial_hub.h"
 
 #include "core/keys.h"
+#include "platform/button.h"
+#include "platform/collider_2d.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "platform/tk2d_ui_item.h"
+#include "platform/toggle.h"
+#include "platform/toggle_group.h"
 #include "platform/tweens.h"
 
 namespace fern::core {
@@ -54,6 +59,29 @@ void TutorialHub::RaiseEquipDone() {
 }
 void TutorialHub::RaiseStageButtonPressed() {
     StageButtonPressed.Raise();
+}
+
+namespace {
+
+template <class T>
+void SwitchOff(const platform::GameObject& object) {
+    if (T* control = object.GetComponent<T>()) control->SetEnabled(false);
+}
+
+}  // namespace
+
+void TutorialHub::DisableControls(const std::vector<platform::Ref<platform::GameObject>>& objects) {
+    for (const platform::Ref<platform::GameObject>& ref : objects) {
+        const platform::GameObject* object = ref.get();
+        if (!object) {
+            platform::Log::Warning("TutorialHub: a control to switch off is missing");
+            continue;
+        }
+        SwitchOff<platform::Button>(*object);
+        SwitchOff<platform::Collider2D>(*object);
+        SwitchOff<platform::Tk2dUIItem>(*object);
+        SwitchOff<platform::Toggle>(*object);
+    }
 }
 
 void TutorialHub::BobVertical(platform::Transform* pointer, float amplitude) {

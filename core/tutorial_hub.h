@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/behaviour.h"
 #include "platform/event.h"
+#include "platform/game_object.h"
+#include "platform/ref.h"
 #include "platform/statics.h"
 #include "platform/transform.h"
 
@@ -38,6 +42,10 @@ public:
     static void RaiseSkillUpgraded();
     static void RaiseEquipDone();
     static void RaiseStageButtonPressed();
+
+    // Switches off every touch control each object has (canvas button, 2D collider, sprite-kit touch
+    // item, canvas toggle), so a tutorial step can then switch on the one it wants pressed.
+    static void DisableControls(const std::vector<platform::Ref<platform::GameObject>>& objects);
 
     // An endless bob of a tutorial pointer by the amplitude and back, once a second; a pointer that is
     // already tweening is left alone, so calling twice makes one tween.

@@ -22,7 +22,8 @@ void AnimationState::Warn(std::string_view what) const {
                  "': " + std::string(what));
 }
 
-AnimationState::EntryPtr AnimationState::MakeEntry(int trackIndex, std::string_view animationName, bool loop) {
+AnimationState::EntryPtr AnimationState::MakeEntry(int trackIndex, std::string_view animationName,
+                                                   bool loop) {
     if (trackIndex < 0 || trackIndex >= kMaxTracks) {
         Warn("track " + std::to_string(trackIndex) + " is out of range; '" + std::string(animationName) +
              "' not played");
@@ -33,7 +34,8 @@ AnimationState::EntryPtr AnimationState::MakeEntry(int trackIndex, std::string_v
         Warn("no animation named '" + std::string(animationName) + "'; nothing changes");
         return nullptr;
     }
-    if (tracks_.size() <= static_cast<std::size_t>(trackIndex)) tracks_.resize(static_cast<std::size_t>(trackIndex) + 1);
+    if (tracks_.size() <= static_cast<std::size_t>(trackIndex))
+        tracks_.resize(static_cast<std::size_t>(trackIndex) + 1);
     EntryPtr entry(new TrackEntry(data_, *animation, trackIndex, loop));
     entry->bornIn_ = updating_ ? updates_ : 0;
     return entry;
@@ -47,7 +49,8 @@ TrackEntry* AnimationState::SetAnimation(int trackIndex, std::string_view animat
     return entry.get();
 }
 
-TrackEntry* AnimationState::AddAnimation(int trackIndex, std::string_view animationName, bool loop, float delay) {
+TrackEntry* AnimationState::AddAnimation(int trackIndex, std::string_view animationName, bool loop,
+                                         float delay) {
     EntryPtr entry = MakeEntry(trackIndex, animationName, loop);
     if (!entry) return nullptr;
     entry->delay = delay;
@@ -96,7 +99,8 @@ void AnimationState::ClearTrack(int trackIndex) {
 }
 
 void AnimationState::ClearTracks() {
-    for (std::size_t i = 0; i < tracks_.size(); ++i) ClearTrack(static_cast<int>(i));
+    for (std::size_t i = 0; i < tracks_.size(); ++i)
+        ClearTrack(static_cast<int>(i));
 }
 
 TrackEntry* AnimationState::GetCurrent(int trackIndex) const {
@@ -124,7 +128,8 @@ void AnimationState::Reset(std::shared_ptr<const SkeletonData> data) {
 }
 
 void AnimationState::Discard(std::deque<EntryPtr>& queue) {
-    for (EntryPtr& entry : queue) retired_.push_back(std::move(entry));
+    for (EntryPtr& entry : queue)
+        retired_.push_back(std::move(entry));
     queue.clear();
 }
 
@@ -161,7 +166,8 @@ void AnimationState::Update(float delta) {
     } scope{updating_};
     updating_ = true;
     ++updates_;
-    for (std::size_t i = 0; i < tracks_.size(); ++i) UpdateTrack(static_cast<int>(i), scaled);
+    for (std::size_t i = 0; i < tracks_.size(); ++i)
+        UpdateTrack(static_cast<int>(i), scaled);
 }
 
 void AnimationState::UpdateTrack(int index, float delta) {

@@ -8,14 +8,20 @@ namespace {
 
 float listenerVolume = 1.0f;
 
-void ResetListener() { listenerVolume = 1.0f; }
+void ResetListener() {
+    listenerVolume = 1.0f;
+}
 
 const bool registered = Statics::Register(&ResetListener);
 
 }  // namespace
 
-float AudioListener::volume() { return listenerVolume; }
+float AudioListener::volume() {
+    return listenerVolume;
+}
 
-void AudioListener::SetVolume(float volume) { listenerVolume = volume > 0.0f ? volume : 0.0f; }
+void AudioListener::SetVolume(float volume) {
+    listenerVolume = volume > 0.0f ? volume : 0.0f;
+}
 
 }  // namespace fern::platform

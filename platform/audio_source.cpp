@@ -22,7 +22,8 @@ void StepAudio() {
     auto& sources = Sounding();
     if (sources.empty()) return;
     const float deltaTime = Time::deltaTime();
-    for (AudioSource* source : sources) source->Advance(deltaTime);
+    for (AudioSource* source : sources)
+        source->Advance(deltaTime);
     std::erase_if(sources, [](const AudioSource* source) { return !source->isPlaying(); });
 }
 
@@ -40,7 +41,9 @@ AudioSource::AudioSource(const AudioSource& other)
       maxDistance(other.maxDistance),
       playOnAwake(other.playOnAwake) {}
 
-AudioSource::~AudioSource() { std::erase(Sounding(), this); }
+AudioSource::~AudioSource() {
+    std::erase(Sounding(), this);
+}
 
 bool AudioSource::CanPlay() const {
     if (enabled() && gameObject() && gameObject()->activeInHierarchy()) return true;
@@ -77,7 +80,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Advance(float deltaTime) {
     const int frame = Time::frameCount();

@@ -21,8 +21,8 @@ bool Bounds::Intersects(const Bounds& other) const {
     const Vector3 hi = max();
     const Vector3 otherLo = other.min();
     const Vector3 otherHi = other.max();
-    return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y && lo.z <= otherHi.z &&
-           hi.z >= otherLo.z;
+    return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y &&
+           lo.z <= otherHi.z && hi.z >= otherLo.z;
 }
 
 void Bounds::Encapsulate(Vector3 point) {

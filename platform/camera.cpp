@@ -13,8 +13,9 @@ namespace {
 
 // Half the view's width and height at a distance in front of the camera.
 Vector2 HalfView(const Camera& camera, float distance) {
-    const float halfHeight =
-        camera.orthographic ? camera.orthographicSize : distance * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float halfHeight = camera.orthographic
+                                 ? camera.orthographicSize
+                                 : distance * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
     return {halfHeight * camera.aspect(), halfHeight};
 }
 
@@ -25,8 +26,12 @@ float Camera::aspect() const {
     return height > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(height) : 1.0f;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     const Vector2 half = HalfView(*this, viewport.z);
@@ -47,17 +52,22 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
+    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()),
+            viewport.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
 Camera::Ray Camera::ScreenPointToRay(Vector2 screen) const {
     const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
-    const Vector3 direction =
-        orthographic ? transform()->rotation() * Vector3::forward() : (origin - transform()->position()).normalized();
+    const Vector3 direction = orthographic ? transform()->rotation() * Vector3::forward()
+                                           : (origin - transform()->position()).normalized();
     return {origin, direction};
 }
 
@@ -75,7 +85,8 @@ std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
     for (Camera* camera : FindObjectsOfType<Camera>())
         if (camera->isActiveAndEnabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 

@@ -17,7 +17,9 @@ namespace {
 // Widgets take the pointer after the world's colliders, in the same input phase.
 const bool routerRegistered = (Input::RegisterRouter(Input::Route::Canvas, &EventSystem::RoutePointer), true);
 
-Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ Canvas::Canvas() {
 
 void Canvas::OnAttached() {
     if (!dynamic_cast<RectTransform*>(transform()))
-        Log::Warning("Canvas on '" + name() + "': its object has no RectTransform, widgets below it cannot lay out");
+        Log::Warning("Canvas on '" + name() +
+                     "': its object has no RectTransform, widgets below it cannot lay out");
 }
 
 void Canvas::SetScaleFactor(float factor) {
@@ -43,7 +46,8 @@ void Canvas::SetScaleFactor(float factor) {
 
 void Canvas::SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight) {
     if (!(resolution.x > 0.0f) || !(resolution.y > 0.0f)) {
-        Log::Warning("Canvas '" + name() + "': a reference resolution needs a positive width and height; ignored");
+        Log::Warning("Canvas '" + name() +
+                     "': a reference resolution needs a positive width and height; ignored");
         return;
     }
     referenceResolution_ = resolution;
@@ -72,16 +76,20 @@ const Canvas* Canvas::rootCanvas() const {
     const Canvas* found = this;
     const Transform* own = transform();
     for (const Transform* t = own ? own->parent() : nullptr; t; t = t->parent())
-        if (const Canvas* canvas = t->gameObject() ? t->gameObject()->GetComponent<Canvas>() : nullptr) found = canvas;
+        if (const Canvas* canvas = t->gameObject() ? t->gameObject()->GetComponent<Canvas>() : nullptr)
+            found = canvas;
     return found;
 }
 
 Rect Canvas::CanvasRect() const {
-    if (const auto* rectTransform = dynamic_cast<const RectTransform*>(transform())) return rectTransform->rect();
+    if (const auto* rectTransform = dynamic_cast<const RectTransform*>(transform()))
+        return rectTransform->rect();
     return {-size_.x * 0.5f, -size_.y * 0.5f, size_.x, size_.y};
 }
 
-Vector2 Canvas::CanvasToScreenPoint(Vector2 point) const { return (point - CanvasRect().min()) * appliedScale_; }
+Vector2 Canvas::CanvasToScreenPoint(Vector2 point) const {
+    return (point - CanvasRect().min()) * appliedScale_;
+}
 
 Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const {
     return screen * (1.0f / appliedScale_) + CanvasRect().min();
@@ -100,7 +108,8 @@ void Canvas::Refresh() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : RootCanvasesInDrawOrder()) canvas->Refresh();
+    for (Canvas* canvas : RootCanvasesInDrawOrder())
+        canvas->Refresh();
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {

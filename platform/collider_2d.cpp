@@ -20,8 +20,12 @@ namespace {
 const bool registered = (Input::RegisterRouter(Input::Route::World, &PointerRouter::Step), true);
 const bool resetRegistered = Statics::Register(&PointerRouter::Reset);
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 bool OnSegment(Vector2 p, Vector2 a, Vector2 b) {
     return Cross(b - a, p - a) == 0.0f && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
@@ -57,7 +61,8 @@ bool PolygonContains(const std::vector<Vector2>& points, Vector2 p) {
         const Vector2 a = points[i];
         const Vector2 b = points[j];
         if (OnSegment(p, a, b)) return true;
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -83,7 +88,8 @@ void SendGuarded(GameObject& target, const char* what, Call call) {
     for (const auto& component : target.components())
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) receivers.push_back(behaviour);
     for (Behaviour* behaviour : receivers) {
-        if (!behaviour->isActiveAndEnabled() || behaviour->IsDestroyPending() || target.IsDestroyPending()) continue;
+        if (!behaviour->isActiveAndEnabled() || behaviour->IsDestroyPending() || target.IsDestroyPending())
+            continue;
         try {
             call(*behaviour);
         } catch (const std::exception& error) {
@@ -135,18 +141,26 @@ Bounds Collider2D::bounds() const {
     return result;
 }
 
-bool Collider2D::OverlapPoint(Vector2 point) const { return WorldShape().Contains(point); }
+bool Collider2D::OverlapPoint(Vector2 point) const {
+    return WorldShape().Contains(point);
+}
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return GetComponentInParent<Rigidbody2D>();
+}
 
 bool Collider2D::isLive() const {
     const GameObject* owner = gameObject();
     return isActiveAndEnabled() && !IsDestroyPending() && owner && !owner->IsDestroyPending();
 }
 
-void Collider2D::OnDisable() { TriggerContacts::End(*this); }
+void Collider2D::OnDisable() {
+    TriggerContacts::End(*this);
+}
 
-Vector3 Collider2D::WorldPoint(Vector2 local) const { return transform()->TransformPoint(Vector3(local)); }
+Vector3 Collider2D::WorldPoint(Vector2 local) const {
+    return transform()->TransformPoint(Vector3(local));
+}
 
 void SendColliderMessage(GameObject& target, void (Behaviour::*message)()) {
     SendGuarded(target, "Pointer message", [message](Behaviour& b) { (b.*message)(); });

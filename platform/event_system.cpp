@@ -18,7 +18,7 @@ struct PointerState {
     bool held = false;
     PointerEventData data;
     Vector2 lastDragPosition;
-    // The objects entered, deepest first.
+    // The objects entered: the chain from the one under the pointer up its parents, deepest first.
     std::vector<Ref<GameObject>> hovered;
 };
 
@@ -29,7 +29,8 @@ PointerState& State() {
 
 const bool resetRegistered = Statics::Register(&EventSystem::Reset);
 
-void CollectHits(const Transform& at, bool blocked, bool isRoot, Vector2 screen, std::vector<RaycastResult>& hits) {
+void CollectHits(const Transform& at, bool blocked, bool isRoot, Vector2 screen,
+                 std::vector<RaycastResult>& hits) {
     GameObject* object = at.gameObject();
     if (!object->activeSelf() || object->IsDestroyPending()) return;
     if (!isRoot)
@@ -46,7 +47,8 @@ void CollectHits(const Transform& at, bool blocked, bool isRoot, Vector2 screen,
                 hits.push_back({Ref<GameObject>(object), Ref<Graphic>(graphic), screen});
         }
     }
-    for (const Transform* child : at.children()) CollectHits(*child, blocked, false, screen, hits);
+    for (const Transform* child : at.children())
+        CollectHits(*child, blocked, false, screen, hits);
 }
 
 RaycastResult TopHit(Vector2 screen) {
@@ -89,15 +91,18 @@ void EnterAndExit(PointerState& s, GameObject* reached) {
     for (Transform* t = current ? current->transform() : nullptr; t; t = t->parent()) {
         GameObject* object = t->gameObject();
         if (object == common) break;
-        EventSystem::Execute<IPointerExitHandler>(object, [&d](IPointerExitHandler& h) { h.OnPointerExit(d); });
+        EventSystem::Execute<IPointerExitHandler>(object,
+                                                  [&d](IPointerExitHandler& h) { h.OnPointerExit(d); });
         Unhover(s, object);
     }
     d.pointerEnter = reached;
+    std::vector<Ref<GameObject>> entered;
     for (Transform* t = reached->transform(); t && t->gameObject() != common; t = t->parent()) {
         EventSystem::Execute<IPointerEnterHandler>(t->gameObject(),
                                                    [&d](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
-        s.hovered.emplace_back(t->gameObject());
+        entered.emplace_back(t->gameObject());
     }
+    s.hovered.insert(s.hovered.begin(), entered.begin(), entered.end());
 }
 
 void Hover(PointerState& s, Vector2 position) {
@@ -117,8 +122,8 @@ void Press(PointerState& s, Vector2 position) {
     d.pointerPressRaycast = d.pointerCurrentRaycast;
     GameObject* over = d.pointerCurrentRaycast.gameObject.get();
     EnterAndExit(s, over);
-    GameObject* pressed =
-        EventSystem::ExecuteHierarchy<IPointerDownHandler>(over, [&d](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    GameObject* pressed = EventSystem::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&d](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!pressed) pressed = EventSystem::GetEventHandler<IPointerClickHandler>(over);
     d.pointerPress = pressed;
     d.rawPointerPress = over;
@@ -140,9 +145,11 @@ void Release(PointerState& s, Vector2 position) {
     d.pointerCurrentRaycast = TopHit(position);
     GameObject* pressed = d.pointerPress.get();
     EventSystem::Execute<IPointerUpHandler>(pressed, [&d](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    GameObject* clickTarget = EventSystem::GetEventHandler<IPointerClickHandler>(d.pointerCurrentRaycast.gameObject.get());
+    GameObject* clickTarget =
+        EventSystem::GetEventHandler<IPointerClickHandler>(d.pointerCurrentRaycast.gameObject.get());
     if (pressed && pressed == clickTarget && d.eligibleForClick)
-        EventSystem::Execute<IPointerClickHandler>(pressed, [&d](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        EventSystem::Execute<IPointerClickHandler>(pressed,
+                                                   [&d](IPointerClickHandler& h) { h.OnPointerClick(d); });
     d.eligibleForClick = false;
     d.pointerPress.reset();
     d.rawPointerPress.reset();
@@ -157,7 +164,8 @@ namespace detail {
 
 bool TakesPointerMessages(const Component& component) {
     if (component.IsDestroyPending()) return false;
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) return behaviour->isActiveAndEnabled();
+    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component))
+        return behaviour->isActiveAndEnabled();
     return component.gameObject() && component.gameObject()->activeInHierarchy();
 }
 
@@ -165,12 +173,11 @@ bool TakesPointerMessages(const Component& component) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     std::vector<RaycastResult> hits;
-    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) CollectHits(*canvas->transform(), false, true, screen, hits);
+    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
+        CollectHits(*canvas->transform(), false, true, screen, hits);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }
-
-const PointerEventData& EventSystem::currentPointer() { return State().data; }
 
 void EventSystem::RoutePointer() {
     Canvas::ForceUpdateCanvases();
@@ -199,6 +206,8 @@ void EventSystem::RoutePointer() {
     if (!pressedNow) Drag(s);
 }
 
-void EventSystem::Reset() { State() = PointerState{}; }
+void EventSystem::Reset() {
+    State() = PointerState{};
+}
 
 }  // namespace fern::platform

@@ -27,8 +27,6 @@ bool TakesPointerMessages(const Component& component);
 struct EventSystem {
     // Every widget hit at the screen point, front first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screen);
-    // The pointer as the last routed frame left it.
-    static const PointerEventData& currentPointer();
 
     // The nearest object from `from` up its parents with an enabled handler of that kind, or none.
     template <class Handler>

@@ -7,13 +7,18 @@
 
 namespace fern::platform {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
 void Graphic::OnAttached() {
     if (!rectTransform())
-        Log::Warning("Graphic on '" + name() + "': its object has no RectTransform, so it is never drawn or hit");
+        Log::Warning("Graphic on '" + name() +
+                     "': its object has no RectTransform, so it is never drawn or hit");
 }
 
 bool Graphic::ReadProperty(std::string_view name, PropertyValue& out) const {

@@ -9,7 +9,9 @@ const std::string& Image::spriteName() const {
     return sprite_ ? sprite_->name : none;
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount);
+}
 
 bool Image::ReadProperty(std::string_view name, PropertyValue& out) const {
     if (name != "fillAmount") return Graphic::ReadProperty(name, out);

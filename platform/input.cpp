@@ -43,7 +43,9 @@ std::array<std::vector<void (*)()>, 2>& Routers() {
     return routers;
 }
 
-bool InAppliedFrame() { return State().appliedFrame == Time::frameCount(); }
+bool InAppliedFrame() {
+    return State().appliedFrame == Time::frameCount();
+}
 
 void ApplyPointer(InputState& s, const PointerEvent& event) {
     switch (event.kind) {
@@ -84,30 +86,45 @@ void ApplyQueue() {
     s.keysUp.clear();
     std::vector<PointerEvent> pointer;
     pointer.swap(s.queuedPointer);
-    for (const PointerEvent& event : pointer) ApplyPointer(s, event);
+    for (const PointerEvent& event : pointer)
+        ApplyPointer(s, event);
     std::vector<KeyChange> keys;
     keys.swap(s.queuedKeys);
-    for (const KeyChange& change : keys) ApplyKey(s, change);
+    for (const KeyChange& change : keys)
+        ApplyKey(s, change);
 }
 
 void PointerPhase() {
     ApplyQueue();
     for (auto& group : Routers())
-        for (auto* step : group) step();
+        for (auto* step : group)
+            step();
 }
 
-void ResetInput() { State() = InputState{}; }
+void ResetInput() {
+    State() = InputState{};
+}
 
 const bool registered = (Engine::RegisterKit(KitPhase::PointerInput, &PointerPhase), true);
 const bool resetRegistered = Statics::Register(&ResetInput);
 
 }  // namespace
 
-void Input::PointerDown(Vector2 screen) { State().queuedPointer.push_back({PointerEvent::Kind::Down, screen}); }
-void Input::PointerMove(Vector2 screen) { State().queuedPointer.push_back({PointerEvent::Kind::Move, screen}); }
-void Input::PointerUp(Vector2 screen) { State().queuedPointer.push_back({PointerEvent::Kind::Up, screen}); }
-void Input::PressKey(std::string_view name) { State().queuedKeys.push_back({std::string(name), true}); }
-void Input::ReleaseKey(std::string_view name) { State().queuedKeys.push_back({std::string(name), false}); }
+void Input::PointerDown(Vector2 screen) {
+    State().queuedPointer.push_back({PointerEvent::Kind::Down, screen});
+}
+void Input::PointerMove(Vector2 screen) {
+    State().queuedPointer.push_back({PointerEvent::Kind::Move, screen});
+}
+void Input::PointerUp(Vector2 screen) {
+    State().queuedPointer.push_back({PointerEvent::Kind::Up, screen});
+}
+void Input::PressKey(std::string_view name) {
+    State().queuedKeys.push_back({std::string(name), true});
+}
+void Input::ReleaseKey(std::string_view name) {
+    State().queuedKeys.push_back({std::string(name), false});
+}
 
 void Input::SetAxis(std::string_view name, float value) {
     auto& axes = State().axes;
@@ -119,15 +136,31 @@ void Input::SetAxis(std::string_view name, float value) {
     }
 }
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && InAppliedFrame() && State().wentDown; }
-bool Input::GetMouseButton(int button) { return button == 0 && State().held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && InAppliedFrame() && State().wentUp; }
-Vector3 Input::mousePosition() { return Vector3(State().position); }
-int Input::touchCount() { return State().held ? 1 : 0; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && InAppliedFrame() && State().wentDown;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && State().held;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && InAppliedFrame() && State().wentUp;
+}
+Vector3 Input::mousePosition() {
+    return Vector3(State().position);
+}
+int Input::touchCount() {
+    return State().held ? 1 : 0;
+}
 
-bool Input::GetKeyDown(std::string_view name) { return InAppliedFrame() && State().keysDown.contains(name); }
-bool Input::GetKey(std::string_view name) { return State().keysHeld.contains(name); }
-bool Input::GetKeyUp(std::string_view name) { return InAppliedFrame() && State().keysUp.contains(name); }
+bool Input::GetKeyDown(std::string_view name) {
+    return InAppliedFrame() && State().keysDown.contains(name);
+}
+bool Input::GetKey(std::string_view name) {
+    return State().keysHeld.contains(name);
+}
+bool Input::GetKeyUp(std::string_view name) {
+    return InAppliedFrame() && State().keysUp.contains(name);
+}
 
 float Input::GetAxis(std::string_view name) {
     const auto& axes = State().axes;
@@ -140,8 +173,12 @@ const std::vector<PointerEvent>& Input::PointerEventsThisFrame() {
     return State().pointerThisFrame;
 }
 
-void Input::RegisterRouter(Route route, void (*step)()) { Routers()[static_cast<std::size_t>(route)].push_back(step); }
+void Input::RegisterRouter(Route route, void (*step)()) {
+    Routers()[static_cast<std::size_t>(route)].push_back(step);
+}
 
-void Input::Reset() { ResetInput(); }
+void Input::Reset() {
+    ResetInput();
+}
 
 }  // namespace fern::platform

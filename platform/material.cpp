@@ -6,9 +6,13 @@
 
 namespace fern::platform {
 
-Material::Material(std::string name) : name_(std::move(name)) { colors_.emplace(kMainColor, Color::white()); }
+Material::Material(std::string name) : name_(std::move(name)) {
+    colors_.emplace(kMainColor, Color::white());
+}
 
-bool Material::HasProperty(std::string_view property) const { return colors_.find(property) != colors_.end(); }
+bool Material::HasProperty(std::string_view property) const {
+    return colors_.find(property) != colors_.end();
+}
 
 Color Material::GetColor(std::string_view property) const {
     auto it = colors_.find(property);

@@ -12,7 +12,8 @@ void ParticleSystem::Play(bool withChildren) {
         PlaySelf();
         return;
     }
-    for (ParticleSystem* system : gameObject()->GetComponentsInChildren<ParticleSystem>()) system->PlaySelf();
+    for (ParticleSystem* system : gameObject()->GetComponentsInChildren<ParticleSystem>())
+        system->PlaySelf();
 }
 
 void ParticleSystem::PlaySelf() {
@@ -30,7 +31,9 @@ void ParticleSystem::Stop(bool withChildren) {
         system->playing_ = false;
 }
 
-double ParticleSystem::Elapsed() const { return Time::timeExact() - startTime_; }
+double ParticleSystem::Elapsed() const {
+    return Time::timeExact() - startTime_;
+}
 
 bool ParticleSystem::isPlaying() const {
     if (!playing_) return false;
@@ -48,6 +51,8 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) PlaySelf();
 }
 
-void ParticleSystem::OnDisable() { playing_ = false; }
+void ParticleSystem::OnDisable() {
+    playing_ = false;
+}
 
 }  // namespace fern::platform

@@ -49,10 +49,16 @@ bool Before(const Hit& a, const Hit& b) {
     return a.candidate->order > b.candidate->order;
 }
 
-RaycastHit2D ToResult(const Hit& hit) { return {hit.candidate->collider, hit.point, hit.distance}; }
+RaycastHit2D ToResult(const Hit& hit) {
+    return {hit.candidate->collider, hit.point, hit.distance};
+}
 
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Distance along a unit direction at which the ray first meets the outline, or a negative value.
 float EntryDistance(const ColliderShape2D& shape, Vector2 origin, Vector2 direction) {
@@ -89,7 +95,9 @@ std::vector<Hit> PointHits(const std::vector<Candidate>& candidates, Vector2 poi
 
 }  // namespace
 
-Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
+Transform* RaycastHit2D::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     const std::vector<Candidate> candidates = LiveColliders(layerMask);
@@ -118,7 +126,8 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
     const std::vector<Candidate> candidates = LiveColliders(layerMask);
     std::vector<Collider2D*> found;
-    for (const Hit& hit : PointHits(candidates, point)) found.push_back(hit.candidate->collider);
+    for (const Hit& hit : PointHits(candidates, point))
+        found.push_back(hit.candidate->collider);
     return found;
 }
 
@@ -137,7 +146,8 @@ RaycastHit2D Physics2D::GetRayIntersection(Vector3 origin, Vector3 direction, fl
 }
 
 void Physics2D::Simulate() {
-    for (Rigidbody2D* body : FindObjectsOfType<Rigidbody2D>()) body->ApplyMoves();
+    for (Rigidbody2D* body : FindObjectsOfType<Rigidbody2D>())
+        body->ApplyMoves();
     TriggerContacts::Step();
 }
 

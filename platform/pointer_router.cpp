@@ -34,9 +34,9 @@ GameObject* ObjectAt(Vector2 screen) {
     GameObject* found = nullptr;
     for (Camera* camera : cameras) {
         const Camera::Ray ray = camera->ScreenPointToRay(screen);
-        const RaycastHit2D hit =
-            Physics2D::GetRayIntersection(ray.origin, ray.direction, camera->farClipPlane - camera->nearClipPlane,
-                                          camera->cullingMask & Physics2D::DefaultRaycastLayers);
+        const RaycastHit2D hit = Physics2D::GetRayIntersection(
+            ray.origin, ray.direction, camera->farClipPlane - camera->nearClipPlane,
+            camera->cullingMask & Physics2D::DefaultRaycastLayers);
         if (hit) found = hit.collider->gameObject();
     }
     return found;
@@ -77,7 +77,9 @@ void PointerRouter::Step() {
                 s.pressed = under;
                 Send(s.pressed, &Behaviour::OnMouseDown);
                 break;
-            case PointerEvent::Kind::Move: dragOnce(); break;
+            case PointerEvent::Kind::Move:
+                dragOnce();
+                break;
             case PointerEvent::Kind::Up: {
                 s.held = false;
                 const Ref<GameObject> released = s.pressed;
@@ -95,6 +97,8 @@ void PointerRouter::Step() {
     }
 }
 
-void PointerRouter::Reset() { State() = RouterState{}; }
+void PointerRouter::Reset() {
+    State() = RouterState{};
+}
 
 }  // namespace fern::platform

@@ -5,7 +5,8 @@ namespace fern::platform {
 ColliderShape2D PolygonCollider2D::WorldShape() const {
     ColliderShape2D shape;
     shape.points.reserve(points.size());
-    for (Vector2 point : points) shape.points.push_back(WorldPoint(offset + point));
+    for (Vector2 point : points)
+        shape.points.push_back(WorldPoint(offset + point));
     return shape;
 }
 

@@ -9,7 +9,9 @@ namespace fern::platform {
 
 namespace {
 
-Vector2 Scale2(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Scale2(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 }  // namespace
 
@@ -90,7 +92,8 @@ Vector2 RectTransform::AnchorReference() const {
 Canvas* RectTransform::rootCanvas() const {
     Canvas* found = nullptr;
     for (const Transform* t = this; t; t = t->parent())
-        if (Canvas* canvas = t->gameObject() ? t->gameObject()->GetComponent<Canvas>() : nullptr) found = canvas;
+        if (Canvas* canvas = t->gameObject() ? t->gameObject()->GetComponent<Canvas>() : nullptr)
+            found = canvas;
     return found;
 }
 
@@ -134,7 +137,8 @@ std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screen) co
     Vector3 origin;
     Vector3 xAxis;
     Vector3 yAxis;
-    if (!ToCanvasSpace({0.0f, 0.0f, 0.0f}, *canvas, origin) || !ToCanvasSpace({1.0f, 0.0f, 0.0f}, *canvas, xAxis) ||
+    if (!ToCanvasSpace({0.0f, 0.0f, 0.0f}, *canvas, origin) ||
+        !ToCanvasSpace({1.0f, 0.0f, 0.0f}, *canvas, xAxis) ||
         !ToCanvasSpace({0.0f, 1.0f, 0.0f}, *canvas, yAxis))
         return std::nullopt;
     const Vector2 ex = Vector2(xAxis) - Vector2(origin);
@@ -167,7 +171,8 @@ RectTransform::Layout RectTransform::SaveChildLayout() const {
 }
 
 void RectTransform::RestoreLayout(const Layout& layout) {
-    for (const auto& [rectChild, position] : layout) rectChild->SetAnchoredPosition(position);
+    for (const auto& [rectChild, position] : layout)
+        rectChild->SetAnchoredPosition(position);
 }
 
 bool RectTransform::ReadProperty(std::string_view name, PropertyValue& out) const {

@@ -9,7 +9,9 @@ Material& Renderer::material() {
     return materials_.front();
 }
 
-Bounds Renderer::bounds() const { return Bounds(transform() ? transform()->position() : Vector3::zero(), {}); }
+Bounds Renderer::bounds() const {
+    return Bounds(transform() ? transform()->position() : Vector3::zero(), {});
+}
 
 bool Renderer::ReadProperty(std::string_view name, PropertyValue& out) const {
     if (name != "color" && name != "alpha") return false;

@@ -7,7 +7,9 @@
 
 namespace fern::platform {
 
-void Scrollbar::SetSize(float size) { size_ = std::isnan(size) ? 0.0f : Mathf::Clamp01(size); }
+void Scrollbar::SetSize(float size) {
+    size_ = std::isnan(size) ? 0.0f : Mathf::Clamp01(size);
+}
 
 void Scrollbar::SetNumberOfSteps(int steps) {
     numberOfSteps_ = steps < 0 ? 0 : steps;

@@ -10,10 +10,18 @@ bool Selectable::IsInteractable() const {
     return interactable_ && gameObject() && CanvasGroup::AllowsInteraction(*gameObject());
 }
 
-void Selectable::OnPointerDown(PointerEventData&) { pointerDown_ = true; }
-void Selectable::OnPointerUp(PointerEventData&) { pointerDown_ = false; }
-void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
+void Selectable::OnPointerDown(PointerEventData&) {
+    pointerDown_ = true;
+}
+void Selectable::OnPointerUp(PointerEventData&) {
+    pointerDown_ = false;
+}
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+}
 
 std::optional<float> Selectable::PointerPlace(Vector2 screen, bool horizontal, bool reversed) const {
     const auto* rectTransform = dynamic_cast<const RectTransform*>(transform());
@@ -23,7 +31,8 @@ std::optional<float> Selectable::PointerPlace(Vector2 screen, bool horizontal, b
     const Rect area = rectTransform->rect();
     const float length = horizontal ? area.width : area.height;
     if (!(length > 0.0f)) return std::nullopt;
-    const float place = Mathf::Clamp01(horizontal ? (local->x - area.x) / length : (local->y - area.y) / length);
+    const float place =
+        Mathf::Clamp01(horizontal ? (local->x - area.x) / length : (local->y - area.y) / length);
     return reversed ? 1.0f - place : place;
 }
 

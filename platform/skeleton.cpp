@@ -53,7 +53,8 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
         bone.data_ = &data_->bones[i];
         const int parent = bone.data_->parent;
         // Parents come first in the data, so a parent index at or after the bone is damaged data.
-        if (parent >= 0 && static_cast<std::size_t>(parent) < i) bone.parent_ = &bones_[static_cast<std::size_t>(parent)];
+        if (parent >= 0 && static_cast<std::size_t>(parent) < i)
+            bone.parent_ = &bones_[static_cast<std::size_t>(parent)];
     }
     if (bones_.empty() && !data_->slots.empty()) {
         Warn("slots without any bone; the slots are left out");
@@ -124,13 +125,15 @@ void Skeleton::SetSkin(std::shared_ptr<const Skin> newSkin) {
                 name = &slot.data().attachmentName;
             }
             if (!name) continue;
-            if (auto attachment = newSkin->GetAttachment(index, *name)) slot.SetAttachment(std::move(attachment));
+            if (auto attachment = newSkin->GetAttachment(index, *name))
+                slot.SetAttachment(std::move(attachment));
         }
     }
     skin_ = std::move(newSkin);
 }
 
-std::shared_ptr<const Attachment> Skeleton::GetAttachment(int slotIndex, std::string_view attachmentName) const {
+std::shared_ptr<const Attachment> Skeleton::GetAttachment(int slotIndex,
+                                                          std::string_view attachmentName) const {
     if (skin_)
         if (auto found = skin_->GetAttachment(slotIndex, attachmentName)) return found;
     if (data_ && data_->defaultSkin) return data_->defaultSkin->GetAttachment(slotIndex, attachmentName);
@@ -171,7 +174,8 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::SetBonesToSetupPose() {
-    for (Bone& bone : bones_) bone.SetToSetupPose();
+    for (Bone& bone : bones_)
+        bone.SetToSetupPose();
 }
 
 void Skeleton::SetSlotsToSetupPose() {
@@ -182,13 +186,14 @@ void Skeleton::SetSlotsToSetupPose() {
         slot.g = data.color.g;
         slot.b = data.color.b;
         slot.a = data.color.a;
-        slot.SetAttachment(data.attachmentName.empty() ? nullptr
-                                                       : GetAttachment(static_cast<int>(i), data.attachmentName));
+        slot.SetAttachment(
+            data.attachmentName.empty() ? nullptr : GetAttachment(static_cast<int>(i), data.attachmentName));
     }
 }
 
 void Skeleton::UpdateWorldTransform() {
-    for (Bone& bone : bones_) bone.UpdateWorldTransform(flipX, flipY);
+    for (Bone& bone : bones_)
+        bone.UpdateWorldTransform(flipX, flipY);
 }
 
 void Skeleton::SetColor(Color color) {

@@ -37,7 +37,9 @@ const bool registered = (Engine::RegisterKit(KitPhase::Skeletons, &StepSkeletons
 
 }  // namespace
 
-SkeletonAnimation::SkeletonAnimation() { ++liveAnimations; }
+SkeletonAnimation::SkeletonAnimation() {
+    ++liveAnimations;
+}
 
 SkeletonAnimation::SkeletonAnimation(std::string dataName) : SkeletonRenderer(std::move(dataName)) {
     ++liveAnimations;
@@ -51,7 +53,9 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
     ++liveAnimations;
 }
 
-SkeletonAnimation::~SkeletonAnimation() { --liveAnimations; }
+SkeletonAnimation::~SkeletonAnimation() {
+    --liveAnimations;
+}
 
 AnimationState& SkeletonAnimation::state() {
     EnsureBuilt();
@@ -79,7 +83,9 @@ void SkeletonAnimation::OnRebuilt() {
     if (valid_ && !initialAnimationName.empty()) state_.SetAnimation(0, initialAnimationName, loop);
 }
 
-void SkeletonAnimation::Start() { stepping_ = true; }
+void SkeletonAnimation::Start() {
+    stepping_ = true;
+}
 
 bool SkeletonAnimation::readyToStep() const {
     return stepping_ && isActiveAndEnabled() && !IsDestroyPending() && !gameObject()->IsDestroyPending();

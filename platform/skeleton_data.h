@@ -88,6 +88,15 @@ private:
 
 // A keyed event of an animation; the same record is handed to the event handlers when it fires.
 struct AnimationEvent {
+    AnimationEvent() = default;
+    AnimationEvent(float keyTime, std::string eventName, int intKey = 0, float floatKey = 0.0f,
+                   std::string stringKey = {})
+        : time(keyTime),
+          name(std::move(eventName)),
+          intValue(intKey),
+          floatValue(floatKey),
+          stringValue(std::move(stringKey)) {}
+
     float time = 0.0f;
     std::string name;
     int intValue = 0;

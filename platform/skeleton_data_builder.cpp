@@ -35,13 +35,16 @@ SkeletonDataBuilder& SkeletonDataBuilder::AddBone(std::string name, std::string_
     int parentIndex = -1;
     if (!parent.empty()) {
         parentIndex = data_.FindBoneIndex(parent);
-        if (parentIndex < 0) Warn("bone '" + name + "' names an unknown parent '" + std::string(parent) + "'; it becomes a root");
+        if (parentIndex < 0)
+            Warn("bone '" + name + "' names an unknown parent '" + std::string(parent) +
+                 "'; it becomes a root");
     }
     data_.bones.push_back(BoneData{std::move(name), parentIndex, x, y, rotation, scaleX, scaleY});
     return *this;
 }
 
-SkeletonDataBuilder& SkeletonDataBuilder::AddSlot(std::string name, std::string_view bone, std::string attachmentName) {
+SkeletonDataBuilder& SkeletonDataBuilder::AddSlot(std::string name, std::string_view bone,
+                                                  std::string attachmentName) {
     if (data_.FindSlotIndex(name) >= 0) {
         Warn("slot '" + name + "' is listed twice; the second is skipped");
         return *this;
@@ -49,14 +52,16 @@ SkeletonDataBuilder& SkeletonDataBuilder::AddSlot(std::string name, std::string_
     if (data_.bones.empty()) AddBone("root");
     int boneIndex = data_.FindBoneIndex(bone);
     if (boneIndex < 0) {
-        Warn("slot '" + name + "' names an unknown bone '" + std::string(bone) + "'; it hangs on the first bone");
+        Warn("slot '" + name + "' names an unknown bone '" + std::string(bone) +
+             "'; it hangs on the first bone");
         boneIndex = 0;
     }
     data_.slots.push_back(SlotData{std::move(name), boneIndex, std::move(attachmentName), Color{}});
     return *this;
 }
 
-SkeletonDataBuilder& SkeletonDataBuilder::AddRegion(std::string_view slot, std::string name, std::string_view skin) {
+SkeletonDataBuilder& SkeletonDataBuilder::AddRegion(std::string_view slot, std::string name,
+                                                    std::string_view skin) {
     auto region = std::make_shared<RegionAttachment>(name);
     region->path = name;
     return AddAttachment(slot, std::move(name), std::move(region), skin);
@@ -106,7 +111,8 @@ SkeletonDataBuilder& SkeletonDataBuilder::AddAnimation(std::string name, float d
     }
     for (AnimationEvent& event : events) {
         if (event.time >= 0.0f && event.time <= duration) continue;
-        Warn("event '" + event.name + "' of animation '" + name + "' lies outside it; moved to its nearest end");
+        Warn("event '" + event.name + "' of animation '" + name +
+             "' lies outside it; moved to its nearest end");
         event.time = event.time > duration ? duration : 0.0f;
     }
     std::stable_sort(events.begin(), events.end(),

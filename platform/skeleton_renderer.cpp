@@ -21,7 +21,9 @@ void SkeletonRenderer::EnsureBuilt() {
     if (!built_) Initialize(false);
 }
 
-void SkeletonRenderer::Awake() { EnsureBuilt(); }
+void SkeletonRenderer::Awake() {
+    EnsureBuilt();
+}
 
 void SkeletonRenderer::Initialize(bool overwrite) {
     if (valid_ && !overwrite) return;
@@ -31,12 +33,13 @@ void SkeletonRenderer::Initialize(bool overwrite) {
     if (Resources::Has<SkeletonData>(skeletonDataName)) {
         data = Resources::Load<SkeletonData>(skeletonDataName);
     } else if (!skeletonDataName.empty()) {
-        Log::Warning("SkeletonRenderer on '" + name() +
-                     "': no skeleton data named '" + skeletonDataName + "'; it shows nothing");
+        Log::Warning("SkeletonRenderer on '" + name() + "': no skeleton data named '" + skeletonDataName +
+                     "'; it shows nothing");
     }
     valid_ = data != nullptr;
     skeleton_ = Skeleton(std::move(data));
-    if (valid_ && !initialSkinName.empty() && initialSkinName != kDefaultSkinName) skeleton_.SetSkin(initialSkinName);
+    if (valid_ && !initialSkinName.empty() && initialSkinName != kDefaultSkinName)
+        skeleton_.SetSkin(initialSkinName);
     OnRebuilt();
     OnReset.Raise(*this);
 }

@@ -27,7 +27,9 @@ float Slider::normalizedValue() const {
     return Mathf::Clamp01((value_ - minValue_) / (maxValue_ - minValue_));
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(minValue_, maxValue_, value)); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(Mathf::Lerp(minValue_, maxValue_, value));
+}
 
 float Slider::ClampValue(float input) const {
     const float clamped = Mathf::Clamp(input, minValue_, maxValue_);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/renderer.h"
 #include "platform/sprite.h"

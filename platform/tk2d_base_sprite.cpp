@@ -35,7 +35,8 @@ bool Tk2dBaseSprite::SetSprite(int spriteId) {
     return true;
 }
 
-bool Tk2dBaseSprite::SetSprite(std::shared_ptr<const SpriteCollection> collection, std::string_view spriteName) {
+bool Tk2dBaseSprite::SetSprite(std::shared_ptr<const SpriteCollection> collection,
+                               std::string_view spriteName) {
     if (!collection) {
         Log::Warning("Sprite '" + name() + "': no collection given for '" + std::string(spriteName) + "'");
         return false;

@@ -18,9 +18,13 @@ void Tk2dUIItem::OnMouseUp() {
     OnRelease.Invoke();
 }
 
-void Tk2dUIItem::OnMouseEnter() { over_ = true; }
+void Tk2dUIItem::OnMouseEnter() {
+    over_ = true;
+}
 
-void Tk2dUIItem::OnMouseExit() { over_ = false; }
+void Tk2dUIItem::OnMouseExit() {
+    over_ = false;
+}
 
 void Tk2dUIItem::OnDisable() {
     pressed_ = false;

@@ -87,7 +87,8 @@ void TriggerContacts::Step() {
         (still ? kept : ended).push_back(contact);
     }
     Contacts() = kept;
-    for (const Contact& contact : ended) SendExit(contact);
+    for (const Contact& contact : ended)
+        SendExit(contact);
 
     for (const Contact& now : touching) {
         // An earlier handler may have switched either side off.
@@ -112,9 +113,12 @@ void TriggerContacts::End(Collider2D& collider) {
     contacts.erase(std::remove_if(contacts.begin(), contacts.end(),
                                   [&](const Contact& contact) { return contact.Involves(collider); }),
                    contacts.end());
-    for (const Contact& contact : ended) SendExit(contact);
+    for (const Contact& contact : ended)
+        SendExit(contact);
 }
 
-void TriggerContacts::Reset() { Contacts().clear(); }
+void TriggerContacts::Reset() {
+    Contacts().clear();
+}
 
 }  // namespace fern::platform

@@ -161,7 +161,8 @@ TEST_F(InputScriptTest, FailingLineStopsTheRunAndSaysWhy) {
         {"tap Lamp\ntap Door", "script s.txt:1: 'Lamp' has no 2D collider or on-screen widget to press"},
         {"release\ntap Door", "script s.txt:1: release with nothing held"},
         {"press Door\ntap Door", "script s.txt:2: the pointer is still held; release it first"},
-        {"expect-scene Nowhere\ntap Door", "script s.txt:1: expected scene 'Nowhere', the active scene is 'ScriptTestEntry'"},
+        {"expect-scene Nowhere\ntap Door",
+         "script s.txt:1: expected scene 'Nowhere', the active scene is 'ScriptTestEntry'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -216,17 +217,19 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunWithScript(const test::TempFolder& data, const std::string& script, const std::string& arguments) {
+RunResult RunWithScript(const test::TempFolder& data, const std::string& script,
+                        const std::string& arguments) {
     const std::filesystem::path file = data.path() / "script.txt";
     std::ofstream(file) << script;
     const std::filesystem::path errors = data.path() / "stderr.txt";
-    const std::string command = std::string(FERN_RUNNER_PATH) + " --data " + data.path().string() + " --script " +
-                                file.string() + " " + arguments + " 2>" + errors.string();
+    const std::string command = std::string(FERN_RUNNER_PATH) + " --data " + data.path().string() +
+                                " --script " + file.string() + " " + arguments + " 2>" + errors.string();
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) result.output += buffer.data();
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
+        result.output += buffer.data();
     const int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(errors);
@@ -234,7 +237,9 @@ RunResult RunWithScript(const test::TempFolder& data, const std::string& script,
     return result;
 }
 
-std::string FirstScene() { return std::string(content::ContentRegistry::FirstScene()); }
+std::string FirstScene() {
+    return std::string(content::ContentRegistry::FirstScene());
+}
 
 TEST(RunnerScriptTest, BadScriptLinesExitWithTwoAndTheLine) {
     struct Case {
@@ -243,7 +248,8 @@ TEST(RunnerScriptTest, BadScriptLinesExitWithTwoAndTheLine) {
     };
     const Case cases[] = {
         {"frames 2\nbogus 1\n", ":2: unknown command 'bogus'"},
-        {"frames 1\nexpect-scene Nowhere\n", ":2: expected scene 'Nowhere', the active scene is '" + FirstScene() + "'"},
+        {"frames 1\nexpect-scene Nowhere\n",
+         ":2: expected scene 'Nowhere', the active scene is '" + FirstScene() + "'"},
         {"tap NoSuchObject\n", ":1: no active object named 'NoSuchObject'"},
     };
     for (const Case& c : cases) {

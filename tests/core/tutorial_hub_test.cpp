@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/box_collider_2d.h"
+#include "platform/button.h"
+#include "platform/rect_transform.h"
+#include "platform/tk2d_ui_item.h"
+#include "platform/toggle.h"
+#include "platform/toggle_group.h"
 #include "platform/tweens.h"
 #include "tests/support/engine_fixture.h"
 
@@ -88,6 +96,29 @@ TEST_F(TutorialHubTest, SignalsReachEnabledListenersOnly) {
     EXPECT_EQ(listener->skillUpgrades, 1);
     EXPECT_EQ(listener->equips, 1);
     EXPECT_EQ(listener->stagePresses, 1);
+}
+
+TEST_F(TutorialHubTest, DisableControlsSwitchesOffOnlyTheControlsEachObjectHas) {
+    platform::GameObject* colliderOnly = MakeObject("Stage1");
+    auto* collider = colliderOnly->AddComponent<platform::BoxCollider2D>();
+    auto* other = colliderOnly->AddComponent<SignalListener>();
+
+    platform::GameObject* everything =
+        platform::GameObject::Create("Menu", std::make_unique<platform::RectTransform>());
+    auto* button = everything->AddComponent<platform::Button>();
+    auto* box = everything->AddComponent<platform::BoxCollider2D>();
+    auto* item = everything->AddComponent<platform::Tk2dUIItem>();
+    auto* toggle = everything->AddComponent<platform::Toggle>();
+
+    TutorialHub::DisableControls({colliderOnly, nullptr, everything});
+
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_TRUE(other->enabled());
+    EXPECT_TRUE(colliderOnly->activeSelf());
+    for (const platform::Behaviour* control :
+         std::initializer_list<const platform::Behaviour*>{button, box, item, toggle})
+        EXPECT_FALSE(control->enabled());
+    EXPECT_TRUE(log().Contains("control to switch off is missing"));
 }
 
 TEST_F(TutorialHubTest, BobbingTwiceMakesOneEndlessTweenThereAndBack) {

@@ -44,7 +44,8 @@ TEST_F(CameraTest, OrthographicViewSpansTheSizeAndTheScreenAspect) {
     ExpectNear(camera->WorldToViewportPoint({2.0f, 6.0f, 3.0f}), {0.5f, 1.0f, 13.0f}, 1e-5f);
 
     Screen::SetSize(1024, 768);
-    ExpectNear(camera->ScreenToWorldPoint({1024.0f, 384.0f, 0.0f}), {2.0f + 5.0f * 4.0f / 3.0f, 1.0f, -10.0f}, 1e-4f);
+    ExpectNear(camera->ScreenToWorldPoint({1024.0f, 384.0f, 0.0f}), {2.0f + 5.0f * 4.0f / 3.0f, 1.0f, -10.0f},
+               1e-4f);
 }
 
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {

@@ -201,7 +201,8 @@ TEST_F(InputTest, FrameStateLastsOneFrame) {
     EXPECT_EQ(Input::touchCount(), 0);
     Step();
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
-    EXPECT_EQ(Input::mousePosition(), Vector3(36.0f, 46.0f, 0.0f)) << "the pointer stays where it was released";
+    EXPECT_EQ(Input::mousePosition(), Vector3(36.0f, 46.0f, 0.0f))
+        << "the pointer stays where it was released";
     EXPECT_EQ(probe->downFrames, 1);
     EXPECT_EQ(probe->upFrames, 1);
 }

@@ -26,7 +26,8 @@ public:
 
 private:
     void Note(const char* message, Collider2D* other) {
-        if (record) record->push_back(gameObject()->name() + ":" + message + ":" + (other ? other->name() : "none"));
+        if (record)
+            record->push_back(gameObject()->name() + ":" + message + ":" + (other ? other->name() : "none"));
     }
 };
 
@@ -67,7 +68,7 @@ TEST_F(Physics2DTest, ShapesFollowTheirTransform) {
     box->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
     // Scaled and turned a quarter: 8 wide along y, 2 along x, centred at (10, 2).
     const Case boxCases[] = {
-        {"centre", {10.0f, 2.0f}, true},     {"far along y", {10.0f, 5.9f}, true},
+        {"centre", {10.0f, 2.0f}, true},      {"far along y", {10.0f, 5.9f}, true},
         {"near x edge", {10.9f, 2.0f}, true}, {"beyond x", {11.1f, 2.0f}, false},
         {"beyond y", {10.0f, 6.1f}, false},
     };
@@ -128,7 +129,9 @@ TEST_F(Physics2DTest, ZeroRaycastOnOverlapsReturnsTheFrontMostLiveCollider) {
     Collider<BoxCollider2D>("near", {0.0f, 0.0f, -1.0f});
     Collider<BoxCollider2D>("near twin", {0.2f, 0.0f, -1.0f});
     Collider<BoxCollider2D>("disabled", {0.0f, 0.0f, -9.0f})->SetEnabled(false);
-    Collider<BoxCollider2D>("ignored", {0.0f, 0.0f, -9.0f})->gameObject()->SetLayer(Physics2D::IgnoreRaycastLayer);
+    Collider<BoxCollider2D>("ignored", {0.0f, 0.0f, -9.0f})
+        ->gameObject()
+        ->SetLayer(Physics2D::IgnoreRaycastLayer);
     Collider<CircleCollider2D>("elsewhere", {9.0f, 0.0f, -9.0f});
 
     const RaycastHit2D hit = Physics2D::Raycast({0.1f, 0.1f}, {0.0f, 0.0f});
@@ -140,7 +143,8 @@ TEST_F(Physics2DTest, ZeroRaycastOnOverlapsReturnsTheFrontMostLiveCollider) {
     EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.1f}), hit.collider);
 
     Strings names;
-    for (Collider2D* collider : Physics2D::OverlapPointAll({0.1f, 0.1f})) names.push_back(collider->name());
+    for (Collider2D* collider : Physics2D::OverlapPointAll({0.1f, 0.1f}))
+        names.push_back(collider->name());
     EXPECT_EQ(names, (Strings{"near twin", "near", "far"}));
 
     EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.1f}, Physics2D::AllLayers)->name(), "ignored");
@@ -200,7 +204,8 @@ TEST_F(Physics2DTest, ExitsComeBeforeEntersSoMovingBetweenSlotsEndsInTheNewOne) 
 
     body->MovePosition({10.0f, 0.0f});
     PhysicsStep();
-    EXPECT_EQ(record, (Strings{"mover:exit:slot a", "slot a:exit:mover", "mover:enter:slot b", "slot b:enter:mover"}));
+    EXPECT_EQ(record, (Strings{"mover:exit:slot a", "slot a:exit:mover", "mover:enter:slot b",
+                               "slot b:enter:mover"}));
 }
 
 TEST_F(Physics2DTest, ContactEndsAtOnceWhenASideIsSwitchedOffOrDestroyed) {
@@ -211,9 +216,13 @@ TEST_F(Physics2DTest, ContactEndsAtOnceWhenASideIsSwitchedOffOrDestroyed) {
         Strings expected;
     };
     const Case cases[] = {
-        {"collider disabled", [](Collider2D& slot) { slot.SetEnabled(false); }, false,
+        {"collider disabled",
+         [](Collider2D& slot) { slot.SetEnabled(false); },
+         false,
          {"mover:exit:slot", "slot:exit:mover"}},
-        {"object deactivated", [](Collider2D& slot) { slot.gameObject()->SetActive(false); }, false,
+        {"object deactivated",
+         [](Collider2D& slot) { slot.gameObject()->SetActive(false); },
+         false,
          {"mover:exit:slot"}},
         {"object destroyed", [](Collider2D& slot) { Destroy(slot.gameObject()); }, true, {"mover:exit:slot"}},
     };
@@ -281,7 +290,8 @@ TEST_F(Physics2DTest, RigidBodyMovesWaitForThePhysicsStep) {
     EXPECT_NEAR(body->rotation(), 90.0f, 1e-3f);
 
     body->SetPosition({0.0f, 0.0f});
-    EXPECT_EQ(object->transform()->position(), Vector3(0.0f, 0.0f, 7.0f)) << "setting the position is at once";
+    EXPECT_EQ(object->transform()->position(), Vector3(0.0f, 0.0f, 7.0f))
+        << "setting the position is at once";
 }
 
 }  // namespace

@@ -50,11 +50,8 @@ TEST_F(SpriteKitTest, SpriteIsChosenByNameOrIdAndAnUnknownNameIsLoggedAndChanges
         const char* shown;
     };
     const Case cases[] = {
-        {"shield", true, 1, "shield"},
-        {"Shield", false, 1, "shield"},
-        {"", false, 1, "shield"},
-        {"potion", true, 2, "potion"},
-        {"missing", false, 2, "potion"},
+        {"shield", true, 1, "shield"}, {"Shield", false, 1, "shield"},  {"", false, 1, "shield"},
+        {"potion", true, 2, "potion"}, {"missing", false, 2, "potion"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +107,8 @@ TEST_F(SpriteKitTest, ProgressBarHoldsItsValueInRangeAndReportsEachCompletion) {
         float value;
         int completions;
     };
-    const Case cases[] = {{0.5f, 0.5f, 0}, {1.7f, 1.0f, 1}, {1.0f, 1.0f, 1}, {-0.2f, 0.0f, 1}, {1.0f, 1.0f, 2}};
+    const Case cases[] = {
+        {0.5f, 0.5f, 0}, {1.7f, 1.0f, 1}, {1.0f, 1.0f, 1}, {-0.2f, 0.0f, 1}, {1.0f, 1.0f, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
         bar->SetValue(c.set);
@@ -168,7 +166,8 @@ TEST_F(SpriteKitTest, TouchButtonReportsDownUpClickAndReleaseFromItsCollider) {
     pointer.MoveTo({300.0f, 100.0f});
     pointer.MoveTo({110.0f, 90.0f});
     pointer.Release();
-    EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "click", "release"})) << "came back before release";
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "click", "release"}))
+        << "came back before release";
 
     heard.clear();
     item->SetEnabled(false);

@@ -1,0 +1,41 @@
+#include "content/sound_table.h"
+
+#include <string>
+
+#include "core/keys.h"
+#include "core/stage_music.h"
+#include "platform/audio_clip.h"
+
+namespace fern::content {
+
+namespace {
+
+struct ClipEntry {
+    std::string_view name;
+    float length;
+};
+
+constexpr ClipEntry kEffects[] = {
+    {"ButtonClick", 0.25f},
+    {"PanelOpen", 0.4f},
+    {"CoinPickup", 0.5f},
+};
+
+void RegisterMusic(std::string_view name, float length) {
+    platform::AudioClip::Register(std::string(core::Keys::musicPrefix) + std::string(name), length);
+}
+
+}  // namespace
+
+void SoundTable::RegisterAll() {
+    for (const ClipEntry& effect : kEffects)
+        platform::AudioClip::Register(std::string(effect.name), effect.length);
+    RegisterMusic(core::Keys::homeMusicClip, 96.0f);
+    RegisterMusic(teamViewMusic, 64.0f);
+    RegisterMusic(victoryMusic, 8.0f);
+    for (core::StageMusic music :
+         {core::StageMusic::BattleTheme1, core::StageMusic::BattleTheme2, core::StageMusic::BattleTheme3})
+        RegisterMusic(core::StageMusicName(music), 120.0f);
+}
+
+}  // namespace fern::content
