@@ -41,6 +41,11 @@ public:
     bool HasHandlers() const { return !handlers_.empty(); }
     std::size_t HandlerCount() const { return handlers_.size(); }
     void Clear() { handlers_.clear(); }
+    bool Targets(ObjectId id) const {
+        for (const Handler& handler : handlers_)
+            if (handler.checked && handler.target == id) return true;
+        return false;
+    }
 
     void Raise(Args... args) const {
         if (handlers_.empty()) return;
