@@ -10,7 +10,12 @@
 #include <system_error>
 
 #include "content/content_registry.h"
+#include "platform/chartboost_service.h"
 #include "platform/engine.h"
+#include "platform/social.h"
+#include "platform/store_kit.h"
+#include "platform/unity_ads_service.h"
+#include "platform/vungle_service.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
@@ -43,7 +48,8 @@ bool ParseFrameTime(std::string_view text, float& out) {
 std::string Runner::Usage() {
     return "usage: fernhollow [--data DIR] [--seed N] [--frames N] [--frame-time SECONDS]\n"
            "                  [--language NAME] [--platform ios|android] [--scene NAME] [--script FILE]\n"
-           "                  [--quiet]\n";
+           "                  [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result finished|skipped|failed]\n"
+           "                  [--store-fails] [--purchase-fails] [--sign-in-fails] [--quiet]\n";
 }
 
 ParseResult Runner::Parse(const std::vector<std::string>& args) {
@@ -56,6 +62,18 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
         }
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            continue;
+        }
+        if (bool* flag = arg == "--offline"          ? &options.offline
+                         : arg == "--store-fails"    ? &options.storeFails
+                         : arg == "--purchase-fails" ? &options.purchaseFails
+                         : arg == "--sign-in-fails"  ? &options.signInFails
+                                                     : nullptr) {
+            *flag = true;
+            continue;
+        }
+        if (arg == "--no-ads") {
+            options.adsReady = false;
             continue;
         }
         if (i + 1 >= args.size()) return {std::nullopt, "option " + arg + " needs a value or is unknown"};
@@ -85,6 +103,20 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             }
         } else if (arg == "--scene") {
             options.scene = value;
+        } else if (arg == "--tz") {
+            auto zone = platform::TimeZone::Parse(value);
+            if (!zone) return {std::nullopt, "--tz takes UTC or an offset such as UTC+08:00"};
+            options.timeZone = *zone;
+        } else if (arg == "--ad-result") {
+            if (value == "finished") {
+                options.adResult = platform::ShowResult::Finished;
+            } else if (value == "skipped") {
+                options.adResult = platform::ShowResult::Skipped;
+            } else if (value == "failed") {
+                options.adResult = platform::ShowResult::Failed;
+            } else {
+                return {std::nullopt, "--ad-result takes finished, skipped or failed"};
+            }
         } else if (arg == "--script") {
             if (value.empty()) return {std::nullopt, "--script needs a file"};
             options.script = value;
@@ -107,6 +139,28 @@ int Runner::Main(int argc, char** argv) {
         return 0;
     }
     return Run(*parsed.options);
+}
+
+void Runner::ApplyDevice(const RunnerOptions& options) {
+    platform::Application::SetPersistentDataPath(options.dataDir);
+    platform::Application::SetSystemLanguage(options.language);
+    platform::Application::SetPlatform(options.platform);
+    platform::TimeZone::SetCurrent(options.timeZone);
+    if (options.offline) platform::Application::SetInternetReachability(platform::NetworkReachability::NotReachable);
+
+    platform::UnityAdsService::config().ready = options.adsReady;
+    platform::UnityAdsService::config().nextResult = options.adResult;
+    platform::VungleService::config().adAvailable = options.adsReady;
+    platform::VungleService::config().nextResult = options.adResult;
+    platform::ChartboostService::config().hasFill = options.adsReady;
+    platform::ChartboostService::config().nextResult = options.adResult;
+
+    auto& store = platform::StoreKit::config();
+    if (options.storeFails) store.initializeFailure = platform::InitializationFailureReason::PurchasingUnavailable;
+    if (options.purchaseFails) store.purchaseFailure = platform::PurchaseFailureReason::PurchasingUnavailable;
+
+    platform::Social::config().signInSucceeds = !options.signInFails;
+    platform::Social::config().online = !options.offline;
 }
 
 int Runner::Run(const RunnerOptions& options) {
@@ -134,9 +188,7 @@ int Runner::Run(const RunnerOptions& options) {
         return kBadOption;
     }
 
-    platform::Application::SetPersistentDataPath(options.dataDir);
-    platform::Application::SetSystemLanguage(options.language);
-    platform::Application::SetPlatform(options.platform);
+    ApplyDevice(options);
     platform::SaveFiles::SetRoot(options.dataDir);
     platform::PlayerPrefs::Use(platform::SqlitePrefsStore::Open(std::filesystem::path(options.dataDir) / "prefs.sqlite"));
     platform::Random::InitState(options.seed);

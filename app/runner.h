@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/show_result.h"
+#include "platform/time_zone.h"
 
 namespace fern::app {
 
@@ -19,6 +21,14 @@ struct RunnerOptions {
     std::string scene;
     // Input played after the first scene has loaded; empty for none.
     std::string script;
+    platform::TimeZone timeZone = platform::TimeZone::Utc();
+    // How the device's services answer.
+    bool offline = false;
+    bool adsReady = true;
+    platform::ShowResult adResult = platform::ShowResult::Finished;
+    bool storeFails = false;
+    bool purchaseFails = false;
+    bool signInFails = false;
     bool quiet = false;
     bool help = false;
 };
@@ -37,6 +47,9 @@ public:
     static std::string Usage();
     static int Main(int argc, char** argv);
     static int Run(const RunnerOptions& options);
+
+private:
+    static void ApplyDevice(const RunnerOptions& options);
 };
 
 }  // namespace fern::app

@@ -59,6 +59,8 @@ TEST(RunnerTest, BadOptionsExitWithTwoAndSayWhy) {
         {"--language Klingon", "--language takes"},
         {"--platform windows", "--platform takes"},
         {"--bogus 1", "unknown option --bogus"},
+        {"--tz Mars", "--tz takes"},
+        {"--ad-result maybe", "--ad-result takes"},
         {"--data", "needs a value"},
         {"--scene Nowhere --frames 1", "no scene named Nowhere"},
     };
@@ -96,6 +98,20 @@ TEST(RunnerTest, ParseKeepsDefaults) {
     EXPECT_EQ(parsed.options->dataDir, "./fernhollow-data");
     EXPECT_EQ(parsed.options->frames, 600);
     EXPECT_EQ(parsed.options->platform, platform::RuntimePlatform::IPhonePlayer);
+}
+
+TEST(RunnerTest, ParseReadsHowTheServicesAnswer) {
+    const ParseResult parsed = Runner::Parse(
+        {"--offline", "--no-ads", "--ad-result", "skipped", "--tz", "UTC+08:00", "--purchase-fails", "--sign-in-fails"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const RunnerOptions& options = *parsed.options;
+    EXPECT_TRUE(options.offline);
+    EXPECT_FALSE(options.adsReady);
+    EXPECT_EQ(options.adResult, platform::ShowResult::Skipped);
+    EXPECT_EQ(options.timeZone.Name(), "UTC+08:00");
+    EXPECT_TRUE(options.purchaseFails);
+    EXPECT_FALSE(options.storeFails);
+    EXPECT_TRUE(options.signInFails);
 }
 
 }  // namespace
