@@ -32,6 +32,8 @@ public:
     virtual void OnMouseDown() {}
     virtual void OnMouseDrag() {}
     virtual void OnMouseUp() {}
+    // Before OnMouseUp, when the release is over the object that was pressed.
+    virtual void OnMouseUpAsButton() {}
     virtual void OnMouseEnter() {}
     virtual void OnMouseExit() {}
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}

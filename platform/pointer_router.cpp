@@ -84,6 +84,8 @@ void PointerRouter::Step() {
                 s.held = false;
                 const Ref<GameObject> released = s.pressed;
                 s.pressed.reset();
+                // Released over what was pressed: the engine's "up as button", i.e. a click.
+                if (released && released.get() == under) Send(released, &Behaviour::OnMouseUpAsButton);
                 Send(released, &Behaviour::OnMouseUp);
                 break;
             }

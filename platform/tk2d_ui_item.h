@@ -6,9 +6,8 @@
 namespace fern::platform {
 
 // The sprite kit's touch button, driven by the pointer messages of the collider on its object:
-// OnDown when pressed; on release, OnUp and then OnClick when the pointer is still over it, and OnRelease in
-// every case. "Still over it" is what the collider's exit and enter messages said last: the pointer has not
-// left since the press, or has come back.
+// OnDown when pressed; on release, OnUp and then OnClick when the release is over it (the engine's
+// up-as-button message, judged at the release point), and OnRelease in every case.
 class Tk2dUIItem : public Behaviour {
 public:
     UiEvent<> OnDown;
@@ -19,14 +18,13 @@ public:
     bool isPressed() const { return pressed_; }
 
     void OnMouseDown() override;
+    void OnMouseUpAsButton() override;
     void OnMouseUp() override;
-    void OnMouseEnter() override;
-    void OnMouseExit() override;
     void OnDisable() override;
 
 private:
     bool pressed_ = false;
-    bool over_ = false;
+    bool releasedOver_ = false;
 };
 
 }  // namespace fern::platform

@@ -14,6 +14,7 @@
 #include "platform/tk2d_sliced_sprite.h"
 #include "platform/tk2d_sprite.h"
 #include "platform/tk2d_text_mesh.h"
+#include "platform/input.h"
 #include "platform/tk2d_ui_item.h"
 #include "platform/tk2d_ui_progress_bar.h"
 #include "tests/support/engine_fixture.h"
@@ -168,6 +169,13 @@ TEST_F(SpriteKitTest, TouchButtonReportsDownUpClickAndReleaseFromItsCollider) {
     pointer.Release();
     EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "click", "release"}))
         << "came back before release";
+
+    heard.clear();
+    Input::PointerDown({100.0f, 100.0f});
+    Step();
+    Input::PointerUp({300.0f, 100.0f});
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "release"})) << "a release away from it, with no move first";
 
     heard.clear();
     item->SetEnabled(false);

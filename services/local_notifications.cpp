@@ -1,0 +1,93 @@
+#include "services/local_notifications.h"
+
+#include "platform/application.h"
+#include "platform/engine.h"
+#include "platform/local_notification_service.h"
+#include "platform/log.h"
+
+namespace fern::services {
+
+using platform::DateTime;
+using platform::LocalNotification;
+using platform::LocalNotificationService;
+
+namespace {
+
+// The engine's iOS values: calendar 2 and the day unit.
+constexpr auto kRepeatCalendar = static_cast<platform::CalendarIdentifier>(2);
+constexpr auto kRepeatInterval = platform::CalendarUnit::Day;
+constexpr int kReminderBadge = 1;
+// A badge number below zero clears the badge.
+constexpr int kClearBadge = -1;
+
+}  // namespace
+
+void LocalNotifications::Awake() {
+    platform::DontDestroyOnLoad(gameObject());
+    ClearAll();
+}
+
+void LocalNotifications::Start() {
+    Register();
+}
+
+void LocalNotifications::OnApplicationPause(bool paused) {
+    if (paused) {
+        Schedule();
+    } else {
+        ClearAll();
+    }
+}
+
+void LocalNotifications::OnApplicationQuit() {
+    Schedule();
+}
+
+void LocalNotifications::Register() {
+    LocalNotificationService::RegisterForNotifications(platform::NotificationType::Alert);
+}
+
+void LocalNotifications::ClearAll() {
+    LocalNotification badgeClear;
+    badgeClear.applicationIconBadgeNumber = kClearBadge;
+    LocalNotificationService::PresentNow(badgeClear);
+    LocalNotificationService::CancelAll();
+    LocalNotificationService::ClearDelivered();
+}
+
+// The engine stand-in offers no reading of the device's clock, so "today" is unknown here; nothing is
+// scheduled rather than a reminder for a made-up day.
+void LocalNotifications::Schedule() {
+    platform::Log::Warning("LocalNotifications: the device clock cannot be read; no reminder scheduled");
+}
+
+void LocalNotifications::Schedule(DateTime now) {
+    ScheduleDaily(AlertText(), NextFireDate(now), true);
+}
+
+void LocalNotifications::ScheduleDaily(std::string_view text, DateTime fireDate, bool repeat) {
+    LocalNotification reminder;
+    reminder.fireDate = fireDate;
+    reminder.alertBody = std::string(text);
+    reminder.hasAction = true;
+    if (repeat) {
+        reminder.repeatCalendar = kRepeatCalendar;
+        reminder.repeatInterval = kRepeatInterval;
+    }
+    reminder.soundName = std::string(LocalNotification::DefaultSoundName);
+    reminder.applicationIconBadgeNumber = kReminderBadge;
+    LocalNotificationService::Schedule(reminder);
+}
+
+DateTime LocalNotifications::NextFireDate(DateTime now) {
+    const DateTime tomorrow = now.Date().AddDays(1);
+    return DateTime(tomorrow.Year(), tomorrow.Month(), tomorrow.Day(), reminderHour, reminderMinute, 0);
+}
+
+const std::string& LocalNotifications::AlertText() const {
+    return platform::Application::systemLanguage() == platform::SystemLanguage::ChineseSimplified
+               ? chineseAlertText
+               : defaultAlertText;
+}
+
+}  // namespace fern::services
