@@ -211,4 +211,10 @@ bool RectTransform::WriteProperty(std::string_view name, const PropertyValue& va
     return true;
 }
 
+void RectTransform::BeforeParentChange() { anchoredBeforeReparent_ = anchoredPosition(); }
+
+void RectTransform::AfterParentChange(bool worldPositionStays) {
+    if (!worldPositionStays) SetAnchoredPosition(anchoredBeforeReparent_);
+}
+
 }  // namespace fern::platform

@@ -65,6 +65,10 @@ public:
     bool ReadProperty(std::string_view name, PropertyValue& out) const override;
     bool WriteProperty(std::string_view name, const PropertyValue& value) override;
 
+protected:
+    void BeforeParentChange() override;
+    void AfterParentChange(bool worldPositionStays) override;
+
 private:
     friend class Canvas;
     using Layout = std::vector<std::pair<RectTransform*, Vector2>>;
@@ -81,6 +85,7 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector2 anchoredBeforeReparent_;
 };
 
 }  // namespace fern::platform

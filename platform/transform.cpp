@@ -63,6 +63,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
+    BeforeParentChange();
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -74,6 +75,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        parentScale.y != 0.0f ? worldScale.y / parentScale.y : 0.0f,
                        parentScale.z != 0.0f ? worldScale.z / parentScale.z : 0.0f};
     }
+    AfterParentChange(worldPositionStays);
     if (Engine* engine = Engine::Current(); engine && owner) engine->OnParentChanged(*owner, wasRoot, wasActive);
 }
 

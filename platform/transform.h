@@ -63,6 +63,12 @@ public:
     bool ReadProperty(std::string_view name, PropertyValue& out) const override;
     bool WriteProperty(std::string_view name, const PropertyValue& value) override;
 
+protected:
+    // Around a change of parent: a derived transform can carry its own placement across (a widget keeps its
+    // anchored position when it does not keep its world position).
+    virtual void BeforeParentChange() {}
+    virtual void AfterParentChange(bool /*worldPositionStays*/) {}
+
 private:
     friend class GameObject;
     friend class Engine;

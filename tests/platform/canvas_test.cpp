@@ -195,6 +195,17 @@ TEST_F(CanvasTest, ResizingARectKeepsTheAnchoredPositionsBelowIt) {
     ExpectRect(badge->screenRect(), {1014, 758, 10, 10});
 }
 
+TEST_F(CanvasTest, ReparentingWithoutKeepingWorldPlacementKeepsTheAnchoredPosition) {
+    RectTransform* corner = Widget("Corner", canvas->transform(),
+                                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .size = {200, 100}});
+    RectTransform* badge =
+        Widget("Badge", canvas->transform(), {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {10, 10},
+                                              .size = {20, 20}});
+    badge->SetParent(corner, false);
+    EXPECT_EQ(badge->anchoredPosition(), (Vector2{10, 10}));
+    ExpectRect(badge->screenRect(), {1136 - 200 + 10 - 10, 640 - 100 + 10 - 10, 20, 20});
+}
+
 TEST_F(CanvasTest, ReferenceResolutionScalesTheCanvas) {
     canvas->SetReferenceResolution({568, 320}, 0.0f);
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
