@@ -28,6 +28,8 @@ namespace fern::app {
 namespace {
 
 constexpr int kBadOption = 2;
+// 9999-12-31 23:59:59 UTC, the last moment the calendar holds.
+constexpr std::int64_t kLastUnixSecond = 253402300799;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -48,7 +50,7 @@ bool ParseFrameTime(std::string_view text, float& out) {
 std::string Runner::Usage() {
     return "usage: fernhollow [--data DIR] [--seed N] [--frames N] [--frame-time SECONDS]\n"
            "                  [--language NAME] [--platform ios|android] [--scene NAME] [--script FILE]\n"
-           "                  [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result finished|skipped|failed]\n"
+           "                  [--now UNIX_SECONDS] [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result finished|skipped|failed]\n"
            "                  [--store-fails] [--purchase-fails] [--sign-in-fails] [--quiet]\n";
 }
 
@@ -103,6 +105,9 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             }
         } else if (arg == "--scene") {
             options.scene = value;
+        } else if (arg == "--now") {
+            if (!ParseNumber(std::string_view(value), options.now) || options.now < 0 || options.now > kLastUnixSecond)
+                return {std::nullopt, "--now takes Unix seconds from 0 to 253402300799"};
         } else if (arg == "--tz") {
             auto zone = platform::TimeZone::Parse(value);
             if (!zone) return {std::nullopt, "--tz takes UTC or an offset such as UTC+08:00"};
@@ -146,6 +151,7 @@ void Runner::ApplyDevice(const RunnerOptions& options) {
     platform::Application::SetSystemLanguage(options.language);
     platform::Application::SetPlatform(options.platform);
     platform::TimeZone::SetCurrent(options.timeZone);
+    platform::DeviceClock::SetStart(options.now);
     if (options.offline) platform::Application::SetInternetReachability(platform::NetworkReachability::NotReachable);
 
     platform::UnityAdsService::config().ready = options.adsReady;

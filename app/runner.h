@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/device_clock.h"
 #include "platform/show_result.h"
 #include "platform/time_zone.h"
 
@@ -22,6 +23,8 @@ struct RunnerOptions {
     // Input played after the first scene has loaded; empty for none.
     std::string script;
     platform::TimeZone timeZone = platform::TimeZone::Utc();
+    // The device clock's start, in Unix seconds.
+    std::int64_t now = platform::DeviceClock::kDefaultStart;
     // How the device's services answer.
     bool offline = false;
     bool adsReady = true;

@@ -1,6 +1,7 @@
 #include "services/local_notifications.h"
 
 #include "platform/application.h"
+#include "platform/device_clock.h"
 #include "platform/engine.h"
 #include "platform/local_notification_service.h"
 #include "platform/log.h"
@@ -55,11 +56,7 @@ void LocalNotifications::ClearAll() {
     LocalNotificationService::ClearDelivered();
 }
 
-// The engine stand-in offers no reading of the device's clock, so "today" is unknown here; nothing is
-// scheduled rather than a reminder for a made-up day.
-void LocalNotifications::Schedule() {
-    platform::Log::Warning("LocalNotifications: the device clock cannot be read; no reminder scheduled");
-}
+void LocalNotifications::Schedule() { Schedule(platform::DeviceClock::Now()); }
 
 void LocalNotifications::Schedule(DateTime now) {
     ScheduleDaily(AlertText(), NextFireDate(now), true);

@@ -60,6 +60,7 @@ TEST(RunnerTest, BadOptionsExitWithTwoAndSayWhy) {
         {"--platform windows", "--platform takes"},
         {"--bogus 1", "unknown option --bogus"},
         {"--tz Mars", "--tz takes"},
+        {"--now yesterday", "--now takes"},
         {"--ad-result maybe", "--ad-result takes"},
         {"--data", "needs a value"},
         {"--scene Nowhere --frames 1", "no scene named Nowhere"},
@@ -102,7 +103,8 @@ TEST(RunnerTest, ParseKeepsDefaults) {
 
 TEST(RunnerTest, ParseReadsHowTheServicesAnswer) {
     const ParseResult parsed = Runner::Parse(
-        {"--offline", "--no-ads", "--ad-result", "skipped", "--tz", "UTC+08:00", "--purchase-fails", "--sign-in-fails"});
+        {"--offline", "--no-ads", "--ad-result", "skipped", "--tz", "UTC+08:00", "--purchase-fails", "--sign-in-fails",
+         "--now", "1774971000"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const RunnerOptions& options = *parsed.options;
     EXPECT_TRUE(options.offline);
@@ -112,6 +114,7 @@ TEST(RunnerTest, ParseReadsHowTheServicesAnswer) {
     EXPECT_TRUE(options.purchaseFails);
     EXPECT_FALSE(options.storeFails);
     EXPECT_TRUE(options.signInFails);
+    EXPECT_EQ(options.now, 1774971000);
 }
 
 }  // namespace

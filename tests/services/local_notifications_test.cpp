@@ -5,6 +5,8 @@
 #include "content/content_registry.h"
 #include "core/game_flags.h"
 #include "platform/application.h"
+#include "platform/device_clock.h"
+#include "platform/time_zone.h"
 #include "platform/local_notification_service.h"
 #include "platform/ref.h"
 #include "tests/support/engine_fixture.h"
@@ -111,6 +113,20 @@ TEST_F(LocalNotificationsTest, StartAndReturnClearEveryReminderAndTheBadge) {
     EXPECT_TRUE(LocalNotificationService::scheduled().empty());
     EXPECT_TRUE(LocalNotificationService::delivered().empty());
     EXPECT_EQ(LocalNotificationService::badgeNumber(), 0);
+}
+
+TEST_F(LocalNotificationsTest, PauseAndQuitScheduleTheReminderFromTheDeviceClock) {
+    // 2026-03-31 23:30 local time in UTC+08:00.
+    platform::TimeZone::SetCurrent(*platform::TimeZone::Parse("UTC+08:00"));
+    platform::DeviceClock::SetStart(1774971000);
+    MakeReminder();
+    Step();
+    engine().SendApplicationPause(true);
+    ASSERT_EQ(LocalNotificationService::scheduled().size(), 1u);
+    EXPECT_EQ(LocalNotificationService::scheduled()[0].fireDate, DateTime(2026, 4, 1, 18, 50, 0));
+    engine().SendApplicationPause(false);
+    engine().SendApplicationQuit();
+    EXPECT_EQ(LocalNotificationService::scheduled().size(), 1u);
 }
 
 TEST_F(LocalNotificationsTest, ComponentIsKeptAcrossSceneChanges) {
