@@ -101,6 +101,8 @@ struct WaitForEndOfFrame {
 };
 
 // The predicate is checked once a frame; it may capture what lives in the routine's own frame.
+// g++ 12 can destroy a lambda temporary written inside the co_await expression twice when its captures have
+// destructors; name the awaitable first (`WaitUntil ready(...); co_await ready;`).
 struct WaitUntil {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
