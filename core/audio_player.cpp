@@ -68,6 +68,10 @@ void AudioPlayer::StartSceneMusic() {
             platform::Log::Warning("AudioPlayer: no battle music source");
             return;
         }
+        if (!GameState::currentStage) {
+            platform::Log::Warning("AudioPlayer: no stage chosen, so no battle music");
+            return;
+        }
         battleMusicSource->clip = LoadMusic(StageMusicName(GameState::currentStage->music));
         battleMusicSource->volume = battleMusicSource->volume * AudioHub::musicVolume;
         battleMusicSource->Play();

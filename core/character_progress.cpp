@@ -149,7 +149,7 @@ void CharacterProgress::SetBattleKind(int kind) {
 }
 
 float CharacterProgress::GetBattleGrade() {
-    const float grade = PlayerPrefs::GetFloat(Keys::battleCompanionGradeKey, 0.0f);
+    const float grade = CheckedPrefs::GetFloat(Keys::battleCompanionGradeKey);
     if (grade == 0.0f) return 1.0f;
     if (grade >= static_cast<float>(kMinGrade) && grade <= static_cast<float>(kMaxGrade)) return grade;
     Warn("the battle grade holds " + platform::NumberFormat::ToString(grade) + "; it reads as 1");

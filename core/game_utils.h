@@ -74,6 +74,8 @@ private:
     static void LogSortByValue();
     template <class K, class V>
     static OrderedDictionary<K, V> FromEntries(const std::vector<std::pair<K, V>>& entries);
+    template <class K, class V, class Less>
+    static OrderedDictionary<K, V> StableSorted(const OrderedDictionary<K, V>& dictionary, Less less);
 
     static void RestoreProcessStart();
 
@@ -172,18 +174,19 @@ OrderedDictionary<K, V> GameUtils::ShuffleDictionary(const OrderedDictionary<K, 
 template <class K, class V>
 OrderedDictionary<K, V> GameUtils::SortDictionaryByKey(const OrderedDictionary<K, V>& dictionary) {
     LogSortByKey();
-    std::vector<std::pair<K, V>> entries = dictionary.Entries();
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    return FromEntries(entries);
+    return StableSorted(dictionary, [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 template <class K, class V>
 OrderedDictionary<K, V> GameUtils::SortDictionaryByValue(const OrderedDictionary<K, V>& dictionary) {
     LogSortByValue();
+    return StableSorted(dictionary, [](const auto& a, const auto& b) { return a.second < b.second; });
+}
+
+template <class K, class V, class Less>
+OrderedDictionary<K, V> GameUtils::StableSorted(const OrderedDictionary<K, V>& dictionary, Less less) {
     std::vector<std::pair<K, V>> entries = dictionary.Entries();
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(entries.begin(), entries.end(), less);
     return FromEntries(entries);
 }
 

@@ -30,7 +30,6 @@ void LoadingScreen::Start() {
 
 // With no hints there is nothing to show, and the load must still go ahead.
 void LoadingScreen::ShowOneHint() {
-    if (hints.empty()) return;
     const int shown = platform::Random::Range(0, static_cast<int>(hints.size()));
     for (int i = 0; i < static_cast<int>(hints.size()); ++i) {
         platform::GameObject* hint = hints[static_cast<std::size_t>(i)].get();

@@ -56,9 +56,8 @@ const std::array<std::array<SkillRow, kSlots>, kHeroKinds> kSkills = {{
     {{
         {0.05f,
          0.95f,
-         {"Battle Fury", "Strikes in a fury for ",
-          "% of physical damage, with a keener eye for critical hits."},
-         {"战意", "怒击敌人，造成", "%的物理伤害，暴击率提升。"}},
+         {"Battle Fury", "For three turns every strike adds a blow of ", "% of physical damage."},
+         {"战意", "三回合内每次攻击追加一击，造成", "%的物理伤害。"}},
         {0.1f,
          1.4f,
          {"Plunder", "Robs an enemy for ", "% of physical damage and takes its coins."},
@@ -100,10 +99,12 @@ const std::array<std::array<SkillRow, kSlots>, kHeroKinds> kSkills = {{
 
 constexpr float kFixedValue = 25.0f;
 constexpr std::string_view kFixedName = "Iron Guard";
-constexpr std::string_view kFixedDescription = "Guards an ally: it takes 25% less damage for a while.";
+constexpr std::string_view kFixedDescription =
+    "Shields the whole party: every hero takes 35% less damage for "
+    "three turns.";
 constexpr std::string_view kFixedNextText = "Fully trained";
 constexpr std::string_view kFixedChineseName = "钢铁守护";
-constexpr std::string_view kFixedChineseDescription = "守护一名队友：一段时间内受到的伤害减少25%。";
+constexpr std::string_view kFixedChineseDescription = "守护全队：三回合内所有英雄受到的伤害减少35%。";
 
 bool IsKnown(int heroKind, int slot, std::string_view action) {
     if (heroKind >= 1 && heroKind <= kHeroKinds && slot >= 1 && slot <= kSlots) return true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
-#include "platform/statics.h"
+#include "platform/stand_in_state.h"
 
 namespace fern::platform {
 
@@ -14,16 +14,7 @@ struct State {
     std::vector<Analytics::TransactionReport> transactions;
 };
 
-State& Current() {
-    static State state;
-    return state;
-}
-
-void Reset() {
-    Current() = State{};
-}
-
-const bool registered = Statics::Register(&Reset);
+constexpr auto Current = StandInState<State>;
 
 bool IsCurrencyCode(std::string_view code) {
     return code.size() == 3 &&

@@ -62,7 +62,11 @@ private:
 // So a one-shot attack with the idle loop queued behind it, finishing in a frame, gives: the attack's events
 // due in that frame, Complete, End, Start (idle), then idle's events in the rest of the frame.
 // In every callback the entry concerned is the track's current entry: GetCurrent(track) and ToString() show
-// it, in End too (an entry is replaced once the End handlers have returned).
+// it, in End too (an entry is replaced once the End handlers have returned), and in Start the newcomer;
+// the other tracks' entries join the text in track order ("attack, overlay"). So a handler that acts when
+// ToString() names its attack can end a turn in Complete (each pass of the attack) or in End (when the
+// queued idle takes over, or when something replaces the attack), and one that sets an animation inside
+// End puts it in place of the queued idle.
 //
 // Queueing. AddAnimation queues behind the track's last entry (the current one or the last queued). A delay
 // above 0 counts seconds of the previous entry's track time from its start. A delay of 0 or less means the

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/log.h"
+#include "platform/text_trim.h"
 #include "platform/time_zone.h"
 
 namespace fern::platform {
@@ -59,10 +60,6 @@ int64_t RealTicks(double value, double millisecondsPerUnit) {
     if (millis >= limit) return MaxTicks;
     if (millis <= -limit) return -MaxTicks;
     return static_cast<int64_t>(millis) * TimeSpan::TicksPerMillisecond;
-}
-
-bool IsWhiteSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Reads "M/d/yyyy[ H:mm[:ss]]" left to right.
@@ -251,12 +248,7 @@ std::string DateTime::ToString() const {
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    std::string_view trimmed = text;
-    while (!trimmed.empty() && IsWhiteSpace(trimmed.front()))
-        trimmed.remove_prefix(1);
-    while (!trimmed.empty() && IsWhiteSpace(trimmed.back()))
-        trimmed.remove_suffix(1);
-    if (auto date = DateReader(trimmed).Read()) return date;
+    if (auto date = DateReader(TextTrim::Trim(text)).Read()) return date;
     Log::Warning("DateTime: cannot read '" + std::string(text) + "' as a date");
     return std::nullopt;
 }

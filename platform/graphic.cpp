@@ -1,6 +1,9 @@
 #include "platform/graphic.h"
 
+#include <optional>
+
 #include "platform/canvas.h"
+#include "platform/color_properties.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/rect_transform.h"
@@ -22,29 +25,13 @@ void Graphic::OnAttached() {
 }
 
 bool Graphic::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name == "color") {
-        out = color_;
-    } else if (name == "alpha") {
-        out = color_.a;
-    } else {
-        return false;
-    }
-    return true;
+    return ColorProperties::Read(name, color_, out);
 }
 
 bool Graphic::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (name == "color") {
-        if (const auto* c = std::get_if<Color>(&value)) {
-            SetColor(*c);
-            return true;
-        }
-    } else if (name == "alpha") {
-        if (const auto* a = std::get_if<float>(&value)) {
-            color_.a = *a;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<Color> color = ColorProperties::Written(name, value, color_);
+    if (color) SetColor(*color);
+    return color.has_value();
 }
 
 }  // namespace fern::platform

@@ -1,29 +1,19 @@
 #include "platform/gui_text.h"
 
+#include <optional>
+
+#include "platform/color_properties.h"
+
 namespace fern::platform {
 
 bool GUIText::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name == "color") {
-        out = material_.color();
-    } else if (name == "alpha") {
-        out = material_.color().a;
-    } else {
-        return false;
-    }
-    return true;
+    return ColorProperties::Read(name, material_.color(), out);
 }
 
 bool GUIText::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (const auto* c = std::get_if<Color>(&value); c && name == "color") {
-        material_.SetColor(*c);
-    } else if (const auto* a = std::get_if<float>(&value); a && name == "alpha") {
-        Color color = material_.color();
-        color.a = *a;
-        material_.SetColor(color);
-    } else {
-        return false;
-    }
-    return true;
+    const std::optional<Color> color = ColorProperties::Written(name, value, material_.color());
+    if (color) material_.SetColor(*color);
+    return color.has_value();
 }
 
 }  // namespace fern::platform

@@ -1,31 +1,26 @@
 #include "platform/light.h"
 
+#include <optional>
+
+#include "platform/color_properties.h"
+
 namespace fern::platform {
 
 bool Light::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name == "color") {
-        out = color_;
-    } else if (name == "alpha") {
-        out = color_.a;
-    } else if (name == "intensity") {
-        out = intensity_;
-    } else {
-        return false;
-    }
+    if (name != "intensity") return ColorProperties::Read(name, color_, out);
+    out = intensity_;
     return true;
 }
 
 bool Light::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (const auto* c = std::get_if<Color>(&value); c && name == "color") {
-        color_ = *c;
-    } else if (const auto* a = std::get_if<float>(&value); a && name == "alpha") {
-        color_.a = *a;
-    } else if (const auto* i = std::get_if<float>(&value); i && name == "intensity") {
-        intensity_ = *i;
-    } else {
-        return false;
+    if (name == "intensity") {
+        const auto* intensity = std::get_if<float>(&value);
+        if (intensity) intensity_ = *intensity;
+        return intensity != nullptr;
     }
-    return true;
+    const std::optional<Color> color = ColorProperties::Written(name, value, color_);
+    if (color) color_ = *color;
+    return color.has_value();
 }
 
 }  // namespace fern::platform

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/log.h"
-#include "platform/statics.h"
+#include "platform/stand_in_state.h"
 #include "platform/time_span.h"
 
 namespace fern::platform {
@@ -20,16 +20,7 @@ struct State {
     int badge = 0;
 };
 
-State& Current() {
-    static State state;
-    return state;
-}
-
-void Reset() {
-    Current() = State{};
-}
-
-const bool registered = Statics::Register(&Reset);
+constexpr auto Current = StandInState<State>;
 
 std::optional<int64_t> FixedPeriodTicks(CalendarUnit unit) {
     switch (unit) {

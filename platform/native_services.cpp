@@ -2,27 +2,22 @@
 
 #include "platform/application.h"
 #include "platform/log.h"
-#include "platform/statics.h"
+#include "platform/stand_in_state.h"
 
 namespace fern::platform {
 
 namespace {
 
-std::vector<NativeServices::Request>& Requests() {
-    static std::vector<NativeServices::Request> requests;
-    return requests;
-}
+struct State {
+    std::vector<NativeServices::Request> requests;
+};
 
-void Reset() {
-    Requests().clear();
-}
-
-const bool registered = Statics::Register(&Reset);
+constexpr auto Current = StandInState<State>;
 
 void Open(NativeServices::RequestKind kind, std::string_view target, std::string_view what) {
     const bool onIos = Application::platform() == RuntimePlatform::IPhonePlayer;
     const bool shown = onIos && !target.empty();
-    Requests().push_back({kind, std::string(target), shown});
+    Current().requests.push_back({kind, std::string(target), shown});
     if (shown)
         Log::Info("Native services: " + std::string(what) + " opened");
     else if (onIos)
@@ -41,7 +36,7 @@ void NativeServices::OpenReviewPage(std::string_view appId) {
 }
 
 const std::vector<NativeServices::Request>& NativeServices::requests() {
-    return Requests();
+    return Current().requests;
 }
 
 }  // namespace fern::platform

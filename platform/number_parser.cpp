@@ -6,24 +6,14 @@
 #include <system_error>
 
 #include "platform/log.h"
+#include "platform/text_trim.h"
 
 namespace fern::platform {
 
 namespace {
 
-bool IsWhiteSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 void LogBad(std::string_view text, std::string_view kind) {
@@ -32,7 +22,7 @@ void LogBad(std::string_view text, std::string_view kind) {
 
 template <class T>
 std::optional<T> ReadInteger(std::string_view text, std::string_view kind) {
-    std::string_view number = Trim(text);
+    std::string_view number = TextTrim::Trim(text);
     const size_t signLength = !number.empty() && (number.front() == '+' || number.front() == '-') ? 1 : 0;
     if (number.size() > signLength && IsDigit(number[signLength])) {
         // from_chars takes a '-' but not a '+'.
@@ -63,7 +53,7 @@ std::optional<T> ReadMagnitude(std::string_view number) {
 
 template <class T>
 std::optional<T> ReadReal(std::string_view text, std::string_view kind) {
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = TextTrim::Trim(text);
     if (trimmed == "NaN") return std::numeric_limits<T>::quiet_NaN();
     if (trimmed == "Infinity" || trimmed == "+Infinity") return std::numeric_limits<T>::infinity();
     if (trimmed == "-Infinity") return -std::numeric_limits<T>::infinity();

@@ -16,25 +16,21 @@ Vector2 Scale2(Vector2 a, Vector2 b) {
 }  // namespace
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
-    const Vector2 kept = anchoredPosition();
-    const Layout below = SaveChildLayout();
-    anchorMin_ = anchor;
-    SetAnchoredPosition(kept);
-    RestoreLayout(below);
+    ChangeKeepingAnchoredPositions(anchorMin_, anchor);
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
-    const Vector2 kept = anchoredPosition();
-    const Layout below = SaveChildLayout();
-    anchorMax_ = anchor;
-    SetAnchoredPosition(kept);
-    RestoreLayout(below);
+    ChangeKeepingAnchoredPositions(anchorMax_, anchor);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
+    ChangeKeepingAnchoredPositions(pivot_, pivot);
+}
+
+void RectTransform::ChangeKeepingAnchoredPositions(Vector2& setting, Vector2 value) {
     const Vector2 kept = anchoredPosition();
     const Layout below = SaveChildLayout();
-    pivot_ = pivot;
+    setting = value;
     SetAnchoredPosition(kept);
     RestoreLayout(below);
 }
@@ -211,7 +207,9 @@ bool RectTransform::WriteProperty(std::string_view name, const PropertyValue& va
     return true;
 }
 
-void RectTransform::BeforeParentChange() { anchoredBeforeReparent_ = anchoredPosition(); }
+void RectTransform::BeforeParentChange() {
+    anchoredBeforeReparent_ = anchoredPosition();
+}
 
 void RectTransform::AfterParentChange(bool worldPositionStays) {
     if (!worldPositionStays) SetAnchoredPosition(anchoredBeforeReparent_);

@@ -23,7 +23,8 @@ class Canvas;
 //   rect             = (−pivot × size, size) in the widget's own space, so the pivot is its origin.
 // The local position is what is stored (tweens of position and local position move the rect); the
 // anchored position is derived from it. When a rect changes size, anchors or pivot, every widget below it
-// keeps its anchored position, as the engine's layout does. Reparenting keeps the local position.
+// keeps its anchored position, as the engine's layout does. Reparenting without keeping the world placement
+// keeps the anchored position.
 //
 // Screen placement goes through the root canvas (see Canvas): only widgets under one have a screen rect.
 class RectTransform : public Transform {
@@ -73,6 +74,8 @@ private:
     friend class Canvas;
     using Layout = std::vector<std::pair<RectTransform*, Vector2>>;
 
+    // Changes an anchor or the pivot, keeping the anchored positions of this widget and those below it.
+    void ChangeKeepingAnchoredPositions(Vector2& setting, Vector2 value);
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
     // A point of this widget's space in its root canvas's space; false outside a canvas.

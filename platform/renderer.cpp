@@ -1,8 +1,20 @@
 #include "platform/renderer.h"
 
+#include <optional>
+
+#include "platform/color_properties.h"
 #include "platform/transform.h"
 
 namespace fern::platform {
+
+namespace {
+
+// A renderer left without materials draws in a new one's colour.
+Color MainColor(const std::vector<Material>& materials) {
+    return materials.empty() ? Material().color() : materials.front().color();
+}
+
+}  // namespace
 
 Material& Renderer::material() {
     if (materials_.empty()) materials_.emplace_back();
@@ -14,27 +26,13 @@ Bounds Renderer::bounds() const {
 }
 
 bool Renderer::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name != "color" && name != "alpha") return false;
-    const Color color = materials_.empty() ? Color::white() : materials_.front().color();
-    if (name == "color") {
-        out = color;
-    } else {
-        out = color.a;
-    }
-    return true;
+    return ColorProperties::Read(name, MainColor(materials_), out);
 }
 
 bool Renderer::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (const auto* c = std::get_if<Color>(&value); c && name == "color") {
-        material().SetColor(*c);
-    } else if (const auto* a = std::get_if<float>(&value); a && name == "alpha") {
-        Color color = material().color();
-        color.a = *a;
-        material().SetColor(color);
-    } else {
-        return false;
-    }
-    return true;
+    const std::optional<Color> color = ColorProperties::Written(name, value, MainColor(materials_));
+    if (color) material().SetColor(*color);
+    return color.has_value();
 }
 
 }  // namespace fern::platform

@@ -2,7 +2,6 @@
 
 #include "platform/canvas_group.h"
 #include "platform/game_object.h"
-#include "platform/rect_transform.h"
 
 namespace fern::platform {
 
@@ -21,19 +20,6 @@ void Selectable::OnPointerEnter(PointerEventData&) {
 }
 void Selectable::OnPointerExit(PointerEventData&) {
     pointerInside_ = false;
-}
-
-std::optional<float> Selectable::PointerPlace(Vector2 screen, bool horizontal, bool reversed) const {
-    const auto* rectTransform = dynamic_cast<const RectTransform*>(transform());
-    if (!rectTransform) return std::nullopt;
-    const std::optional<Vector2> local = rectTransform->ScreenPointToLocalPoint(screen);
-    if (!local) return std::nullopt;
-    const Rect area = rectTransform->rect();
-    const float length = horizontal ? area.width : area.height;
-    if (!(length > 0.0f)) return std::nullopt;
-    const float place =
-        Mathf::Clamp01(horizontal ? (local->x - area.x) / length : (local->y - area.y) / length);
-    return reversed ? 1.0f - place : place;
 }
 
 void Selectable::OnDisable() {

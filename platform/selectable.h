@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/behaviour.h"
 #include "platform/pointer_handlers.h"
 
@@ -31,9 +29,6 @@ public:
 protected:
     // Used now: enabled on an active object and interactable.
     bool IsUsable() const { return isActiveAndEnabled() && IsInteractable(); }
-    // The screen point's place across this widget's rect, 0 at the start (left or bottom, or right or top
-    // when reversed) and 1 at the end, held in 0..1; none off the canvas or for an empty rect.
-    std::optional<float> PointerPlace(Vector2 screen, bool horizontal, bool reversed) const;
 
 private:
     bool interactable_ = true;

@@ -5,7 +5,7 @@
 
 #include "platform/log.h"
 #include "platform/services.h"
-#include "platform/statics.h"
+#include "platform/stand_in_state.h"
 
 namespace fern::platform {
 
@@ -24,16 +24,7 @@ struct State {
     std::vector<Best> reported;
 };
 
-State& Current() {
-    static State state;
-    return state;
-}
-
-void Reset() {
-    Current() = State{};
-}
-
-const bool registered = Statics::Register(&Reset);
+constexpr auto Current = StandInState<State>;
 
 void KeepBest(const std::string& leaderboardId, int64_t value) {
     for (Best& best : Current().reported) {

@@ -1,7 +1,9 @@
 #include "platform/sprite_renderer.h"
 
 #include <cmath>
+#include <optional>
 
+#include "platform/color_properties.h"
 #include "platform/transform.h"
 
 namespace fern::platform {
@@ -20,25 +22,13 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 bool SpriteRenderer::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name == "color") {
-        out = color_;
-    } else if (name == "alpha") {
-        out = color_.a;
-    } else {
-        return false;
-    }
-    return true;
+    return ColorProperties::Read(name, color_, out);
 }
 
 bool SpriteRenderer::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (const auto* c = std::get_if<Color>(&value); c && name == "color") {
-        color_ = *c;
-    } else if (const auto* a = std::get_if<float>(&value); a && name == "alpha") {
-        color_.a = *a;
-    } else {
-        return false;
-    }
-    return true;
+    const std::optional<Color> color = ColorProperties::Written(name, value, color_);
+    if (color) color_ = *color;
+    return color.has_value();
 }
 
 }  // namespace fern::platform

@@ -6,7 +6,7 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/services.h"
-#include "platform/statics.h"
+#include "platform/stand_in_state.h"
 
 namespace fern::platform {
 
@@ -29,16 +29,7 @@ struct State {
     int nextTransaction = 1;
 };
 
-State& Current() {
-    static State state;
-    return state;
-}
-
-void Reset() {
-    Current() = State{};
-}
-
-const bool registered = Statics::Register(&Reset);
+constexpr auto Current = StandInState<State>;
 
 StoreListener* LiveListener() {
     State& state = Current();

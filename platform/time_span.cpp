@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/log.h"
+#include "platform/text_trim.h"
 
 namespace fern::platform {
 
@@ -40,10 +41,6 @@ int64_t FieldTicks(int64_t days, int64_t hours, int64_t minutes, int64_t seconds
                            static_cast<__int128>(seconds) * TimeSpan::TicksPerSecond;
     if (total > MaxTicks || total < MinTicks) return Saturate(total > 0, "a time span built from fields");
     return static_cast<int64_t>(total);
-}
-
-bool IsWhiteSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Reads the time span grammar left to right over one trimmed text.
@@ -232,12 +229,7 @@ std::string TimeSpan::ToString() const {
 }
 
 std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
-    std::string_view trimmed = text;
-    while (!trimmed.empty() && IsWhiteSpace(trimmed.front()))
-        trimmed.remove_prefix(1);
-    while (!trimmed.empty() && IsWhiteSpace(trimmed.back()))
-        trimmed.remove_suffix(1);
-    if (auto span = SpanReader(trimmed).Read()) return span;
+    if (auto span = SpanReader(TextTrim::Trim(text)).Read()) return span;
     Log::Warning("TimeSpan: cannot read '" + std::string(text) + "' as a time span");
     return std::nullopt;
 }

@@ -1,7 +1,9 @@
 #include "platform/tk2d_base_sprite.h"
 
+#include <optional>
 #include <utility>
 
+#include "platform/color_properties.h"
 #include "platform/log.h"
 
 namespace fern::platform {
@@ -12,18 +14,7 @@ void Tk2dBaseSprite::SetCollection(std::shared_ptr<const SpriteCollection> colle
 }
 
 bool Tk2dBaseSprite::SetSprite(std::string_view spriteName) {
-    if (!collection_) {
-        Log::Warning("Sprite '" + name() + "': no collection to find '" + std::string(spriteName) + "' in");
-        return false;
-    }
-    const int id = collection_->GetSpriteIdByName(spriteName);
-    if (id < 0) {
-        Log::Warning("Sprite '" + name() + "': collection '" + collection_->name + "' has no sprite '" +
-                     std::string(spriteName) + "'");
-        return false;
-    }
-    spriteId_ = id;
-    return true;
+    return SetSprite(collection_, spriteName);
 }
 
 bool Tk2dBaseSprite::SetSprite(int spriteId) {
@@ -38,7 +29,7 @@ bool Tk2dBaseSprite::SetSprite(int spriteId) {
 bool Tk2dBaseSprite::SetSprite(std::shared_ptr<const SpriteCollection> collection,
                                std::string_view spriteName) {
     if (!collection) {
-        Log::Warning("Sprite '" + name() + "': no collection given for '" + std::string(spriteName) + "'");
+        Log::Warning("Sprite '" + name() + "': no collection to find '" + std::string(spriteName) + "' in");
         return false;
     }
     const int id = collection->GetSpriteIdByName(spriteName);
@@ -63,29 +54,20 @@ const SpriteDefinition* Tk2dBaseSprite::CurrentSprite() const {
 }
 
 bool Tk2dBaseSprite::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name == "color") {
-        out = color_;
-    } else if (name == "alpha") {
-        out = color_.a;
-    } else if (name == "scale") {
-        out = scale_;
-    } else {
-        return false;
-    }
+    if (name != "scale") return ColorProperties::Read(name, color_, out);
+    out = scale_;
     return true;
 }
 
 bool Tk2dBaseSprite::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (const auto* c = std::get_if<Color>(&value); c && name == "color") {
-        color_ = *c;
-    } else if (const auto* a = std::get_if<float>(&value); a && name == "alpha") {
-        color_.a = *a;
-    } else if (const auto* s = std::get_if<Vector3>(&value); s && name == "scale") {
-        scale_ = *s;
-    } else {
-        return false;
+    if (name == "scale") {
+        const auto* scale = std::get_if<Vector3>(&value);
+        if (scale) scale_ = *scale;
+        return scale != nullptr;
     }
-    return true;
+    const std::optional<Color> color = ColorProperties::Written(name, value, color_);
+    if (color) color_ = *color;
+    return color.has_value();
 }
 
 }  // namespace fern::platform

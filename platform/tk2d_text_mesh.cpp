@@ -1,6 +1,9 @@
 #include "platform/tk2d_text_mesh.h"
 
+#include <optional>
 #include <utility>
+
+#include "platform/color_properties.h"
 
 namespace fern::platform {
 
@@ -29,29 +32,20 @@ void Tk2dTextMesh::SetScale(Vector3 scale) {
 }
 
 bool Tk2dTextMesh::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name == "color") {
-        out = color_;
-    } else if (name == "alpha") {
-        out = color_.a;
-    } else if (name == "scale") {
-        out = scale_;
-    } else {
-        return false;
-    }
+    if (name != "scale") return ColorProperties::Read(name, color_, out);
+    out = scale_;
     return true;
 }
 
 bool Tk2dTextMesh::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (const auto* c = std::get_if<Color>(&value); c && name == "color") {
-        SetColor(*c);
-    } else if (const auto* a = std::get_if<float>(&value); a && name == "alpha") {
-        SetColor({color_.r, color_.g, color_.b, *a});
-    } else if (const auto* s = std::get_if<Vector3>(&value); s && name == "scale") {
-        SetScale(*s);
-    } else {
-        return false;
+    if (name == "scale") {
+        const auto* scale = std::get_if<Vector3>(&value);
+        if (scale) SetScale(*scale);
+        return scale != nullptr;
     }
-    return true;
+    const std::optional<Color> color = ColorProperties::Written(name, value, color_);
+    if (color) SetColor(*color);
+    return color.has_value();
 }
 
 }  // namespace fern::platform

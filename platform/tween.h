@@ -21,7 +21,8 @@ enum class LoopType {
 // that leaving some out raises no missing-initialiser warning.
 struct TweenParams {
     EaseType ease = kDefaultEase;
-    // Elastic amplitude or Back overshoot and Elastic period; see EaseShape. Zero keeps the defaults.
+    // Elastic amplitude or Back overshoot, in units of the whole change (see EaseShape), and the Elastic
+    // period in seconds, as Penner's equations take it. Zero keeps the defaults.
     float amplitude = 0.0f;
     float period = 0.0f;
     // Used with EaseType::AnimationCurve.

@@ -204,7 +204,10 @@ void Tweener::Seek(double position, bool) {
         Write(start_);
     } else {
         const TweenParams& p = params();
-        const EaseShape shape{p.amplitude, p.period, &p.curve};
+        // The ease takes its period as a share of the duration.
+        const float period =
+            p.period > 0.0f ? static_cast<float>(static_cast<double>(p.period) / duration()) : 0.0f;
+        const EaseShape shape{p.amplitude, period, &p.curve};
         const float eased = Ease(p.ease, static_cast<float>(position / duration()), shape);
         Write(Interpolate(start_, end_, eased));
     }

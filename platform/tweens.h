@@ -30,8 +30,9 @@ struct Tweens {
     // Shows the given value at once and tweens back to the value at creation.
     static TweenHandle From(Object* target, float duration, std::string_view property,
                             const PropertyValue& from, TweenParams params = {});
-    // From the value plus `offset` back to the value along an out-elastic curve; see EaseShape for
-    // amplitude and period (0 for the defaults).
+    // From the value plus `offset` back to the value along an out-elastic curve; amplitude and period as in
+    // TweenParams (0 for the defaults): `Shake(hero, 1.8f, "position", {0, 0.2f, 0}, 0.1f, 0.12f)` swings
+    // about every 0.12 s.
     static TweenHandle Shake(Object* target, float duration, std::string_view property,
                              const PropertyValue& offset, float amplitude, float period,
                              TweenParams params = {});

@@ -4,7 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/services.h"
-#include "platform/statics.h"
+#include "platform/stand_in_state.h"
 
 namespace fern::platform {
 
@@ -16,16 +16,7 @@ struct State {
     bool showing = false;
 };
 
-State& Current() {
-    static State state;
-    return state;
-}
-
-void Reset() {
-    Current() = State{};
-}
-
-const bool registered = Statics::Register(&Reset);
+constexpr auto Current = StandInState<State>;
 
 }  // namespace
 

@@ -56,7 +56,9 @@ void LocalNotifications::ClearAll() {
     LocalNotificationService::ClearDelivered();
 }
 
-void LocalNotifications::Schedule() { Schedule(platform::DeviceClock::Now()); }
+void LocalNotifications::Schedule() {
+    Schedule(platform::DeviceClock::Now());
+}
 
 void LocalNotifications::Schedule(DateTime now) {
     ScheduleDaily(AlertText(), NextFireDate(now), true);

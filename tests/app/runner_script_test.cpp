@@ -6,15 +6,21 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/input_script.h"
 #include "content/content_registry.h"
 #include "platform/box_collider_2d.h"
+#include "platform/button.h"
 #include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
 #include "platform/input.h"
+#include "platform/rect_transform.h"
 #include "platform/scene_manager.h"
+#include "platform/tk2d_ui_item.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -59,10 +65,36 @@ platform::GameObject* Pressable(std::string name, Vector3 position) {
     return object;
 }
 
+void LoadHall() {
+    platform::SceneManager::LoadScene(kHallScene);
+}
+
+// A canvas button in the middle of the screen, clicked as the menus' buttons are.
+void AddCanvasButton() {
+    platform::GameObject* canvas =
+        platform::GameObject::Create("Canvas", std::make_unique<platform::RectTransform>());
+    canvas->AddComponent<platform::Canvas>();
+    platform::GameObject* play =
+        platform::GameObject::Create("PlayButton", std::make_unique<platform::RectTransform>());
+    play->transform()->SetParent(canvas->transform(), false);
+    play->AddComponent<platform::Image>();
+    play->AddComponent<platform::Button>()->onClick.AddListener(&LoadHall);
+}
+
+// A sprite-kit touch button, clicked through its collider.
+void AddTouchButton() {
+    platform::GameObject* touch = platform::GameObject::Create("TouchButton");
+    touch->transform()->SetPosition({300.0f, 100.0f, 0.0f});
+    touch->AddComponent<platform::BoxCollider2D>()->size = {40.0f, 40.0f};
+    touch->AddComponent<platform::Tk2dUIItem>()->OnClick.AddListener(&LoadHall);
+}
+
 // No camera: world units are pixels.
 void BuildEntry() {
     Pressable("Door", {100.0f, 100.0f, 0.0f})->AddComponent<Door>();
     platform::GameObject::Create("Lamp");
+    AddCanvasButton();
+    AddTouchButton();
 }
 
 class InputScriptTest : public test::EngineTest {
@@ -149,6 +181,17 @@ TEST_F(InputScriptTest, TapOnAColliderLoadsTheNextSceneAndExpectSceneSeesIt) {
     EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(events, (Strings{"Door:down", "Door:enter", "Door:up"}));
+}
+
+TEST_F(InputScriptTest, TapOnAButtonWhoseClickLoadsASceneThenExpectSceneSeesIt) {
+    for (const char* button : {"PlayButton", "TouchButton"}) {
+        SCOPED_TRACE(button);
+        engine().LoadScene(kEntryScene);
+        Step();
+        const InputScript::Outcome outcome = Play(std::string("expect-scene ") + kEntryScene + "\ntap " +
+                                                  button + "\nframes 1\nexpect-scene " + kHallScene);
+        EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
+    }
 }
 
 TEST_F(InputScriptTest, FailingLineStopsTheRunAndSaysWhy) {

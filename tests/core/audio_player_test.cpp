@@ -179,6 +179,14 @@ TEST_F(AudioPlayerTest, BattlePlaysTheStageMusicAndTheClearStepsSilenceItThenPla
     EXPECT_EQ(battle.volume, 0.9f);
 }
 
+TEST_F(AudioPlayerTest, BattleWithNoStageChosenStaysSilentAndSaysSo) {
+    GameState::currentStage.reset();
+    AudioPlayer& player = Load(Keys::battleSceneName);
+    EXPECT_FALSE(player.battleMusicSource->isPlaying());
+    EXPECT_EQ(player.sources.size(), 21u);
+    EXPECT_TRUE(log().Contains("no stage chosen"));
+}
+
 TEST_F(AudioPlayerTest, ALeftSceneTakesItsPlayerAndItsListenersWithIt) {
     Load("QuietScene");
     EXPECT_TRUE(AudioHub::SfxRequested.HasHandlers());

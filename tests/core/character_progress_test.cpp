@@ -169,6 +169,12 @@ TEST_F(CharacterProgressTest, UnknownOrDamagedCompanionValuesReadAsTheDefaults) 
     }
     PlayerPrefs::SetFloat(Keys::battleCompanionGradeKey, 7.5f);
     EXPECT_FLOAT_EQ(CharacterProgress::GetBattleGrade(), 1.0f);
+    // The grade is a real; a whole number there is damage, not grade 2.
+    log().Clear();
+    PlayerPrefs::SetInt(Keys::battleCompanionGradeKey, 2);
+    EXPECT_FLOAT_EQ(CharacterProgress::GetBattleGrade(), 1.0f);
+    EXPECT_TRUE(log().Contains(std::string(Keys::battleCompanionGradeKey)));
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::battleCompanionGradeKey), 2);
 
     log().Clear();
     CharacterProgress::SetSlotKind(1, 8);

@@ -3,41 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <tuple>
-#include <type_traits>
-#include <vector>
 
 #include "core/game_events.h"
 #include "core/item_bag.h"
 #include "core/unit_events.h"
+#include "tests/core/expect_raise_delivers.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {
 namespace {
 
 using platform::Vector3;
-
-template <class... Args>
-struct Recorder {
-    inline static std::vector<std::tuple<std::decay_t<Args>...>> calls;
-    static void On(Args... args) { calls.emplace_back(args...); }
-};
-
-// The raise reaches the listeners of its own signal, with the payload in order.
-template <class... Args, class Raise, class... Values>
-void ExpectRaiseDelivers(const char* signal, platform::Event<Args...>& event, Raise raise,
-                         Values... expected) {
-    SCOPED_TRACE(signal);
-    using Heard = Recorder<Args...>;
-    Heard::calls.clear();
-    raise();
-    EXPECT_TRUE(Heard::calls.empty()) << "raised with no listener";
-    event.Add(&Heard::On);
-    raise();
-    event.Remove(&Heard::On);
-    ASSERT_EQ(Heard::calls.size(), 1u);
-    EXPECT_EQ(Heard::calls[0], std::make_tuple(std::decay_t<Args>(expected)...));
-}
+using test::ExpectRaiseDelivers;
 
 class SignalHubTest : public test::EngineTest {};
 

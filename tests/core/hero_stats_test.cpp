@@ -12,9 +12,9 @@
 #include "platform/behaviour.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
-#include "platform/social.h"
 #include "services/leaderboard_service.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/reported_scores.h"
 #include "ui/team_score.h"
 
 namespace fern::core {
@@ -22,7 +22,6 @@ namespace {
 
 using platform::PlayerPrefs;
 using platform::Random;
-using platform::Social;
 using services::LeaderboardService;
 
 class HeroStatsTest : public test::EngineTest {
@@ -34,12 +33,7 @@ protected:
         return PlayerPrefs::GetInt(Keys::HeroSaved(kind, value), -1);
     }
     static std::vector<std::int64_t> BestLevelReports() {
-        std::vector<std::int64_t> scores;
-        for (const Social::Request& request : Social::requests())
-            if (request.kind == Social::RequestKind::ReportScore &&
-                request.leaderboardId == LeaderboardService::BestLevelBoardId)
-                scores.push_back(request.score);
-        return scores;
+        return test::ReportedScores(LeaderboardService::BestLevelBoardId);
     }
 };
 

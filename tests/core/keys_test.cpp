@@ -44,6 +44,11 @@ std::vector<std::pair<std::string, std::string>> EveryKey() {
     keys.emplace_back(std::string(Keys::companionFirstDrawDoneKey), "first companion draw done");
     keys.emplace_back(std::string(Keys::companionMarkerSeenKey), "companion marker seen");
     keys.emplace_back(std::string(Keys::heroPointsCountKey), "hero points badge");
+    keys.emplace_back(std::string(Keys::stagePromptSeenKey), "stage prompt seen");
+    keys.emplace_back(std::string(Keys::skillTutorialDoneKey), "skill tutorial done");
+    keys.emplace_back(std::string(Keys::equipTutorialDoneKey), "equip tutorial done");
+    keys.emplace_back(std::string(Keys::statPointTutorialDoneKey), "stat point tutorial done");
+    keys.emplace_back(std::string(Keys::recruitTutorialDoneKey), "recruit tutorial done");
     for (int kind = 1; kind <= 4; ++kind) {
         const auto hero = static_cast<HeroType>(kind);
         const std::string of = " of hero " + std::to_string(kind);

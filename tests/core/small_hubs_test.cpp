@@ -2,41 +2,19 @@
 
 #include <set>
 #include <string>
-#include <tuple>
-#include <type_traits>
-#include <vector>
 
 #include "core/category_events.h"
 #include "core/message_events.h"
 #include "core/notice_kind.h"
 #include "core/progress_events.h"
 #include "core/toggle_event.h"
+#include "tests/core/expect_raise_delivers.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {
 namespace {
 
-template <class... Args>
-struct Heard {
-    inline static std::vector<std::tuple<std::decay_t<Args>...>> calls;
-    static void On(Args... args) { calls.emplace_back(args...); }
-};
-
-// Nothing is raised without a listener; with one, the payload arrives once and in order.
-template <class... Args, class Raise, class... Values>
-void ExpectRaiseDelivers(const char* signal, platform::Event<Args...>& event, Raise raise,
-                         Values... expected) {
-    SCOPED_TRACE(signal);
-    using Listener = Heard<Args...>;
-    Listener::calls.clear();
-    raise();
-    EXPECT_TRUE(Listener::calls.empty());
-    event.Add(&Listener::On);
-    raise();
-    event.Remove(&Listener::On);
-    ASSERT_EQ(Listener::calls.size(), 1u);
-    EXPECT_EQ(Listener::calls[0], std::make_tuple(std::decay_t<Args>(expected)...));
-}
+using test::ExpectRaiseDelivers;
 
 class SmallHubsTest : public test::EngineTest {};
 

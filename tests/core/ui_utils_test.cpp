@@ -68,7 +68,10 @@ TEST_F(UiUtilsTest, FadeToZeroTakesAShortMomentAndHidesAnyOtherAlphaTakesHalfASe
 
         host->StartCoroutine(UiUtils::FadeRoutine(backdrop, c.alpha));
         EXPECT_TRUE(backdrop->gameObject()->activeSelf());
-        RunFrames(2, 0.125f);
+        Step(0.125f);
+        EXPECT_TRUE(platform::Tweens::IsTweening(backdrop));
+        EXPECT_TRUE(backdrop->gameObject()->activeSelf());
+        Step(0.125f);
         EXPECT_EQ(!platform::Tweens::IsTweening(backdrop), c.doneAtQuarterSecond);
         EXPECT_EQ(backdrop->gameObject()->activeSelf(), !c.doneAtQuarterSecond || c.activeAtEnd);
         RunFrames(2, 0.125f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -448,6 +449,11 @@ TEST_F(CanvasTest, SliderFollowsThePointerAndReportsChanges) {
     EXPECT_EQ(slider->value(), 7.0f);
     EXPECT_EQ(reported.size(), 4u);
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.7f);
+
+    slider->SetValue(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(slider->value(), 7.0f) << "a value that is not a number is ignored";
+    EXPECT_EQ(reported.size(), 4u);
+    EXPECT_TRUE(log().Contains("not a number"));
 }
 
 TEST_F(CanvasTest, ScrollbarPutsItsHandleUnderThePointer) {

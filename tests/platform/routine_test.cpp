@@ -44,7 +44,8 @@ public:
         }
     }
     Routine Until(const int* counter) {
-        co_await WaitUntil([counter] { return *counter >= 3; });
+        WaitUntil reached([counter] { return *counter >= 3; });
+        co_await reached;
         steps.push_back("condition met");
     }
     Routine Named() { return Forever(); }

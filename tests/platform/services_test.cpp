@@ -6,8 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/analytics.h"
 #include "platform/behaviour.h"
+#include "platform/chartboost_service.h"
+#include "platform/local_notification_service.h"
 #include "platform/log.h"
+#include "platform/native_services.h"
+#include "platform/social.h"
+#include "platform/statics.h"
+#include "platform/store_kit.h"
+#include "platform/unity_ads_service.h"
+#include "platform/vungle_service.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::platform {
@@ -75,6 +84,44 @@ TEST_F(ServicesTest, ResetDropsAnswersStillQueued) {
     RestartEngine();
     Step();
     EXPECT_TRUE(lines.empty());
+}
+
+TEST(ServiceStandInsTest, StaticsResetPutsEveryStandInBackToAFreshProcess) {
+    ResetStatics();
+    UnityAdsService::config().ready = false;
+    UnityAdsService::IsReady("rewardedVideo");
+    VungleService::config().adAvailable = false;
+    VungleService::IsAdAvailable();
+    ChartboostService::config().hasFill = false;
+    ChartboostService::HasRewardedVideo(ChartboostLocation::Default);
+    Analytics::config().enabled = false;
+    Analytics::Transaction("gems", Decimal(199, 2), "USD");
+    Social::config().signInSucceeds = false;
+    Social::ShowLeaderboardUI();
+    StoreKit::config().restoreSucceeds = false;
+    AppleExtensions{}.RestoreTransactions({});
+    LocalNotificationService::config().permissionGranted = false;
+    LocalNotificationService::CancelAll();
+    NativeServices::OpenWebPage("https://example.invalid");
+
+    ResetStatics();
+
+    EXPECT_TRUE(UnityAdsService::config().ready);
+    EXPECT_TRUE(UnityAdsService::requests().empty());
+    EXPECT_TRUE(VungleService::config().adAvailable);
+    EXPECT_TRUE(VungleService::requests().empty());
+    EXPECT_TRUE(ChartboostService::config().hasFill);
+    EXPECT_TRUE(ChartboostService::requests().empty());
+    EXPECT_TRUE(Analytics::config().enabled);
+    EXPECT_TRUE(Analytics::transactions().empty());
+    EXPECT_TRUE(Social::config().signInSucceeds);
+    EXPECT_TRUE(Social::requests().empty());
+    EXPECT_TRUE(StoreKit::config().restoreSucceeds);
+    EXPECT_TRUE(StoreKit::requests().empty());
+    EXPECT_TRUE(LocalNotificationService::config().permissionGranted);
+    EXPECT_TRUE(LocalNotificationService::requests().empty());
+    EXPECT_TRUE(NativeServices::requests().empty());
+    EXPECT_EQ(Services::pendingCount(), 0u);
 }
 
 }  // namespace

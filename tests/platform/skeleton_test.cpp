@@ -139,6 +139,50 @@ TEST_F(SkeletonTest, KeyedEventsFireInTheFrameTheirTimeIsReachedWhateverTheFrame
     }
 }
 
+// How units read the state in their callbacks: an attack with the idle queued behind it on track 0 and a
+// looping overlay on track 1. Complete and End of the attack still name it (a companion ends its phase on
+// the attack's Complete, an enemy its turn on the attack's End), Start names the newcomer, and an
+// animation set inside the End (a victory cheer) takes the place of the queued idle.
+TEST_F(SkeletonTest, CallbacksShowTheEntryTheyConcernAsCurrent) {
+    const auto overlay = [](const std::string& front) {
+        const std::string text = "(" + front + ", walk)";
+        return std::vector<std::string>{"Event:step" + text, "Complete:1" + text, "Event:step" + text,
+                                        "Complete:2" + text, "Event:step" + text, "Complete:3" + text,
+                                        "Event:step" + text, "Complete:4" + text};
+    };
+    struct Case {
+        const char* name;
+        const char* setInEnd;
+        std::vector<std::string> track0;
+        std::string front;
+    };
+    const Case cases[] = {
+        {"idle takes over", nullptr, {"Start(idle, walk)", "Event:breath(idle, walk)"}, "idle"},
+        {"cheer set in the End", "cheer", {"Start(cheer, walk)"}, "cheer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state().ClearTracks();
+        state().SetAnimation(1, "walk", true);
+        state().SetAnimation(0, "attack", false);
+        state().AddAnimation(0, "idle", true, 0.0f);
+        watcher->records.clear();
+        watcher->react = [&c](AnimationState& s, const std::string& text) {
+            if (c.setInEnd && text == "End(attack, walk)") s.SetAnimation(0, c.setInEnd, false);
+        };
+        Step(1.0f);
+        watcher->react = nullptr;
+        std::vector<std::string> expected = {"Event:lunge(attack, walk)", "Event:hit(attack, walk)",
+                                             "Event:return(attack, walk)", "Complete:1(attack, walk)",
+                                             "End(attack, walk)"};
+        expected.insert(expected.end(), c.track0.begin(), c.track0.end());
+        const std::vector<std::string> track1 = overlay(c.front);
+        expected.insert(expected.end(), track1.begin(), track1.end());
+        EXPECT_EQ(watcher->texts(), expected);
+        EXPECT_EQ(state().ToString(), c.front + ", walk");
+    }
+}
+
 TEST_F(SkeletonTest, AnEventCarriesItsKeyedValues) {
     std::vector<AnimationEvent> fired;
     struct Catcher : Behaviour {

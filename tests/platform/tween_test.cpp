@@ -5,9 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas_group.h"
 #include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/rect_transform.h"
+#include "platform/skeleton_animation.h"
+#include "platform/skeleton_data_builder.h"
+#include "platform/sprite_renderer.h"
 #include "platform/statics.h"
+#include "platform/text.h"
 #include "platform/time.h"
+#include "platform/tk2d_sliced_sprite.h"
+#include "platform/tk2d_sprite.h"
+#include "platform/tk2d_text_mesh.h"
+#include "platform/tk2d_ui_progress_bar.h"
 #include "platform/tweens.h"
 #include "tests/support/engine_fixture.h"
 
@@ -367,6 +378,124 @@ TEST_F(TweenTest, GameObjectTargetTweensItsTransform) {
     Step(kFrame);
     ExpectNear(object->transform()->localEulerAngles(), {0, 0, 90});
     EXPECT_EQ(Tweens::Kill(object), 1);
+}
+
+void ExpectNear(const PropertyValue& actual, const PropertyValue& expected) {
+    ASSERT_EQ(actual.index(), expected.index());
+    std::visit(
+        [&expected](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            const T& want = std::get<T>(expected);
+            if constexpr (std::is_same_v<T, float>) {
+                EXPECT_NEAR(value, want, 1e-3f);
+            } else if constexpr (std::is_same_v<T, Vector2>) {
+                EXPECT_NEAR(value.x, want.x, 1e-3f);
+                EXPECT_NEAR(value.y, want.y, 1e-3f);
+            } else if constexpr (std::is_same_v<T, Vector3>) {
+                ExpectNear(value, want, 1e-2f);
+            } else if constexpr (std::is_same_v<T, Color>) {
+                EXPECT_NEAR(value.r, want.r, 1e-3f);
+                EXPECT_NEAR(value.g, want.g, 1e-3f);
+                EXPECT_NEAR(value.b, want.b, 1e-3f);
+                EXPECT_NEAR(value.a, want.a, 1e-3f);
+            }
+        },
+        actual);
+}
+
+// Every component part, bar and widget that the game tweens, through the property name it answers: halfway
+// through a linear second it shows the middle value, and the end value at the end.
+TEST_F(TweenTest, EveryTweenablePropertyOfTheKitsComponentsTweens) {
+    SkeletonDataBuilder("test-tinted").AddBone("root").Register();
+    const auto widget = [](const char* name) {
+        return GameObject::Create(name, std::make_unique<RectTransform>());
+    };
+    struct Case {
+        const char* name;
+        Component* target;
+        // The start is written to `shown`, which is read back; the tween moves `property` to `end`.
+        const char* shown;
+        PropertyValue start;
+        const char* property;
+        PropertyValue end;
+        PropertyValue halfway;
+        PropertyValue last;
+        bool relative = false;
+    };
+    Transform* mover = MakeObject("Mover")->transform();
+    const Color white = Color::white();
+    const Color clear{1, 1, 1, 0};
+    const Color half{1, 1, 1, 0.5f};
+    const Color grey{0.5f, 0.5f, 0.5f, 0.5f};
+    const Color lightGrey{0.75f, 0.75f, 0.75f, 0.75f};
+    const std::vector<Case> cases = {
+        {"position", mover, "position", Vector3{0, 0, 0}, "position", Vector3{2, 4, 0}, Vector3{1, 2, 0},
+         Vector3{2, 4, 0}},
+        {"local position", mover, "localPosition", Vector3{0, 0, 0}, "localPosition", Vector3{-2, 0, 6},
+         Vector3{-1, 0, 3}, Vector3{-2, 0, 6}},
+        {"local scale", mover, "localScale", Vector3{1, 1, 1}, "localScale", Vector3{0, 0, 0},
+         Vector3{0.5f, 0.5f, 0.5f}, Vector3{0, 0, 0}},
+        {"euler angles", mover, "eulerAngles", Vector3{0, 0, 0}, "eulerAngles", Vector3{0, 0, 90},
+         Vector3{0, 0, 45}, Vector3{0, 0, 90}},
+        {"local euler angles", mover, "localEulerAngles", Vector3{0, 0, 0}, "localEulerAngles",
+         Vector3{0, 90, 0}, Vector3{0, 45, 0}, Vector3{0, 90, 0}},
+        {"rotation turned by relative euler angles", mover, "eulerAngles", Vector3{0, 0, 0}, "rotation",
+         Vector3{0, 0, 4000}, Vector3{0, 0, 200}, Vector3{0, 0, 40}, true},
+        {"rotation spun a whole turn back", mover, "eulerAngles", Vector3{0, 0, 0}, "rotation",
+         Vector3{0, 0, -360}, Vector3{0, 0, 180}, Vector3{0, 0, 0}},
+        {"size delta", widget("Panel")->transform(), "sizeDelta", Vector2{0, 0}, "sizeDelta",
+         Vector2{100, 50}, Vector2{50, 25}, Vector2{100, 50}},
+        {"sprite renderer colour", MakeComponent<SpriteRenderer>("Sprite"), "color", white, "color", clear,
+         half, clear},
+        {"sprite renderer alpha", MakeComponent<SpriteRenderer>("Sprite"), "alpha", 1.0f, "alpha", 0.0f, 0.5f,
+         0.0f},
+        {"sprite renderer colour channel", MakeComponent<SpriteRenderer>("Sprite"), "color", white, "color.a",
+         0.0f, half, clear},
+        {"sprite kit sprite alpha", MakeComponent<Tk2dSprite>("Tk2d"), "alpha", 0.0f, "alpha", 1.0f, 0.5f,
+         1.0f},
+        {"sliced sprite dimensions", MakeComponent<Tk2dSlicedSprite>("Line"), "dimensions", Vector2{10, 10},
+         "dimensions", Vector2{30, 10}, Vector2{20, 10}, Vector2{30, 10}},
+        {"text mesh colour", MakeComponent<Tk2dTextMesh>("Label"), "color", white, "color", grey, lightGrey,
+         grey},
+        {"text mesh alpha", MakeComponent<Tk2dTextMesh>("Label"), "alpha", 1.0f, "alpha", 0.0f, 0.5f, 0.0f},
+        {"progress bar value", MakeComponent<Tk2dUIProgressBar>("Bar"), "value", 0.0f, "value", 1.0f, 0.5f,
+         1.0f},
+        {"image colour", widget("Icon")->AddComponent<Image>(), "color", white, "color", clear, half, clear},
+        {"image alpha", widget("Icon")->AddComponent<Image>(), "alpha", 0.0f, "alpha", 1.0f, 0.5f, 1.0f},
+        {"image fill amount", widget("Fill")->AddComponent<Image>(), "fillAmount", 1.0f, "fillAmount", 0.0f,
+         0.5f, 0.0f},
+        {"canvas text alpha", widget("Caption")->AddComponent<Text>(), "alpha", 1.0f, "alpha", 0.0f, 0.5f,
+         0.0f},
+        {"canvas group alpha", MakeComponent<CanvasGroup>("Backdrop"), "alpha", 0.0f, "alpha", 1.0f, 0.5f,
+         1.0f},
+        {"skeleton colour", MakeComponent<SkeletonAnimation>("Unit", std::string("test-tinted")), "color",
+         white, "color", clear, half, clear},
+        {"skeleton alpha", MakeComponent<SkeletonAnimation>("Unit", std::string("test-tinted")), "alpha",
+         1.0f, "alpha", 0.0f, 0.5f, 0.0f},
+        {"a component's own float", gauge, "fill", 0.0f, "fill", 1.0f, 0.5f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log().Clear();
+        ASSERT_TRUE(c.target->WriteProperty(c.shown, c.start));
+        const TweenHandle handle =
+            Tweens::To(c.target, 1.0f, c.property, c.end, {.ease = EaseType::Linear, .relative = c.relative});
+        ASSERT_TRUE(handle.IsActive()) << log().Text();
+        PropertyValue value;
+        Step(0.5f);
+        ASSERT_TRUE(c.target->ReadProperty(c.shown, value));
+        ExpectNear(value, c.halfway);
+        Step(0.5f);
+        ASSERT_TRUE(c.target->ReadProperty(c.shown, value));
+        ExpectNear(value, c.last);
+        EXPECT_FALSE(handle.IsActive());
+    }
+}
+
+TEST_F(TweenTest, ElasticPeriodIsInSeconds) {
+    Tweens::To(gauge, 2.0f, "fill", 1.0f, {.ease = EaseType::EaseOutElastic, .period = 0.5f});
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(gauge->fill, Ease(EaseType::EaseOutElastic, 0.25f, {.period = 0.25f}));
 }
 
 TEST_F(TweenTest, ShakeStartsAtTheOffsetAndSettlesBackOnTheValue) {

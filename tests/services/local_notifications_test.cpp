@@ -6,9 +6,9 @@
 #include "core/game_flags.h"
 #include "platform/application.h"
 #include "platform/device_clock.h"
-#include "platform/time_zone.h"
 #include "platform/local_notification_service.h"
 #include "platform/ref.h"
+#include "platform/time_zone.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::services {

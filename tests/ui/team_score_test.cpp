@@ -6,25 +6,19 @@
 #include <vector>
 
 #include "content/content_registry.h"
-#include "platform/social.h"
 #include "services/leaderboard_service.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/reported_scores.h"
 
 namespace fern::ui {
 namespace {
 
-using platform::Social;
 using services::LeaderboardService;
 
 class TeamScoreTest : public test::EngineTest {
 protected:
     static std::vector<std::int64_t> TeamReports() {
-        std::vector<std::int64_t> scores;
-        for (const Social::Request& request : Social::requests())
-            if (request.kind == Social::RequestKind::ReportScore &&
-                request.leaderboardId == LeaderboardService::TeamScoreBoardId)
-                scores.push_back(request.score);
-        return scores;
+        return test::ReportedScores(LeaderboardService::TeamScoreBoardId);
     }
 };
 
