@@ -197,11 +197,12 @@ TEST_F(CanvasTest, ResizingARectKeepsTheAnchoredPositionsBelowIt) {
 }
 
 TEST_F(CanvasTest, ReparentingWithoutKeepingWorldPlacementKeepsTheAnchoredPosition) {
-    RectTransform* corner = Widget("Corner", canvas->transform(),
-                                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .size = {200, 100}});
+    RectTransform* corner =
+        Widget("Corner", canvas->transform(),
+               {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .size = {200, 100}});
     RectTransform* badge =
-        Widget("Badge", canvas->transform(), {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {10, 10},
-                                              .size = {20, 20}});
+        Widget("Badge", canvas->transform(),
+               {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {10, 10}, .size = {20, 20}});
     badge->SetParent(corner, false);
     EXPECT_EQ(badge->anchoredPosition(), (Vector2{10, 10}));
     ExpectRect(badge->screenRect(), {1136 - 200 + 10 - 10, 640 - 100 + 10 - 10, 20, 20});
