@@ -5,6 +5,7 @@
 #include "content/loading_scene.h"
 #include "content/sound_table.h"
 #include "content/splash_scene.h"
+#include "content/sprite_table.h"
 #include "content/title_scene.h"
 #include "core/keys.h"
 #include "platform/scene_manager.h"
@@ -15,8 +16,7 @@ using core::Keys;
 
 void ContentRegistry::RegisterAll() {
     SoundTable::RegisterAll();
-    SplashScene::RegisterAssets();
-    LoadingScene::RegisterAssets();
+    SpriteTable::RegisterAll();
     platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::loadingSceneName), &LoadingScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);

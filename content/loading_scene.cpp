@@ -24,18 +24,7 @@ platform::GameObject* Widget(std::string name, platform::GameObject* parent) {
     return object;
 }
 
-void RegisterSprite(std::string_view name) {
-    platform::Resources::Register<platform::Sprite>(
-        std::string(core::Keys::spritePrefix) + std::string(name),
-        std::make_shared<const platform::Sprite>(platform::Sprite{std::string(name)}));
-}
-
 }  // namespace
-
-void LoadingScene::RegisterAssets() {
-    RegisterSprite(loadingSprite);
-    RegisterSprite(core::Keys::chineseLoadingSprite);
-}
 
 void LoadingScene::Build() {
     platform::GameObject* canvas =

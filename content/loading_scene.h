@@ -16,7 +16,6 @@ struct LoadingScene {
         "Spend attribute points after a level-up to make your heroes stronger.",
     };
 
-    static void RegisterAssets();
     static void Build();
 };
 

@@ -1,6 +1,5 @@
 #include "content/splash_scene.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,14 +20,6 @@ constexpr std::string_view kReminderText = "Your heroes are rested and ready. Co
 constexpr std::string_view kChineseReminderText = "你的英雄们已休整完毕，快回到芬霍洛吧！";
 
 }  // namespace
-
-void SplashScene::RegisterAssets() {
-    auto collection = std::make_shared<platform::SpriteCollection>();
-    collection->name = std::string(splashCollection);
-    collection->sprites.push_back({std::string(splashSprite), {10.24f, 7.68f}});
-    platform::Resources::Register<platform::SpriteCollection>(std::string(splashCollection),
-                                                              std::move(collection));
-}
 
 void SplashScene::Build() {
     platform::GameObject* boot = platform::GameObject::Create("Boot");

@@ -10,7 +10,6 @@ struct SplashScene {
     static constexpr std::string_view splashCollection = "SplashCollection";
     static constexpr std::string_view splashSprite = "Splash";
 
-    static void RegisterAssets();
     static void Build();
 };
 
