@@ -38,6 +38,29 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+template <class T>
+struct Choice {
+    std::string_view name;
+    T value;
+};
+
+constexpr Choice<platform::RuntimePlatform> kPlatforms[] = {{"ios", platform::RuntimePlatform::IPhonePlayer},
+                                                            {"android", platform::RuntimePlatform::Android}};
+constexpr Choice<platform::ShowResult> kAdResults[] = {{"finished", platform::ShowResult::Finished},
+                                                       {"skipped", platform::ShowResult::Skipped},
+                                                       {"failed", platform::ShowResult::Failed}};
+
+template <class T, std::size_t N>
+bool ParseChoice(std::string_view text, const Choice<T> (&choices)[N], T& out) {
+    for (const Choice<T>& choice : choices) {
+        if (text == choice.name) {
+            out = choice.value;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ParseFrameTime(std::string_view text, float& out) {
     float value = 0.0f;
     if (!ParseNumber(text, value) || !(value > 0.0f) || value > 10.0f) return false;
@@ -96,14 +119,10 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             if (!language) return {std::nullopt, "--language takes an engine language name such as English or ChineseSimplified"};
             options.language = *language;
         } else if (arg == "--platform") {
-            if (value == "ios") {
-                options.platform = platform::RuntimePlatform::IPhonePlayer;
-            } else if (value == "android") {
-                options.platform = platform::RuntimePlatform::Android;
-            } else {
+            if (!ParseChoice(value, kPlatforms, options.platform))
                 return {std::nullopt, "--platform takes ios or android"};
-            }
         } else if (arg == "--scene") {
+            if (value.empty()) return {std::nullopt, "--scene needs a name"};
             options.scene = value;
         } else if (arg == "--now") {
             if (!ParseNumber(std::string_view(value), options.now) || options.now < 0 || options.now > kLastUnixSecond)
@@ -113,15 +132,8 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             if (!zone) return {std::nullopt, "--tz takes UTC or an offset such as UTC+08:00"};
             options.timeZone = *zone;
         } else if (arg == "--ad-result") {
-            if (value == "finished") {
-                options.adResult = platform::ShowResult::Finished;
-            } else if (value == "skipped") {
-                options.adResult = platform::ShowResult::Skipped;
-            } else if (value == "failed") {
-                options.adResult = platform::ShowResult::Failed;
-            } else {
+            if (!ParseChoice(value, kAdResults, options.adResult))
                 return {std::nullopt, "--ad-result takes finished, skipped or failed"};
-            }
         } else if (arg == "--script") {
             if (value.empty()) return {std::nullopt, "--script needs a file"};
             options.script = value;

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 #include "platform/event.h"
 #include "platform/log.h"
@@ -225,6 +226,16 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 
 void Engine::Destroy(Object* object, float delay) {
     if (!object) return;
+    auto* component = dynamic_cast<Component*>(object);
+    const GameObject* owner = component ? component->gameObject() : dynamic_cast<const GameObject*>(object);
+    if (owner && owner->isTemplate_) {
+        Log::Warning("Destroy: '" + owner->name() + "' is a prefab template; destroy its copies instead");
+        return;
+    }
+    if (component && owner && component == owner->transform_) {
+        Log::Warning("A transform cannot be destroyed on its own; destroy its game object");
+        return;
+    }
     if (delay > 0.0f) {
         destroys_.push_back({object->id(), Time::timeExact() + static_cast<double>(delay), false});
         return;
@@ -243,24 +254,45 @@ void Engine::MarkForDestroy(Object& object) {
 }
 
 void Engine::RunDestroys() {
+    // A destroy asked for by an OnDisable or OnDestroy of this pass happens in it too; the bound stops a
+    // teardown that keeps asking for more.
+    constexpr int kMaxRounds = 100;
     const double now = Time::timeExact();
-    std::vector<DestroyEntry> due;
-    std::vector<DestroyEntry> later;
-    for (const DestroyEntry& entry : destroys_) (entry.due <= now ? due : later).push_back(entry);
-    destroys_.swap(later);
-    for (const DestroyEntry& entry : due) {
-        Object* object = Object::Resolve(entry.id);
-        if (!object) continue;
-        if (!entry.marked) {
-            if (object->IsDestroyPending()) continue;
-            MarkForDestroy(*object);
+    for (int round = 0; round < kMaxRounds; ++round) {
+        std::vector<DestroyEntry> due;
+        std::vector<DestroyEntry> later;
+        for (const DestroyEntry& entry : destroys_)
+            (entry.due <= now ? due : later).push_back(entry);
+        destroys_.swap(later);
+        if (due.empty()) {
+            if (round > 0) DestroyStrays();
+            return;
         }
-        if (auto* go = dynamic_cast<GameObject*>(object)) {
-            DestroyNow(*go);
-        } else if (auto* component = dynamic_cast<Component*>(object)) {
-            DestroyComponentNow(*component);
+        for (const DestroyEntry& entry : due) {
+            Object* object = Object::Resolve(entry.id);
+            if (!object) continue;
+            if (!entry.marked) {
+                if (object->IsDestroyPending()) continue;
+                MarkForDestroy(*object);
+            }
+            if (auto* go = dynamic_cast<GameObject*>(object)) {
+                DestroyNow(*go);
+            } else if (auto* component = dynamic_cast<Component*>(object)) {
+                DestroyComponentNow(*component);
+            }
         }
     }
+    Log::Warning("Destroy: teardown kept asking for more destroys; the rest happen next frame");
+}
+
+// An object marked with its parent and then moved out from under it before the frame ended goes too:
+// it has had its last message.
+void Engine::DestroyStrays() {
+    std::vector<ObjectId> strays;
+    for (const auto& object : objects_)
+        if (object->IsDestroyPending() && !object->isTemplate_) strays.push_back(object->id());
+    for (ObjectId id : strays)
+        if (auto* go = static_cast<GameObject*>(Object::Resolve(id))) DestroyNow(*go);
 }
 
 void Engine::Collect(GameObject& root, std::vector<GameObject*>& out) const {
@@ -282,48 +314,65 @@ void Engine::ReportLeftHandlers(const Object& object) {
 }
 
 void Engine::DestroyNow(GameObject& object) {
-    std::vector<GameObject*> subtree;
-    Collect(object, subtree);
-    for (GameObject* go : subtree) {
-        for (auto& component : go->components_) {
-            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    // The teardown messages may move objects into the dying hierarchy or out of it. What hangs under it once
+    // they are done goes with it (after its own messages), and so does what they took out.
+    std::vector<GameObject*> doomed;
+    Collect(object, doomed);
+    std::unordered_set<const GameObject*> listed(doomed.begin(), doomed.end());
+    for (std::size_t sent = 0; sent < doomed.size();) {
+        const std::vector<GameObject*> batch(doomed.begin() + static_cast<std::ptrdiff_t>(sent),
+                                             doomed.end());
+        SendTeardown(batch);
+        sent = doomed.size();
+        for (std::size_t i = 0; i < doomed.size(); ++i) {
+            for (Transform* child : doomed[i]->transform_->children()) {
+                GameObject* go = child->gameObject();
+                if (!listed.insert(go).second) continue;
+                MarkForDestroy(*go);
+                doomed.push_back(go);
+            }
+        }
+    }
+    for (GameObject* go : doomed) {
+        go->transform_->DetachFromParent();
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end());
+    }
+    for (GameObject* go : doomed) {
+        auto found =
+            std::find_if(objects_.begin(), objects_.end(), [go](const auto& o) { return o.get() == go; });
+        if (found != objects_.end()) objects_.erase(found);
+    }
+    orderDirty_ = true;
+}
+
+// OnDisable to all, then OnDestroy to all. By index: a message may add components to its own object.
+void Engine::SendTeardown(const std::vector<GameObject*>& objects) {
+    for (GameObject* go : objects) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get());
             if (behaviour && behaviour->enableSent_) {
                 behaviour->enableSent_ = false;
                 Guarded("OnDisable", [&] { behaviour->OnDisable(); });
             }
         }
     }
-    for (GameObject* go : subtree) {
-        for (auto& component : go->components_) {
-            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    for (GameObject* go : objects) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& component = *go->components_[i];
+            auto* behaviour = dynamic_cast<Behaviour*>(&component);
             if (behaviour && behaviour->awoken_) Guarded("OnDestroy", [&] { behaviour->OnDestroy(); });
             if (behaviour) {
                 StopRoutines(*behaviour, std::nullopt);
                 CancelInvokes(*behaviour, std::nullopt);
             }
-            ReportLeftHandlers(*component);
+            ReportLeftHandlers(component);
         }
     }
-    object.transform_->DetachFromParent();
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
-    // Children first, so each transform is gone before the parent that lists it.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        GameObject* go = *it;
-        go->transform_->children_.clear();
-        go->transform_->parent_ = nullptr;
-        auto found = std::find_if(objects_.begin(), objects_.end(), [go](const auto& o) { return o.get() == go; });
-        if (found != objects_.end()) objects_.erase(found);
-    }
-    orderDirty_ = true;
 }
 
 void Engine::DestroyComponentNow(Component& component) {
     GameObject* owner = component.gameObject();
     if (!owner) return;
-    if (&component == owner->transform_) {
-        Log::Warning("A transform cannot be destroyed on its own; destroy its game object");
-        return;
-    }
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         if (behaviour->enableSent_) {
             behaviour->enableSent_ = false;
@@ -384,8 +433,8 @@ void Engine::Wake(GameObject& root) {
 }
 
 void Engine::Deactivate(GameObject& root) {
-    for (auto& component : root.components_) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    for (std::size_t i = 0; i < root.components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(root.components_[i].get());
         if (!behaviour) continue;
         StopRoutines(*behaviour, std::nullopt);
         if (behaviour->enableSent_) {
@@ -721,22 +770,20 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view name) {
         operation->isDone = true;
         return operation;
     }
-    pendingAsyncScene_ = std::string(name);
-    pendingAsyncOp_ = operation;
+    askedAsync_.scene = std::string(name);
+    askedAsync_.operations.push_back(operation);
     return operation;
 }
 
 void Engine::PerformSceneLoad() {
     std::string target;
-    std::shared_ptr<AsyncOperation> finished;
-    if (loadingAsyncOp_) {
-        // Asked for in an earlier frame and started loading in the last one: it completes now.
-        target = pendingAsyncScene_;
-        finished = std::exchange(loadingAsyncOp_, nullptr);
-        pendingAsyncScene_.clear();
-    } else if (pendingAsyncOp_) {
-        loadingAsyncOp_ = std::exchange(pendingAsyncOp_, nullptr);
-        loadingAsyncOp_->progress = 0.9f;
+    // Begun loading in the last frame: it completes now.
+    AsyncLoad finished = std::exchange(loadingAsync_, AsyncLoad{});
+    if (!finished.operations.empty()) target = finished.scene;
+    if (!askedAsync_.operations.empty()) {
+        loadingAsync_ = std::exchange(askedAsync_, AsyncLoad{});
+        for (const auto& operation : loadingAsync_.operations)
+            operation->progress = 0.9f;
     }
     if (!pendingScene_.empty()) target = std::exchange(pendingScene_, std::string());
     if (target.empty()) return;
@@ -744,20 +791,36 @@ void Engine::PerformSceneLoad() {
     if (!builder) return;
 
     Log::Info("Loading scene " + target);
-    const std::vector<GameObject*> oldRoots = roots_;
-    for (GameObject* root : oldRoots) {
-        if (root->kept_ || !Object::IsAlive(root->id())) continue;
-        MarkForDestroy(*root);
-        DestroyNow(*root);
-    }
+    DestroyOldScene(target);
     activeScene_ = target;
     BeginBatch();
     Guarded("Scene build", [&] { (*builder)(); });
     EndBatch();
     orderDirty_ = true;
-    if (finished) {
-        finished->progress = 1.0f;
-        finished->isDone = true;
+    for (const auto& operation : finished.operations) {
+        operation->progress = 1.0f;
+        operation->isDone = true;
+    }
+}
+
+// Objects made by the old scene's OnDisable or OnDestroy belong to it and go with it (a few rounds at most).
+void Engine::DestroyOldScene(const std::string& target) {
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        // By id: the teardown of one root may take others with it.
+        std::vector<ObjectId> oldRoots;
+        for (const GameObject* root : roots_)
+            if (!root->kept_) oldRoots.push_back(root->id());
+        if (oldRoots.empty()) return;
+        if (round > 0)
+            Log::Warning("Loading scene " + target +
+                         ": objects made while the old scene was torn down go with it");
+        for (ObjectId id : oldRoots) {
+            auto* root = static_cast<GameObject*>(Object::Resolve(id));
+            if (!root || root->kept_) continue;
+            MarkForDestroy(*root);
+            DestroyNow(*root);
+        }
     }
 }
 
@@ -801,9 +864,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
         Log::Warning("Instantiate: the original is missing");
         return nullptr;
     }
-    GameObject* copy = Engine::Require().Instantiate(*original, std::nullopt, std::nullopt, nullptr);
-    if (copy && parent) copy->transform()->SetParent(parent, false);
-    return copy;
+    return Engine::Require().Instantiate(*original, std::nullopt, std::nullopt, parent);
 }
 
 void Destroy(Object* object, float delay) {

@@ -53,15 +53,19 @@ public:
     float frameTime() const { return frameTime_; }
     std::uint64_t pass() const { return pass_; }
 
-    // Objects.
+    // Objects. A copy is placed under its parent before it wakes.
     GameObject* CreateObject(std::string name, std::unique_ptr<Transform> transform);
     GameObject* Instantiate(const GameObject& original, std::optional<Vector3> position,
                             std::optional<Quaternion> rotation, Transform* parent);
+    // At the end of the frame (after the delay), with what hangs under the object then; a destroy asked for
+    // by that teardown happens in the same frame. A prefab template or a transform alone is refused.
     void Destroy(Object* object, float delay);
+    // Keeps the object's root, with everything under it.
     void DontDestroyOnLoad(GameObject* object);
     std::size_t objectCount() const;
 
-    // Scenes. A load happens at the start of the next frame; an asynchronous one a frame later.
+    // Scenes. A load happens at the start of the next frame (the last one asked for wins); an asynchronous
+    // one a frame later.
     bool LoadScene(std::string_view name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     const std::string& activeSceneName() const { return activeScene_; }
@@ -105,6 +109,7 @@ private:
     };
 
     void PerformSceneLoad();
+    void DestroyOldScene(const std::string& target);
     void RunStarts();
     void RunFixedSteps();
     void RunPass(std::uint8_t bit);
@@ -121,6 +126,8 @@ private:
     void QueueStart(Behaviour& behaviour);
     void MarkForDestroy(Object& object);
     void DestroyNow(GameObject& object);
+    void SendTeardown(const std::vector<GameObject*>& objects);
+    void DestroyStrays();
     void DestroyComponentNow(Component& component);
     void ReportLeftHandlers(const Object& object);
     void Resume(RoutineEntry& entry);
@@ -138,9 +145,14 @@ private:
     bool orderDirty_ = true;
     std::string activeScene_;
     std::string pendingScene_;
-    std::string pendingAsyncScene_;
-    std::shared_ptr<AsyncOperation> pendingAsyncOp_;
-    std::shared_ptr<AsyncOperation> loadingAsyncOp_;
+    // Asynchronous loads: asked for (not begun), then begun (complete at the next frame). Every operation
+    // asked for completes; of several asked for before a load begins, the last scene named is the one loaded.
+    struct AsyncLoad {
+        std::string scene;
+        std::vector<std::shared_ptr<AsyncOperation>> operations;
+    };
+    AsyncLoad askedAsync_;
+    AsyncLoad loadingAsync_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

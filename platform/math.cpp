@@ -55,19 +55,25 @@ float Wrap360(float degrees) {
 }  // namespace
 
 Vector3 Quaternion::eulerAngles() const {
-    // Inverse of qy * qx * qz, from the rotation matrix.
+    // Inverse of qy * qx * qz, from the rotation matrix. The pitch comes from atan2, as asin loses most of
+    // its precision near ±90°; only within rounding of ±90°, where yaw and roll turn about one axis, does
+    // the whole turn go to yaw.
     const float sinX = 2.0f * (w * x - y * z);
+    const float m02 = 2.0f * (x * z + w * y);
+    const float m22 = 1.0f - 2.0f * (x * x + y * y);
+    const float m10 = 2.0f * (x * y + w * z);
+    const float m11 = 1.0f - 2.0f * (x * x + z * z);
+    const float cosX = std::sqrt(m10 * m10 + m11 * m11);
     float ex = 0.0f;
     float ey = 0.0f;
     float ez = 0.0f;
-    if (std::fabs(sinX) >= 0.99999f) {
+    if (cosX <= 3e-4f) {
         ex = std::copysign(90.0f, sinX);
         ey = std::atan2(2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * Mathf::Rad2Deg * -1.0f;
-        ez = 0.0f;
     } else {
-        ex = std::asin(sinX) * Mathf::Rad2Deg;
-        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * Mathf::Rad2Deg;
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * Mathf::Rad2Deg;
+        ex = std::atan2(sinX, cosX) * Mathf::Rad2Deg;
+        ey = std::atan2(m02, m22) * Mathf::Rad2Deg;
+        ez = std::atan2(m10, m11) * Mathf::Rad2Deg;
     }
     return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
 }

@@ -1,32 +1,25 @@
 #include "platform/scene_manager.h"
 
-#include <map>
-
-#include "platform/log.h"
+#include "platform/builder_table.h"
 
 namespace fern::platform {
 
 namespace {
 
-std::map<std::string, SceneRegistry::Builder, std::less<>>& Scenes() {
-    static std::map<std::string, SceneRegistry::Builder, std::less<>> scenes;
+BuilderTable<SceneRegistry::Builder>& Scenes() {
+    static BuilderTable<SceneRegistry::Builder> scenes;
     return scenes;
 }
 
 }  // namespace
 
-void SceneRegistry::Register(std::string name, Builder builder) { Scenes()[std::move(name)] = std::move(builder); }
-
-const SceneRegistry::Builder* SceneRegistry::Find(std::string_view name) {
-    auto it = Scenes().find(name);
-    return it == Scenes().end() ? nullptr : &it->second;
+void SceneRegistry::Register(std::string name, Builder builder) {
+    Scenes().Register(std::move(name), std::move(builder));
 }
 
-std::vector<std::string> SceneRegistry::Names() {
-    std::vector<std::string> names;
-    for (const auto& [name, builder] : Scenes()) names.push_back(name);
-    return names;
-}
+const SceneRegistry::Builder* SceneRegistry::Find(std::string_view name) { return Scenes().Find(name); }
+
+std::vector<std::string> SceneRegistry::Names() { return Scenes().Names(); }
 
 bool SceneManager::LoadScene(std::string_view name) { return Engine::Require().LoadScene(name); }
 

@@ -64,6 +64,7 @@ TEST(RunnerTest, BadOptionsExitWithTwoAndSayWhy) {
         {"--ad-result maybe", "--ad-result takes"},
         {"--data", "needs a value"},
         {"--scene Nowhere --frames 1", "no scene named Nowhere"},
+        {"--scene '' --frames 1", "--scene needs a name"},
     };
     test::TempFolder data;
     for (const Case& c : cases) {

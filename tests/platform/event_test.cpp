@@ -109,6 +109,15 @@ TEST_F(EventTest, ATargetDestroyedDuringTheRaiseIsSkipped) {
     signal.Remove(doomed, &Listener::OnSignal);
 }
 
+TEST_F(EventTest, AHandlerOnASwitchedOffObjectStillRunsOnlyDestroyedOnesAreSkipped) {
+    Listener* sleeping = Make("S");
+    signal.Add(sleeping, &Listener::OnSignal);
+    sleeping->gameObject()->SetActive(false);
+    signal.Raise(6);
+    EXPECT_EQ(received, std::vector<std::string>{"S6"}) << "handlers leave in OnDisable, not by themselves";
+    signal.Remove(sleeping, &Listener::OnSignal);
+}
+
 class Nester : public Behaviour {
 public:
     Event<int>* event = nullptr;

@@ -188,6 +188,86 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectEndsAtItsNextWait) {
     EXPECT_EQ(engine().routineCount(), 0u);
 }
 
+class Handover : public Behaviour {
+public:
+    std::vector<std::string> steps;
+    RoutineHandle first;
+    Routine Successor() {
+        steps.push_back("successor begins");
+        co_await WaitForNextFrame{};
+        steps.push_back("successor ends");
+    }
+    Routine HandOver() {
+        co_await WaitForNextFrame{};
+        StartCoroutine(Successor());
+        StopCoroutine(first);
+        steps.push_back("rest of the segment");
+        co_await WaitForNextFrame{};
+        steps.push_back("never");
+    }
+    Routine Sibling() {
+        for (;;) {
+            co_await WaitForNextFrame{};
+            steps.push_back("sibling");
+        }
+    }
+    Routine Inner() {
+        co_await WaitForNextFrame{};
+        StopAllCoroutines();
+        steps.push_back("rest of the segment");
+        co_await WaitForNextFrame{};
+        steps.push_back("never");
+    }
+    Routine Outer() {
+        co_await Inner();
+        steps.push_back("never");
+    }
+};
+
+TEST_F(RoutineTest, RoutineThatStartsAnotherAndStopsItselfEndsAtItsNextWait) {
+    auto* handover = MakeComponent<Handover>("H");
+    handover->first = handover->StartCoroutine(handover->HandOver());
+    RunFrames(3);
+    EXPECT_EQ(handover->steps,
+              (std::vector<std::string>{"successor begins", "rest of the segment", "successor ends"}));
+    EXPECT_EQ(engine().routineCount(), 0u);
+}
+
+TEST_F(RoutineTest, StopAllFromInsideANestedRoutineEndsItsParentAndSiblingsYetToRun) {
+    auto* handover = MakeComponent<Handover>("H");
+    handover->StartCoroutine(handover->Sibling());
+    handover->StartCoroutine(handover->Outer());
+    handover->StartCoroutine(handover->Sibling());
+    RunFrames(3);
+    EXPECT_EQ(handover->steps, (std::vector<std::string>{"sibling", "rest of the segment"}));
+    EXPECT_EQ(engine().routineCount(), 0u);
+}
+
+class ScaleSwitcher : public Behaviour {
+public:
+    std::vector<float> deltas;
+    int resumedFrame = -1;
+    void Update() override {
+        deltas.push_back(Time::deltaTime());
+        Time::SetTimeScale(Time::timeScale() == 1.0f ? 0.0f : 1.0f);
+        deltas.push_back(Time::deltaTime());
+    }
+    Routine Wait() {
+        co_await WaitForSeconds(0.5f);
+        resumedFrame = Time::frameCount();
+    }
+};
+
+TEST_F(RoutineTest, TimeScaleChangedMidFrameTakesEffectFromTheNextFrame) {
+    auto* switcher = MakeComponent<ScaleSwitcher>("S");
+    switcher->StartCoroutine(switcher->Wait());
+    RunFrames(8, 0.125f);
+    // Frames 1, 3, 5, 7 run at scale 1, the others at 0: half a second of game time by frame 7.
+    EXPECT_EQ(switcher->deltas, (std::vector<float>{0.125f, 0.125f, 0, 0, 0.125f, 0.125f, 0, 0, 0.125f,
+                                                    0.125f, 0, 0, 0.125f, 0.125f, 0, 0}));
+    EXPECT_EQ(switcher->resumedFrame, 7);
+}
+
 class EndOfFrameProbe : public Behaviour {
 public:
     std::vector<std::string> order;

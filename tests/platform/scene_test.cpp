@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ std::vector<std::string>* journal = nullptr;
 
 class Marker : public Behaviour {
 public:
+    explicit Marker(std::string name = "") : label(std::move(name)) {}
     std::string label;
     Ref<Transform> partner;
     void Awake() override { journal->push_back(label + ".Awake"); }
@@ -73,6 +75,82 @@ TEST_F(SceneTest, AsyncLoadCompletesAfterAtLeastOneFrame) {
     Step();
     EXPECT_TRUE(operation->isDone);
     EXPECT_NE(GameObject::Find("Fresh"), nullptr);
+}
+
+// Regression: a second asynchronous load asked for before the first completed left one operation never done.
+TEST_F(SceneTest, EveryAsynchronousLoadCompletesAndTheLastAskedForIsLoaded) {
+    struct Case {
+        const char* name;
+        int framesBetween;
+        int framesToFirst;
+    };
+    for (const Case& c : {Case{"same frame", 0, 2}, Case{"while the first loads", 1, 2}}) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        auto first = SceneManager::LoadSceneAsync("First");
+        RunFrames(c.framesBetween);
+        auto second = SceneManager::LoadSceneAsync("Second");
+        RunFrames(c.framesToFirst - c.framesBetween);
+        EXPECT_TRUE(first->isDone);
+        RunFrames(2);
+        EXPECT_TRUE(second->isDone);
+        EXPECT_FLOAT_EQ(second->progress, 1.0f);
+        EXPECT_EQ(SceneManager::GetActiveSceneName(), "Second");
+    }
+}
+
+TEST_F(SceneTest, TwoLoadsAskedForInOneFrameLoadTheLast) {
+    SceneManager::LoadScene("First");
+    SceneManager::LoadScene("Second");
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "Second");
+    EXPECT_EQ(GameObject::Find("Plain"), nullptr);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "fresh.Awake"), 1);
+}
+
+// Asks for a scene and leaves something behind while its own scene is torn down.
+class Leaver : public Marker {
+public:
+    void OnDestroy() override {
+        Marker::OnDestroy();
+        SceneManager::LoadScene("Second");
+        GameObject::Create("Leftover")->AddComponent<Marker>("leftover");
+    }
+};
+
+TEST_F(SceneTest, WorkOfTheOldScenesTeardownGoesWithItAndALoadItAsksForIsNextFrame) {
+    SceneRegistry::Register("Leaving",
+                            [] { GameObject::Create("Leaver")->AddComponent<Leaver>()->label = "leaver"; });
+    SceneRegistry::Register("Empty", [] {});
+    engine().LoadScene("Leaving");
+    Step();
+    lines.clear();
+    engine().LoadScene("Empty");
+    Step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"leaver.OnDisable", "leaver.OnDestroy", "leftover.Awake",
+                                               "leftover.OnDisable", "leftover.OnDestroy"}));
+    EXPECT_EQ(GameObject::Find("Leftover"), nullptr);
+    EXPECT_TRUE(log().Contains("made while the old scene was torn down"));
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "Empty");
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "Second");
+}
+
+TEST_F(SceneTest, KeepingAChildKeepsItsWholeRoot) {
+    SceneRegistry::Register("Family", [] {
+        GameObject* parent = GameObject::Create("Parent");
+        GameObject* child = GameObject::Create("Child");
+        child->transform()->SetParent(parent->transform());
+        DontDestroyOnLoad(child);
+    });
+    engine().LoadScene("Family");
+    Step();
+    SceneManager::LoadScene("Second");
+    Step();
+    GameObject* parent = GameObject::Find("Parent");
+    ASSERT_NE(parent, nullptr);
+    EXPECT_TRUE(parent->keptAcrossLoads());
+    EXPECT_NE(parent->transform()->Find("Child"), nullptr);
 }
 
 TEST_F(SceneTest, UnknownSceneOrResourceIsLoggedAndChangesNothing) {

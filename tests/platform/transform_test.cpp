@@ -23,6 +23,30 @@ TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
     }
 }
 
+// Regression: pitches within a quarter degree of ±90 read back as exactly ±90 with the roll folded into the
+// yaw, losing up to a quarter degree of the turn.
+TEST_F(TransformTest, EulerReadBackNearNinetyPitchKeepsTheTurn) {
+    struct Case {
+        Vector3 angles;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {{89.9f, 30, 40}, {89.9f, 30, 40}}, {{89.95f, 30, 40}, {89.95f, 30, 40}},
+        {{89.999f, 30, 40}, {90, 350, 0}},  {{-89.8f, 15, 5}, {270.2f, 15, 5}},
+        {{89.0f, 10, 20}, {89.0f, 10, 20}}, {{90, 30, 10}, {90, 20, 0}},
+        {{-90, 30, 10}, {270, 40, 0}},      {{90.5f, 10, 20}, {89.5f, 190, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angles.x << " " << c.angles.y << " " << c.angles.z);
+        const Quaternion turn = Quaternion::Euler(c.angles);
+        const Vector3 back = turn.eulerAngles();
+        ExpectNear(back, c.expected, 0.02f);
+        const Quaternion again = Quaternion::Euler(back);
+        for (const Vector3 axis : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}})
+            ExpectNear(again * axis, turn * axis, 2e-4f);
+    }
+}
+
 TEST_F(TransformTest, EulerAppliesZThenXThenY) {
     // Z 90 turns x into y; X 90 then turns y into z.
     const Vector3 rotated = Quaternion::Euler(90, 0, 90) * Vector3{1, 0, 0};
@@ -40,6 +64,29 @@ TEST_F(TransformTest, MovingAParentMovesItsChildren) {
     child->transform()->SetPosition({0, 0, 0});
     ExpectNear(child->transform()->position(), {0, 0, 0});
     ExpectNear(child->transform()->lossyScale(), {2, 2, 2});
+}
+
+TEST_F(TransformTest, WorldPlacementThroughRotatedNonUniformlyScaledParents) {
+    GameObject* grand = MakeObject("Grand");
+    grand->transform()->SetLocalPosition({1, 0, 0});
+    grand->transform()->SetLocalEulerAngles({0, 0, 90});
+    grand->transform()->SetLocalScale({2, 1, 1});
+    GameObject* parent = MakeObject("Parent", grand);
+    parent->transform()->SetLocalPosition({1, 0, 0});
+    parent->transform()->SetLocalEulerAngles({0, 0, 90});
+    parent->transform()->SetLocalScale({1, 3, 1});
+    GameObject* child = MakeObject("Child", parent);
+    child->transform()->SetLocalPosition({1, 1, 0});
+    // In the parent (1, 1) scales to (1, 3), turns to (-3, 1) and moves to (-2, 1); in the grandparent that
+    // scales to (-4, 1), turns to (-1, -4) and moves to (0, -4).
+    ExpectNear(parent->transform()->position(), {1, 2, 0});
+    ExpectNear(child->transform()->position(), {0, -4, 0});
+    ExpectNear(child->transform()->eulerAngles(), {0, 0, 180});
+    child->transform()->SetPosition({5, 6, 7});
+    ExpectNear(child->transform()->position(), {5, 6, 7});
+    child->transform()->SetParent(nullptr, true);
+    ExpectNear(child->transform()->position(), {5, 6, 7});
+    ExpectNear(child->transform()->eulerAngles(), {0, 0, 180});
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldPlacementOnRequest) {
