@@ -1,24 +1,8 @@
 #include "platform/resources.h"
 
-#include "platform/builder_table.h"
 #include "platform/engine.h"
 
 namespace fern::platform {
-
-namespace {
-
-BuilderTable<PrefabRegistry::Builder>& Prefabs() {
-    static BuilderTable<PrefabRegistry::Builder> prefabs;
-    return prefabs;
-}
-
-}  // namespace
-
-void PrefabRegistry::Register(std::string name, Builder builder) {
-    Prefabs().Register(std::move(name), std::move(builder));
-}
-
-const PrefabRegistry::Builder* PrefabRegistry::Find(std::string_view name) { return Prefabs().Find(name); }
 
 GameObject* Resources::LoadPrefab(std::string_view name) { return Engine::Require().LoadPrefab(name); }
 

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <utility>
 
+#include "platform/builder_registry.h"
 #include "platform/log.h"
 
 namespace fern::platform {
@@ -15,11 +16,7 @@ namespace fern::platform {
 class GameObject;
 
 // Prefab builders by name. A builder creates the template's root object (and its children) and returns it.
-struct PrefabRegistry {
-    using Builder = std::function<GameObject*()>;
-    static void Register(std::string name, Builder builder);
-    static const Builder* Find(std::string_view name);
-};
+struct PrefabRegistry : BuilderRegistry<PrefabRegistry, std::function<GameObject*()>> {};
 
 // Loaded assets by type and name, from the tables content/ registers. A name is looked up, never joined into
 // a file path. A missing name gives none and a log line.

@@ -6,17 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/builder_registry.h"
 #include "platform/engine.h"
 
 namespace fern::platform {
 
 // Scenes by name, each with a builder that creates its objects (the editor's scene data lives in content/).
-struct SceneRegistry {
-    using Builder = std::function<void()>;
-    static void Register(std::string name, Builder builder);
-    static const Builder* Find(std::string_view name);
-    static std::vector<std::string> Names();
-};
+struct SceneRegistry : BuilderRegistry<SceneRegistry, std::function<void()>> {};
 
 struct SceneManager {
     // Loads at the start of the next frame. An unknown name is logged and nothing changes.

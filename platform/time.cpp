@@ -1,5 +1,8 @@
 #include "platform/time.h"
 
+#include <string>
+
+#include "platform/log.h"
 #include "platform/statics.h"
 
 namespace fern::platform {
@@ -59,7 +62,14 @@ void TimeControl::SetFixedStep(bool inFixedStep, double fixedTime) {
     TheClock().fixedTime = fixedTime;
 }
 
-void TimeControl::SetFixedDeltaTime(float seconds) { TheClock().fixedDelta = seconds; }
+void TimeControl::SetFixedDeltaTime(float seconds) {
+    // A step of zero or less would never catch up with game time.
+    if (!(seconds > 0.0f)) {
+        Log::Warning("Fixed time step must be above zero; keeping " + std::to_string(TheClock().fixedDelta));
+        return;
+    }
+    TheClock().fixedDelta = seconds;
+}
 
 void TimeControl::Reset() { TheClock() = Clock{}; }
 

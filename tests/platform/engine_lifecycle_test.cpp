@@ -384,6 +384,27 @@ TEST_F(LifecycleTest, ChildrenMovedAwayDuringTheirParentsTeardownGoWithIt) {
     }
 }
 
+class LastWordLeaver : public Behaviour {
+public:
+    void OnDestroy() override {
+        GameObject* note = GameObject::Create("Note");
+        note->transform()->SetParent(transform());
+        note->AddComponent<Recorder>("note");
+    }
+};
+
+TEST_F(LifecycleTest, ObjectPutUnderADyingParentByItsTeardownGoesWithIt) {
+    GameObject* parent = MakeObject("Parent");
+    parent->AddComponent<LastWordLeaver>();
+    Step();
+    Destroy(parent);
+    Step();
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"note.Awake", "note.OnEnable", "note.OnDisable", "note.OnDestroy"}));
+    EXPECT_EQ(engine().objectCount(), 0u);
+    RunFrames(2);
+}
+
 TEST_F(LifecycleTest, ChildTakenFromADestroyedParentBeforeFrameEndStillGoes) {
     GameObject* parent = MakeObject("Parent");
     GameObject* child = MakeObject("Child", parent);
