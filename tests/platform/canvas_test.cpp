@@ -19,6 +19,7 @@
 #include "platform/toggle.h"
 #include "platform/toggle_group.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/property_round_trip.h"
 #include "tests/support/pointer_driver.h"
 
 namespace fern::platform {
@@ -515,12 +516,7 @@ TEST_F(CanvasTest, CanvasWidgetsReadBackTweenedProperties) {
     auto* text = Widget("Label", canvas->transform(), {})->gameObject()->AddComponent<Text>();
     auto* group = rect->gameObject()->AddComponent<CanvasGroup>();
     auto* slider = rect->gameObject()->AddComponent<Slider>();
-    struct Case {
-        Component* component;
-        const char* property;
-        PropertyValue value;
-    };
-    const Case cases[] = {
+    test::ExpectPropertiesRoundTrip({
         {image, "color", Color{0.5f, 0.5f, 0.5f, 1.0f}},
         {image, "alpha", 0.25f},
         {image, "fillAmount", 0.375f},
@@ -531,14 +527,7 @@ TEST_F(CanvasTest, CanvasWidgetsReadBackTweenedProperties) {
         {rect, "anchoredPosition", Vector2{-4.0f, 8.0f}},
         {rect, "localScale", Vector3{1.1f, 1.1f, 1.0f}},
         {slider, "value", 0.5f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.property);
-        ASSERT_TRUE(c.component->WriteProperty(c.property, c.value));
-        PropertyValue read;
-        ASSERT_TRUE(c.component->ReadProperty(c.property, read));
-        EXPECT_EQ(read, c.value);
-    }
+    });
     image->SetFillAmount(-0.2f);
     EXPECT_EQ(image->fillAmount(), 0.0f) << "an empty image, as the engine shows it";
     image->SetFillAmount(1.7f);

@@ -18,6 +18,7 @@
 #include "platform/tk2d_ui_item.h"
 #include "platform/tk2d_ui_progress_bar.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/property_round_trip.h"
 #include "tests/support/pointer_driver.h"
 
 namespace fern::platform {
@@ -207,12 +208,7 @@ TEST_F(SpriteKitTest, KitComponentsReadBackTweenedProperties) {
     auto* screenText = object->AddComponent<GUIText>();
     auto* light = object->AddComponent<Light>();
     const Color tint{0.25f, 0.5f, 0.75f, 0.125f};
-    struct Case {
-        Component* component;
-        const char* property;
-        PropertyValue value;
-    };
-    const Case cases[] = {
+    test::ExpectPropertiesRoundTrip({
         {sprite, "color", tint},
         {sprite, "alpha", 0.5f},
         {sprite, "scale", Vector3{2.0f, 3.0f, 1.0f}},
@@ -230,14 +226,7 @@ TEST_F(SpriteKitTest, KitComponentsReadBackTweenedProperties) {
         {screenText, "alpha", 0.5f},
         {light, "color", tint},
         {light, "intensity", 2.5f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.property);
-        ASSERT_TRUE(c.component->WriteProperty(c.property, c.value));
-        PropertyValue read;
-        ASSERT_TRUE(c.component->ReadProperty(c.property, read));
-        EXPECT_EQ(read, c.value);
-    }
+    });
     EXPECT_EQ(screenText->material().color(), (Color{tint.r, tint.g, tint.b, 0.5f}));
     EXPECT_EQ(sprite->color(), (Color{tint.r, tint.g, tint.b, 0.5f})) << "alpha keeps the colour";
 
