@@ -10,18 +10,18 @@
 #include <system_error>
 
 #include "content/content_registry.h"
-#include "platform/chartboost_service.h"
-#include "platform/engine.h"
-#include "platform/social.h"
-#include "platform/store_kit.h"
-#include "platform/unity_ads_service.h"
-#include "platform/vungle_service.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
-#include "platform/random.h"
-#include "platform/save_files.h"
-#include "platform/scene_manager.h"
-#include "platform/sqlite_prefs_store.h"
+#include "platform/services/chartboost_service.h"
+#include "platform/objects/engine.h"
+#include "platform/services/social.h"
+#include "platform/services/store_kit.h"
+#include "platform/services/unity_ads_service.h"
+#include "platform/services/vungle_service.h"
+#include "platform/base/log.h"
+#include "platform/persistence/player_prefs.h"
+#include "platform/base/random.h"
+#include "platform/persistence/save_files.h"
+#include "platform/objects/scene_manager.h"
+#include "platform/persistence/sqlite_prefs_store.h"
 
 namespace fern::app {
 

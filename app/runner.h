@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/device_clock.h"
-#include "platform/show_result.h"
-#include "platform/time_zone.h"
+#include "platform/base/application.h"
+#include "platform/time/device_clock.h"
+#include "platform/services/show_result.h"
+#include "platform/text/time_zone.h"
 
 namespace fern::app {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/engine.h"
-#include "platform/event.h"
-#include "platform/memory_prefs_store.h"
-#include "platform/player_prefs.h"
-#include "platform/sqlite_prefs_store.h"
-#include "platform/statics.h"
+#include "platform/objects/engine.h"
+#include "platform/base/event.h"
+#include "platform/persistence/memory_prefs_store.h"
+#include "platform/persistence/player_prefs.h"
+#include "platform/persistence/sqlite_prefs_store.h"
+#include "platform/base/statics.h"
 
 namespace fern::platform {
 namespace {

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
-#include "platform/statics.h"
-#include "platform/tweens.h"
+#include "platform/objects/engine.h"
+#include "platform/base/statics.h"
+#include "platform/tween/tweens.h"
 
 namespace fern::platform {
 namespace {

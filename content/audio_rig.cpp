@@ -4,9 +4,9 @@
 
 #include "content/sound_table.h"
 #include "core/keys.h"
-#include "platform/audio_clip.h"
-#include "platform/game_object.h"
-#include "platform/resources.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/resources.h"
 
 namespace fern::content {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/application.h"
-#include "platform/log.h"
-#include "platform/scene_manager.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
+#include "platform/objects/scene_manager.h"
 
 namespace fern::content {
 

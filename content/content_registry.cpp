@@ -8,7 +8,7 @@
 #include "content/sprite_table.h"
 #include "content/title_scene.h"
 #include "core/keys.h"
-#include "platform/scene_manager.h"
+#include "platform/objects/scene_manager.h"
 
 namespace fern::content {
 

@@ -5,13 +5,13 @@
 
 #include "core/keys.h"
 #include "core/loading_screen.h"
-#include "platform/canvas.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/rect_transform.h"
-#include "platform/resources.h"
-#include "platform/sprite.h"
-#include "platform/text.h"
+#include "platform/canvas/canvas.h"
+#include "platform/objects/game_object.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/objects/resources.h"
+#include "platform/sprite/sprite.h"
+#include "platform/canvas/text.h"
 
 namespace fern::content {
 

@@ -4,7 +4,7 @@
 
 #include "core/keys.h"
 #include "core/stage_music.h"
-#include "platform/audio_clip.h"
+#include "platform/audio/audio_clip.h"
 
 namespace fern::content {
 

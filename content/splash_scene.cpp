@@ -6,10 +6,10 @@
 #include "content/boot_report.h"
 #include "core/build_flags.h"
 #include "core/splash_fade.h"
-#include "platform/game_object.h"
-#include "platform/resources.h"
-#include "platform/sprite_collection.h"
-#include "platform/tk2d_sprite.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/resources.h"
+#include "platform/sprite/sprite_collection.h"
+#include "platform/sprite/tk2d_sprite.h"
 #include "services/local_notifications.h"
 
 namespace fern::content {

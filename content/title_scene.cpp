@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/canvas.h"
-#include "platform/game_object.h"
-#include "platform/rect_transform.h"
+#include "platform/canvas/canvas.h"
+#include "platform/objects/game_object.h"
+#include "platform/canvas/rect_transform.h"
 
 namespace fern::content {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/event.h"
-#include "platform/statics.h"
+#include "platform/base/event.h"
+#include "platform/base/statics.h"
 
 namespace fern::core {
 

@@ -7,11 +7,11 @@
 #include "core/game_events.h"
 #include "core/game_state.h"
 #include "core/stage_music.h"
-#include "platform/audio_clip.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/scene_manager.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/objects/game_object.h"
+#include "platform/base/log.h"
+#include "platform/objects/resources.h"
+#include "platform/objects/scene_manager.h"
 
 namespace fern::core {
 

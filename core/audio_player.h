@@ -5,10 +5,10 @@
 
 #include "core/clear_step.h"
 #include "core/keys.h"
-#include "platform/audio_source.h"
-#include "platform/behaviour.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/audio/audio_source.h"
+#include "platform/objects/behaviour.h"
+#include "platform/objects/ref.h"
+#include "platform/time/routine.h"
 
 namespace fern::core {
 

@@ -8,9 +8,9 @@
 #include "core/companion_slot.h"
 #include "core/int32.h"
 #include "core/keys.h"
-#include "platform/log.h"
-#include "platform/number_format.h"
-#include "platform/player_prefs.h"
+#include "platform/base/log.h"
+#include "platform/text/number_format.h"
+#include "platform/persistence/player_prefs.h"
 
 namespace fern::core {
 

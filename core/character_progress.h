@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/event.h"
-#include "platform/statics.h"
+#include "platform/base/event.h"
+#include "platform/base/statics.h"
 
 namespace fern::core {
 

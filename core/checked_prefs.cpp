@@ -3,8 +3,8 @@
 #include <string>
 #include <variant>
 
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/base/log.h"
+#include "platform/persistence/player_prefs.h"
 
 namespace fern::core {
 

@@ -6,8 +6,8 @@
 #include "core/hero_type.h"
 #include "core/skill_slot.h"
 #include "core/stage_record.h"
-#include "platform/event.h"
-#include "platform/math.h"
+#include "platform/base/event.h"
+#include "platform/base/math.h"
 
 namespace fern::battle {
 class HeroUnit;

@@ -5,7 +5,7 @@
 #include "core/game_state.h"
 #include "core/int32.h"
 #include "core/save_store.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace fern::core {
 

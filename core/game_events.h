@@ -2,8 +2,8 @@
 
 #include "core/clear_step.h"
 #include "core/hero_type.h"
-#include "platform/event.h"
-#include "platform/math.h"
+#include "platform/base/event.h"
+#include "platform/base/math.h"
 
 namespace fern::battle {
 class EnemyUnit;

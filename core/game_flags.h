@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/statics.h"
+#include "platform/base/statics.h"
 
 namespace fern::core {
 

@@ -7,8 +7,8 @@
 #include "core/item_bag.h"
 #include "core/keys.h"
 #include "core/tags.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/base/log.h"
+#include "platform/persistence/player_prefs.h"
 
 namespace fern::core {
 

@@ -12,12 +12,12 @@
 
 #include "core/ordered_dictionary.h"
 #include "core/shuffle_random.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/statics.h"
-#include "platform/transform.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/game_object.h"
+#include "platform/base/log.h"
+#include "platform/objects/resources.h"
+#include "platform/base/statics.h"
+#include "platform/objects/transform.h"
 
 namespace fern::core {
 

@@ -5,8 +5,8 @@
 #include "core/gear_bonus_record.h"
 #include "core/hero_saved_value.h"
 #include "core/hit_info.h"
-#include "platform/math.h"
-#include "platform/routine.h"
+#include "platform/base/math.h"
+#include "platform/time/routine.h"
 
 namespace fern::core {
 

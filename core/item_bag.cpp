@@ -5,8 +5,8 @@
 #include "core/checked_prefs.h"
 #include "core/int32.h"
 #include "core/keys.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/base/log.h"
+#include "platform/persistence/player_prefs.h"
 
 namespace fern::core {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/item_kind.h"
-#include "platform/event.h"
+#include "platform/base/event.h"
 
 namespace fern::core {
 

@@ -7,11 +7,11 @@
 #include "core/keys.h"
 #include "core/scene_loader.h"
 #include "core/ui_utils.h"
-#include "platform/application.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/scene_manager.h"
-#include "platform/tweens.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/objects/scene_manager.h"
+#include "platform/tween/tweens.h"
 
 namespace fern::core {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/application.h"
+#include "platform/base/application.h"
 
 namespace fern::core {
 

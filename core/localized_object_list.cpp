@@ -1,7 +1,7 @@
 #include "core/localized_object_list.h"
 
 #include "core/game_flags.h"
-#include "platform/application.h"
+#include "platform/base/application.h"
 
 namespace fern::core {
 

@@ -2,7 +2,7 @@
 
 #include "core/notice_kind.h"
 #include "core/shop_kind.h"
-#include "platform/event.h"
+#include "platform/base/event.h"
 
 namespace fern::core {
 

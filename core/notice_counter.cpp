@@ -5,7 +5,7 @@
 #include "core/checked_prefs.h"
 #include "core/int32.h"
 #include "core/keys.h"
-#include "platform/player_prefs.h"
+#include "platform/persistence/player_prefs.h"
 
 namespace fern::core {
 

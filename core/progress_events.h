@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/event.h"
+#include "platform/base/event.h"
 
 namespace fern::ui {
 struct RewardEntry;

@@ -9,9 +9,9 @@
 #include "core/game_state.h"
 #include "core/int32.h"
 #include "core/keys.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
-#include "platform/save_files.h"
+#include "platform/base/log.h"
+#include "platform/persistence/player_prefs.h"
+#include "platform/persistence/save_files.h"
 
 namespace fern::core {
 

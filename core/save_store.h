@@ -5,7 +5,7 @@
 
 #include "core/currency_kind.h"
 #include "core/hero_type.h"
-#include "platform/event.h"
+#include "platform/base/event.h"
 
 namespace fern::core {
 

@@ -1,7 +1,7 @@
 #include "core/scene_loader.h"
 
 #include "core/keys.h"
-#include "platform/scene_manager.h"
+#include "platform/objects/scene_manager.h"
 
 namespace fern::core {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/statics.h"
+#include "platform/base/statics.h"
 
 namespace fern::core {
 

@@ -1,6 +1,6 @@
 #include "core/shuffle_random.h"
 
-#include "platform/time.h"
+#include "platform/time/time.h"
 
 namespace fern::core {
 

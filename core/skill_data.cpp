@@ -11,10 +11,10 @@
 #include "core/keys.h"
 #include "core/save_store.h"
 #include "core/skill_slot.h"
-#include "platform/application.h"
-#include "platform/log.h"
-#include "platform/number_format.h"
-#include "platform/player_prefs.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
+#include "platform/text/number_format.h"
+#include "platform/persistence/player_prefs.h"
 
 namespace fern::core {
 

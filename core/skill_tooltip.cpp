@@ -10,9 +10,9 @@
 #include "core/keys.h"
 #include "core/skill_data.h"
 #include "core/ui_utils.h"
-#include "platform/log.h"
-#include "platform/number_format.h"
-#include "platform/player_prefs.h"
+#include "platform/base/log.h"
+#include "platform/text/number_format.h"
+#include "platform/persistence/player_prefs.h"
 
 namespace fern::core {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/behaviour.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/text.h"
+#include "platform/objects/behaviour.h"
+#include "platform/objects/game_object.h"
+#include "platform/canvas/image.h"
+#include "platform/objects/ref.h"
+#include "platform/canvas/text.h"
 
 namespace fern::core {
 

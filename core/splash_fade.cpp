@@ -1,9 +1,9 @@
 #include "core/splash_fade.h"
 
 #include "core/keys.h"
-#include "platform/log.h"
-#include "platform/scene_manager.h"
-#include "platform/tweens.h"
+#include "platform/base/log.h"
+#include "platform/objects/scene_manager.h"
+#include "platform/tween/tweens.h"
 
 namespace fern::core {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/behaviour.h"
-#include "platform/ref.h"
-#include "platform/tk2d_base_sprite.h"
+#include "platform/objects/behaviour.h"
+#include "platform/objects/ref.h"
+#include "platform/sprite/tk2d_base_sprite.h"
 
 namespace fern::core {
 

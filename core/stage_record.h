@@ -6,9 +6,9 @@
 #include "core/localized_name.h"
 #include "core/stage_backdrop.h"
 #include "core/stage_music.h"
-#include "platform/game_object.h"
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "platform/objects/game_object.h"
+#include "platform/base/math.h"
+#include "platform/objects/ref.h"
 
 namespace fern::core {
 

@@ -1,14 +1,14 @@
 #include "core/tutorial_hub.h"
 
 #include "core/keys.h"
-#include "platform/button.h"
-#include "platform/collider_2d.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
-#include "platform/tk2d_ui_item.h"
-#include "platform/toggle.h"
-#include "platform/toggle_group.h"
-#include "platform/tweens.h"
+#include "platform/canvas/button.h"
+#include "platform/physics2d/collider_2d.h"
+#include "platform/base/log.h"
+#include "platform/persistence/player_prefs.h"
+#include "platform/sprite/tk2d_ui_item.h"
+#include "platform/canvas/toggle.h"
+#include "platform/canvas/toggle_group.h"
+#include "platform/tween/tweens.h"
 
 namespace fern::core {
 

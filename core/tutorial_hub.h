@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/event.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
-#include "platform/statics.h"
-#include "platform/transform.h"
+#include "platform/objects/behaviour.h"
+#include "platform/base/event.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/ref.h"
+#include "platform/base/statics.h"
+#include "platform/objects/transform.h"
 
 namespace fern::core {
 

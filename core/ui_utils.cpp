@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "platform/application.h"
-#include "platform/font.h"
-#include "platform/log.h"
-#include "platform/ref.h"
-#include "platform/resources.h"
-#include "platform/sprite.h"
-#include "platform/text.h"
-#include "platform/tweens.h"
+#include "platform/base/application.h"
+#include "platform/canvas/font.h"
+#include "platform/base/log.h"
+#include "platform/objects/ref.h"
+#include "platform/objects/resources.h"
+#include "platform/sprite/sprite.h"
+#include "platform/canvas/text.h"
+#include "platform/tween/tweens.h"
 
 namespace fern::core {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/social.h"
+#include "platform/services/social.h"
 
 namespace fern::services {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/statics.h"
+#include "platform/base/statics.h"
 
 namespace fern::services {
 

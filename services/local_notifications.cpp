@@ -1,10 +1,10 @@
 #include "services/local_notifications.h"
 
-#include "platform/application.h"
-#include "platform/device_clock.h"
-#include "platform/engine.h"
-#include "platform/local_notification_service.h"
-#include "platform/log.h"
+#include "platform/base/application.h"
+#include "platform/time/device_clock.h"
+#include "platform/objects/engine.h"
+#include "platform/services/local_notification_service.h"
+#include "platform/base/log.h"
 
 namespace fern::services {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/behaviour.h"
-#include "platform/date_time.h"
+#include "platform/objects/behaviour.h"
+#include "platform/text/date_time.h"
 
 namespace fern::services {
 

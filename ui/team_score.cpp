@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/int32.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "services/leaderboard_service.h"
 
 namespace fern::ui {

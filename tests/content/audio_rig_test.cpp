@@ -8,9 +8,9 @@
 #include "core/audio_hub.h"
 #include "core/audio_player.h"
 #include "core/keys.h"
-#include "platform/audio_clip.h"
-#include "platform/engine.h"
-#include "platform/scene_manager.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/scene_manager.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::content {

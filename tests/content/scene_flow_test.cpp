@@ -8,11 +8,11 @@
 #include "core/keys.h"
 #include "core/loading_screen.h"
 #include "core/scene_loader.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/scene_manager.h"
-#include "platform/time.h"
-#include "platform/tk2d_sprite.h"
+#include "platform/base/application.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/scene_manager.h"
+#include "platform/time/time.h"
+#include "platform/sprite/tk2d_sprite.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::content {

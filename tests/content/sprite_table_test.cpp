@@ -7,9 +7,9 @@
 #include "content/loading_scene.h"
 #include "content/splash_scene.h"
 #include "core/keys.h"
-#include "platform/resources.h"
-#include "platform/sprite.h"
-#include "platform/sprite_collection.h"
+#include "platform/objects/resources.h"
+#include "platform/sprite/sprite.h"
+#include "platform/sprite/sprite_collection.h"
 
 namespace fern::content {
 namespace {

@@ -8,10 +8,10 @@
 #include "core/game_events.h"
 #include "core/game_state.h"
 #include "core/keys.h"
-#include "platform/audio_clip.h"
-#include "platform/resources.h"
-#include "platform/scene_manager.h"
-#include "platform/time.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/objects/resources.h"
+#include "platform/objects/scene_manager.h"
+#include "platform/time/time.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {

@@ -4,7 +4,7 @@
 
 #include "core/companion_slot.h"
 #include "core/keys.h"
-#include "platform/player_prefs.h"
+#include "platform/persistence/player_prefs.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/event.h"
+#include "platform/base/event.h"
 
 namespace fern::test {
 

@@ -9,8 +9,8 @@
 #include "core/keys.h"
 #include "core/save_store.h"
 #include "core/tags.h"
-#include "platform/application.h"
-#include "platform/player_prefs.h"
+#include "platform/base/application.h"
+#include "platform/persistence/player_prefs.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/random.h"
-#include "platform/resources.h"
+#include "platform/objects/behaviour.h"
+#include "platform/base/random.h"
+#include "platform/objects/resources.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/keys.h"
-#include "platform/player_prefs.h"
+#include "platform/persistence/player_prefs.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {

@@ -7,8 +7,8 @@
 
 #include "core/keys.h"
 #include "core/scene_loader.h"
-#include "platform/scene_manager.h"
-#include "platform/time.h"
+#include "platform/objects/scene_manager.h"
+#include "platform/time/time.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_flags.h"
-#include "platform/application.h"
+#include "platform/base/application.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {

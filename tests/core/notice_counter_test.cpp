@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/keys.h"
-#include "platform/player_prefs.h"
+#include "platform/persistence/player_prefs.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {

@@ -10,8 +10,8 @@
 #include "core/event_hub.h"
 #include "core/game_state.h"
 #include "core/keys.h"
-#include "platform/player_prefs.h"
-#include "platform/save_files.h"
+#include "platform/persistence/player_prefs.h"
+#include "platform/persistence/save_files.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {

@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "platform/application.h"
-#include "platform/date_time.h"
-#include "platform/font.h"
-#include "platform/image.h"
-#include "platform/rect_transform.h"
-#include "platform/resources.h"
-#include "platform/sprite.h"
-#include "platform/text.h"
-#include "platform/time_zone.h"
-#include "platform/tweens.h"
+#include "platform/base/application.h"
+#include "platform/text/date_time.h"
+#include "platform/canvas/font.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/objects/resources.h"
+#include "platform/sprite/sprite.h"
+#include "platform/canvas/text.h"
+#include "platform/text/time_zone.h"
+#include "platform/tween/tweens.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/social.h"
+#include "platform/services/social.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::services {

@@ -4,11 +4,11 @@
 
 #include "content/content_registry.h"
 #include "core/game_flags.h"
-#include "platform/application.h"
-#include "platform/device_clock.h"
-#include "platform/local_notification_service.h"
-#include "platform/ref.h"
-#include "platform/time_zone.h"
+#include "platform/base/application.h"
+#include "platform/time/device_clock.h"
+#include "platform/services/local_notification_service.h"
+#include "platform/objects/ref.h"
+#include "platform/text/time_zone.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::services {

@@ -1,14 +1,14 @@
 #include "tests/support/engine_fixture.h"
 
 #include "content/content_registry.h"
-#include "platform/application.h"
-#include "platform/memory_prefs_store.h"
-#include "platform/player_prefs.h"
-#include "platform/random.h"
-#include "platform/save_files.h"
-#include "platform/sqlite_prefs_store.h"
-#include "platform/statics.h"
-#include "platform/time.h"
+#include "platform/base/application.h"
+#include "platform/persistence/memory_prefs_store.h"
+#include "platform/persistence/player_prefs.h"
+#include "platform/base/random.h"
+#include "platform/persistence/save_files.h"
+#include "platform/persistence/sqlite_prefs_store.h"
+#include "platform/base/statics.h"
+#include "platform/time/time.h"
 
 namespace fern::test {
 

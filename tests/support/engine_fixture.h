@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/game_object.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/input_script.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 namespace fern::test {
 

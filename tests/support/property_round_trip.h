@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "platform/component.h"
-#include "platform/property_value.h"
+#include "platform/objects/component.h"
+#include "platform/objects/property_value.h"
 
 namespace fern::test {
 

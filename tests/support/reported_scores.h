@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/social.h"
+#include "platform/services/social.h"
 
 namespace fern::test {
 

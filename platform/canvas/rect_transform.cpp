@@ -1,0 +1,218 @@
+#include "platform/canvas/rect_transform.h"
+
+#include <cmath>
+
+#include "platform/canvas/canvas.h"
+#include "platform/objects/game_object.h"
+
+namespace fern::platform {
+
+namespace {
+
+Vector2 Scale2(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+
+}  // namespace
+
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    ChangeKeepingAnchoredPositions(anchorMin_, anchor);
+}
+
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    ChangeKeepingAnchoredPositions(anchorMax_, anchor);
+}
+
+void RectTransform::SetPivot(Vector2 pivot) {
+    ChangeKeepingAnchoredPositions(pivot_, pivot);
+}
+
+void RectTransform::ChangeKeepingAnchoredPositions(Vector2& setting, Vector2 value) {
+    const Vector2 kept = anchoredPosition();
+    const Layout below = SaveChildLayout();
+    setting = value;
+    SetAnchoredPosition(kept);
+    RestoreLayout(below);
+}
+
+void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+    const Layout below = SaveChildLayout();
+    sizeDelta_ = sizeDelta;
+    RestoreLayout(below);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    const Vector3 local = localPosition();
+    const Vector2 reference = AnchorReference();
+    return {local.x - reference.x, local.y - reference.y};
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    const Vector2 reference = AnchorReference();
+    SetLocalPosition({reference.x + position.x, reference.y + position.y, localPosition().z});
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Vector2 parentSize = ParentRect().size();
+    Vector2 delta = sizeDelta_;
+    if (axis == Axis::Horizontal) {
+        delta.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+    } else {
+        delta.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    }
+    SetSizeDelta(delta);
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size;
+    const Canvas* canvas = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
+    if (canvas && canvas->isRootCanvas()) {
+        size = canvas->size();
+    } else {
+        size = Scale2(anchorMax_ - anchorMin_, ParentRect().size()) + sizeDelta_;
+    }
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::ParentRect() const {
+    const auto* rectParent = dynamic_cast<const RectTransform*>(parent());
+    return rectParent ? rectParent->rect() : Rect{};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const Rect parentRect = ParentRect();
+    const Vector2 anchor = anchorMin_ + Scale2(anchorMax_ - anchorMin_, pivot_);
+    return parentRect.min() + Scale2(anchor, parentRect.size());
+}
+
+Canvas* RectTransform::rootCanvas() const {
+    Canvas* found = nullptr;
+    for (const Transform* t = this; t; t = t->parent())
+        if (Canvas* canvas = t->gameObject() ? t->gameObject()->GetComponent<Canvas>() : nullptr)
+            found = canvas;
+    return found;
+}
+
+bool RectTransform::ToCanvasSpace(Vector3 local, const Canvas& canvas, Vector3& out) const {
+    const Transform* stop = canvas.transform();
+    Vector3 point = local;
+    for (const Transform* t = this; t != stop; t = t->parent()) {
+        if (!t) return false;
+        point = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), point);
+    }
+    out = point;
+    return true;
+}
+
+std::optional<Rect> RectTransform::screenRect() const {
+    const Canvas* canvas = rootCanvas();
+    if (!canvas) return std::nullopt;
+    const Rect own = rect();
+    const Vector2 corners[] = {own.min(), {own.xMax(), own.yMin()}, {own.xMin(), own.yMax()}, own.max()};
+    Vector2 low;
+    Vector2 high;
+    for (int i = 0; i < 4; ++i) {
+        Vector3 inCanvas;
+        if (!ToCanvasSpace(Vector3(corners[i]), *canvas, inCanvas)) return std::nullopt;
+        const Vector2 screen = canvas->CanvasToScreenPoint(inCanvas);
+        if (i == 0) {
+            low = high = screen;
+            continue;
+        }
+        low = {std::fmin(low.x, screen.x), std::fmin(low.y, screen.y)};
+        high = {std::fmax(high.x, screen.x), std::fmax(high.y, screen.y)};
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screen) const {
+    const Canvas* canvas = rootCanvas();
+    if (!canvas) return std::nullopt;
+    // The widget's plane maps affinely onto the canvas plane: origin plus its x and y axes. Solving that
+    // 2 × 2 system finds the local point whatever the rotations and scales on the way.
+    Vector3 origin;
+    Vector3 xAxis;
+    Vector3 yAxis;
+    if (!ToCanvasSpace({0.0f, 0.0f, 0.0f}, *canvas, origin) ||
+        !ToCanvasSpace({1.0f, 0.0f, 0.0f}, *canvas, xAxis) ||
+        !ToCanvasSpace({0.0f, 1.0f, 0.0f}, *canvas, yAxis))
+        return std::nullopt;
+    const Vector2 ex = Vector2(xAxis) - Vector2(origin);
+    const Vector2 ey = Vector2(yAxis) - Vector2(origin);
+    const Vector2 d = canvas->ScreenToCanvasPoint(screen) - Vector2(origin);
+    const float det = ex.x * ey.y - ey.x * ex.y;
+    if (std::fabs(det) < 1e-12f) return std::nullopt;
+    return Vector2{(d.x * ey.y - ey.x * d.y) / det, (ex.x * d.y - d.x * ex.y) / det};
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    const std::optional<Vector2> local = ScreenPointToLocalPoint(screen);
+    return local && rect().Contains(*local);
+}
+
+RectTransform::Layout RectTransform::SaveChildLayout() const {
+    Layout layout;
+    std::vector<const Transform*> pending{this};
+    while (!pending.empty()) {
+        const Transform* at = pending.back();
+        pending.pop_back();
+        for (Transform* child : at->children()) {
+            auto* rectChild = dynamic_cast<RectTransform*>(child);
+            if (!rectChild) continue;
+            layout.emplace_back(rectChild, rectChild->anchoredPosition());
+            pending.push_back(rectChild);
+        }
+    }
+    return layout;
+}
+
+void RectTransform::RestoreLayout(const Layout& layout) {
+    for (const auto& [rectChild, position] : layout)
+        rectChild->SetAnchoredPosition(position);
+}
+
+bool RectTransform::ReadProperty(std::string_view name, PropertyValue& out) const {
+    if (name == "sizeDelta") {
+        out = sizeDelta_;
+    } else if (name == "anchoredPosition") {
+        out = anchoredPosition();
+    } else if (name == "anchorMin") {
+        out = anchorMin_;
+    } else if (name == "anchorMax") {
+        out = anchorMax_;
+    } else if (name == "pivot") {
+        out = pivot_;
+    } else {
+        return Transform::ReadProperty(name, out);
+    }
+    return true;
+}
+
+bool RectTransform::WriteProperty(std::string_view name, const PropertyValue& value) {
+    const auto* v = std::get_if<Vector2>(&value);
+    if (!v) return Transform::WriteProperty(name, value);
+    if (name == "sizeDelta") {
+        SetSizeDelta(*v);
+    } else if (name == "anchoredPosition") {
+        SetAnchoredPosition(*v);
+    } else if (name == "anchorMin") {
+        SetAnchorMin(*v);
+    } else if (name == "anchorMax") {
+        SetAnchorMax(*v);
+    } else if (name == "pivot") {
+        SetPivot(*v);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void RectTransform::BeforeParentChange() {
+    anchoredBeforeReparent_ = anchoredPosition();
+}
+
+void RectTransform::AfterParentChange(bool worldPositionStays) {
+    if (!worldPositionStays) SetAnchoredPosition(anchoredBeforeReparent_);
+}
+
+}  // namespace fern::platform

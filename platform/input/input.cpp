@@ -1,0 +1,184 @@
+#include "platform/input/input.h"
+
+#include <array>
+#include <map>
+#include <set>
+
+#include "platform/objects/engine.h"
+#include "platform/base/statics.h"
+#include "platform/time/time.h"
+
+namespace fern::platform {
+
+namespace {
+
+struct KeyChange {
+    std::string name;
+    bool down = false;
+};
+
+struct InputState {
+    std::vector<PointerEvent> queuedPointer;
+    std::vector<KeyChange> queuedKeys;
+    std::vector<PointerEvent> pointerThisFrame;
+    // The frame whose queue was applied last; "down" and "up" answers count only within it.
+    int appliedFrame = -1;
+    bool held = false;
+    bool wentDown = false;
+    bool wentUp = false;
+    Vector2 position;
+    std::set<std::string, std::less<>> keysHeld;
+    std::set<std::string, std::less<>> keysDown;
+    std::set<std::string, std::less<>> keysUp;
+    std::map<std::string, float, std::less<>> axes;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+std::array<std::vector<void (*)()>, 2>& Routers() {
+    static std::array<std::vector<void (*)()>, 2> routers;
+    return routers;
+}
+
+bool InAppliedFrame() {
+    return State().appliedFrame == Time::frameCount();
+}
+
+void ApplyPointer(InputState& s, const PointerEvent& event) {
+    switch (event.kind) {
+        case PointerEvent::Kind::Down:
+            if (s.held) return;
+            s.held = true;
+            s.wentDown = true;
+            break;
+        case PointerEvent::Kind::Move:
+            if (!s.held) return;
+            break;
+        case PointerEvent::Kind::Up:
+            if (!s.held) return;
+            s.held = false;
+            s.wentUp = true;
+            break;
+    }
+    s.position = event.position;
+    s.pointerThisFrame.push_back(event);
+}
+
+void ApplyKey(InputState& s, const KeyChange& change) {
+    if (change.down) {
+        if (s.keysHeld.insert(change.name).second) s.keysDown.insert(change.name);
+    } else if (s.keysHeld.erase(change.name) > 0) {
+        s.keysUp.insert(change.name);
+    }
+}
+
+void ApplyQueue() {
+    InputState& s = State();
+    if (InAppliedFrame()) return;
+    s.appliedFrame = Time::frameCount();
+    s.wentDown = false;
+    s.wentUp = false;
+    s.pointerThisFrame.clear();
+    s.keysDown.clear();
+    s.keysUp.clear();
+    std::vector<PointerEvent> pointer;
+    pointer.swap(s.queuedPointer);
+    for (const PointerEvent& event : pointer)
+        ApplyPointer(s, event);
+    std::vector<KeyChange> keys;
+    keys.swap(s.queuedKeys);
+    for (const KeyChange& change : keys)
+        ApplyKey(s, change);
+}
+
+void PointerPhase() {
+    ApplyQueue();
+    for (auto& group : Routers())
+        for (auto* step : group)
+            step();
+}
+
+void ResetInput() {
+    State() = InputState{};
+}
+
+const bool registered = (Engine::RegisterKit(KitPhase::PointerInput, &PointerPhase), true);
+const bool resetRegistered = Statics::Register(&ResetInput);
+
+}  // namespace
+
+void Input::PointerDown(Vector2 screen) {
+    State().queuedPointer.push_back({PointerEvent::Kind::Down, screen});
+}
+void Input::PointerMove(Vector2 screen) {
+    State().queuedPointer.push_back({PointerEvent::Kind::Move, screen});
+}
+void Input::PointerUp(Vector2 screen) {
+    State().queuedPointer.push_back({PointerEvent::Kind::Up, screen});
+}
+void Input::PressKey(std::string_view name) {
+    State().queuedKeys.push_back({std::string(name), true});
+}
+void Input::ReleaseKey(std::string_view name) {
+    State().queuedKeys.push_back({std::string(name), false});
+}
+
+void Input::SetAxis(std::string_view name, float value) {
+    auto& axes = State().axes;
+    auto it = axes.find(name);
+    if (it == axes.end()) {
+        axes.emplace(std::string(name), value);
+    } else {
+        it->second = value;
+    }
+}
+
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && InAppliedFrame() && State().wentDown;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && State().held;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && InAppliedFrame() && State().wentUp;
+}
+Vector3 Input::mousePosition() {
+    return Vector3(State().position);
+}
+int Input::touchCount() {
+    return State().held ? 1 : 0;
+}
+
+bool Input::GetKeyDown(std::string_view name) {
+    return InAppliedFrame() && State().keysDown.contains(name);
+}
+bool Input::GetKey(std::string_view name) {
+    return State().keysHeld.contains(name);
+}
+bool Input::GetKeyUp(std::string_view name) {
+    return InAppliedFrame() && State().keysUp.contains(name);
+}
+
+float Input::GetAxis(std::string_view name) {
+    const auto& axes = State().axes;
+    auto it = axes.find(name);
+    return it == axes.end() ? 0.0f : it->second;
+}
+
+const std::vector<PointerEvent>& Input::PointerEventsThisFrame() {
+    ApplyQueue();
+    return State().pointerThisFrame;
+}
+
+void Input::RegisterRouter(Route route, void (*step)()) {
+    Routers()[static_cast<std::size_t>(route)].push_back(step);
+}
+
+void Input::Reset() {
+    ResetInput();
+}
+
+}  // namespace fern::platform

@@ -1,0 +1,106 @@
+#include "platform/input/pointer_router.h"
+
+#include "platform/render/camera.h"
+#include "platform/physics2d/collider_2d.h"
+#include "platform/objects/game_object.h"
+#include "platform/input/input.h"
+#include "platform/physics2d/physics_2d.h"
+#include "platform/objects/ref.h"
+
+namespace fern::platform {
+
+namespace {
+
+struct RouterState {
+    Ref<GameObject> pressed;
+    Ref<GameObject> hovered;
+    bool held = false;
+    // Nothing is under a pointer that has never touched the screen.
+    bool placed = false;
+    Vector2 position;
+};
+
+RouterState& State() {
+    static RouterState state;
+    return state;
+}
+
+GameObject* ObjectAt(Vector2 screen) {
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    if (cameras.empty()) {
+        Collider2D* hit = Physics2D::OverlapPoint(screen);
+        return hit ? hit->gameObject() : nullptr;
+    }
+    GameObject* found = nullptr;
+    for (Camera* camera : cameras) {
+        const Camera::Ray ray = camera->ScreenPointToRay(screen);
+        const RaycastHit2D hit = Physics2D::GetRayIntersection(
+            ray.origin, ray.direction, camera->farClipPlane - camera->nearClipPlane,
+            camera->cullingMask & Physics2D::DefaultRaycastLayers);
+        if (hit) found = hit.collider->gameObject();
+    }
+    return found;
+}
+
+void Send(const Ref<GameObject>& target, void (Behaviour::*message)()) {
+    if (GameObject* object = target.get()) SendColliderMessage(*object, message);
+}
+
+void Hover(RouterState& s, GameObject* under) {
+    if (s.hovered == under) return;
+    const Ref<GameObject> left = s.hovered;
+    s.hovered = under;
+    Send(left, &Behaviour::OnMouseExit);
+    Send(Ref<GameObject>(under), &Behaviour::OnMouseEnter);
+}
+
+}  // namespace
+
+void PointerRouter::Step() {
+    RouterState& s = State();
+    bool pressedNow = false;
+    bool dragged = false;
+    auto dragOnce = [&] {
+        if (dragged || pressedNow || !s.held || !s.pressed) return;
+        dragged = true;
+        Send(s.pressed, &Behaviour::OnMouseDrag);
+    };
+    const std::vector<PointerEvent> events = Input::PointerEventsThisFrame();
+    for (const PointerEvent& event : events) {
+        s.placed = true;
+        s.position = event.position;
+        GameObject* under = ObjectAt(event.position);
+        switch (event.kind) {
+            case PointerEvent::Kind::Down:
+                s.held = true;
+                pressedNow = true;
+                s.pressed = under;
+                Send(s.pressed, &Behaviour::OnMouseDown);
+                break;
+            case PointerEvent::Kind::Move:
+                dragOnce();
+                break;
+            case PointerEvent::Kind::Up: {
+                s.held = false;
+                const Ref<GameObject> released = s.pressed;
+                s.pressed.reset();
+                // Released over what was pressed: the engine's "up as button", i.e. a click.
+                if (released && released.get() == under) Send(released, &Behaviour::OnMouseUpAsButton);
+                Send(released, &Behaviour::OnMouseUp);
+                break;
+            }
+        }
+        Hover(s, under);
+    }
+    if (events.empty() && s.placed) {
+        GameObject* under = ObjectAt(s.position);
+        dragOnce();
+        Hover(s, under);
+    }
+}
+
+void PointerRouter::Reset() {
+    State() = RouterState{};
+}
+
+}  // namespace fern::platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <any>
+#include <string_view>
+
+#include "platform/objects/component.h"
+#include "platform/time/routine.h"
+
+namespace fern::platform {
+
+class Collider2D;
+
+// A component that receives the engine's messages. Messages go only to enabled behaviours of active
+// objects; a behaviour whose destruction is pending gets none.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other);
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
+    // Before OnMouseUp, when the release is over the object that was pressed.
+    virtual void OnMouseUpAsButton() {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Coroutines stop when the object is deactivated or destroyed, not when the behaviour is disabled.
+    RoutineHandle StartCoroutine(Routine routine);
+    RoutineHandle StartCoroutine(std::string_view name);
+    RoutineHandle StartCoroutine(std::string_view name, std::any argument);
+    void StopCoroutine(RoutineHandle handle);
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+
+    // Delayed calls of a registered method by name, on scaled time.
+    void Invoke(std::string_view name, float seconds);
+    void InvokeRepeating(std::string_view name, float seconds, float repeatRate);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
+    // Calls a method registered by name on this behaviour; false when there is none.
+    bool CallMethod(std::string_view name, const std::any* argument = nullptr);
+
+    // Default: no methods by name. A class lists its own with `static void RegisterMethods(MethodTable&)`.
+    static void RegisterMethods(MethodTable&) {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableSent_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+};
+
+}  // namespace fern::platform

@@ -1,0 +1,31 @@
+#include "platform/objects/component.h"
+
+#include "platform/objects/game_object.h"
+
+namespace fern::platform {
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::name() const {
+    static const std::string none;
+    return gameObject_ ? gameObject_->name() : none;
+}
+
+const std::string& Component::tag() const {
+    static const std::string none;
+    return gameObject_ ? gameObject_->tag() : none;
+}
+
+bool Component::CompareTag(std::string_view tag) const { return gameObject_ && gameObject_->CompareTag(tag); }
+
+const MethodTable::Call* MethodTable::FindMethod(std::string_view name) const {
+    auto it = methods_.find(name);
+    return it == methods_.end() ? nullptr : &it->second;
+}
+
+const MethodTable::Start* MethodTable::FindCoroutine(std::string_view name) const {
+    auto it = coroutines_.find(name);
+    return it == coroutines_.end() ? nullptr : &it->second;
+}
+
+}  // namespace fern::platform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/objects/object.h"
+#include "platform/objects/property_value.h"
+
+namespace fern::platform {
+
+class GameObject;
+class Transform;
+class Behaviour;
+class Routine;
+
+// Methods of a component class that can be called, invoked, sent or started by name.
+class MethodTable {
+public:
+    using Call = std::function<void(Behaviour&, const std::any*)>;
+    using Start = std::function<Routine(Behaviour&, const std::any*)>;
+
+    template <class C>
+    void Method(std::string name, void (C::*method)());
+    template <class C, class A>
+    void Method(std::string name, void (C::*method)(A));
+    template <class C>
+    void Coroutine(std::string name, Routine (C::*method)());
+    template <class C, class A>
+    void Coroutine(std::string name, Routine (C::*method)(A));
+
+    const Call* FindMethod(std::string_view name) const;
+    const Start* FindCoroutine(std::string_view name) const;
+
+private:
+    std::map<std::string, Call, std::less<>> methods_;
+    std::map<std::string, Start, std::less<>> coroutines_;
+};
+
+// Which per-frame messages a component class overrides; the engine skips the rest.
+enum MessageBits : std::uint8_t { kUpdateBit = 1, kLateUpdateBit = 2, kFixedUpdateBit = 4 };
+
+// Something attached to a game object. Copied (with its fields) when its object is instantiated.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Named properties for generic tools such as the tween kit. A component answers the names it has and
+    // returns false for the rest.
+    virtual bool ReadProperty(std::string_view /*name*/, PropertyValue& /*out*/) const { return false; }
+    virtual bool WriteProperty(std::string_view /*name*/, const PropertyValue& /*value*/) { return false; }
+
+protected:
+    virtual void OnAttached() {}
+    const MethodTable* methodTable() const { return methods_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+    GameObject* gameObject_ = nullptr;
+    Cloner cloner_ = nullptr;
+    const MethodTable* methods_ = nullptr;
+    std::uint8_t messageBits_ = 0;
+};
+
+}  // namespace fern::platform

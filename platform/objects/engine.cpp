@@ -1,0 +1,878 @@
+#include "platform/objects/engine.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string>
+#include <unordered_set>
+
+#include "platform/base/event.h"
+#include "platform/base/log.h"
+#include "platform/objects/resources.h"
+#include "platform/objects/scene_manager.h"
+#include "platform/time/time.h"
+
+namespace fern::platform {
+
+namespace {
+
+Engine* currentEngine = nullptr;
+
+std::array<std::vector<void (*)()>, static_cast<std::size_t>(KitPhase::Count)>& Kits() {
+    static std::array<std::vector<void (*)()>, static_cast<std::size_t>(KitPhase::Count)> kits;
+    return kits;
+}
+
+// A fault inside one message is logged and ends only that message.
+template <class F>
+void Guarded(std::string_view what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Error(std::string(what) + " failed: " + error.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " failed with an unknown error");
+    }
+}
+
+bool Usable(const Component& component) {
+    const GameObject* owner = component.gameObject();
+    return !component.IsDestroyPending() && owner && !owner->IsDestroyPending();
+}
+
+}  // namespace
+
+struct Engine::RoutineEntry {
+    std::uint64_t id = 0;
+    Ref<Behaviour> owner;
+    std::string name;
+    WaitState state;
+    Routine::Handle root;
+    bool running = false;
+    bool stopRequested = false;
+    bool dead = false;
+};
+
+struct Engine::InvokeEntry {
+    Ref<Behaviour> owner;
+    std::string name;
+    double due = 0.0;
+    float repeatRate = 0.0f;
+    std::uint64_t seq = 0;
+    std::uint64_t frame = 0;
+    bool dead = false;
+};
+
+Engine::Engine() : previous_(currentEngine) {
+    currentEngine = this;
+    TimeControl::Reset();
+}
+
+Engine::~Engine() {
+    for (auto& entry : routines_)
+        if (entry->root) entry->root.destroy();
+    routines_.clear();
+    // Children before parents, so no transform outlives the objects above it.
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        if (Transform* t = (*it)->transform()) {
+            t->children_.clear();
+            t->parent_ = nullptr;
+        }
+    }
+    objects_.clear();
+    currentEngine = previous_;
+}
+
+Engine* Engine::Current() { return currentEngine; }
+
+Engine& Engine::Require() {
+    if (!currentEngine) {
+        Log::Error("No engine is running");
+        std::terminate();
+    }
+    return *currentEngine;
+}
+
+void Engine::RegisterKit(KitPhase phase, void (*step)()) { Kits()[static_cast<std::size_t>(phase)].push_back(step); }
+
+void Engine::RunKits(KitPhase phase) {
+    for (auto* step : Kits()[static_cast<std::size_t>(phase)]) Guarded("Kit step", step);
+}
+
+void Engine::Step(float frameTime) {
+    TimeControl::BeginFrame(frameTime);
+    ++pass_;
+    PerformSceneLoad();
+    ++pass_;
+    RunStarts();
+    ++pass_;
+    RunFixedSteps();
+    ++pass_;
+    RunKits(KitPhase::Services);
+    RunKits(KitPhase::PointerInput);
+    ++pass_;
+    RunPass(kUpdateBit);
+    ++pass_;
+    RunKits(KitPhase::Tweens);
+    RunKits(KitPhase::Skeletons);
+    RunKits(KitPhase::Audio);
+    ++pass_;
+    RunInvokes();
+    RunRoutines(false);
+    ++pass_;
+    RunPass(kLateUpdateBit);
+    ++pass_;
+    RunRoutines(true);
+    ++pass_;
+    RunDestroys();
+}
+
+// ---- objects -------------------------------------------------------------------------------------------
+
+GameObject* Engine::CreateObject(std::string name, std::unique_ptr<Transform> transform) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    raw->creationIndex_ = nextCreation_++;
+    raw->isTemplate_ = templateDepth_ > 0;
+    objects_.push_back(std::move(object));
+    if (!transform) transform = std::make_unique<Transform>();
+    Transform* t = transform.get();
+    Component& base = *t;
+    base.cloner_ = [](const Component& original) -> std::unique_ptr<Component> {
+        return static_cast<const Transform&>(original).CloneTransform();
+    };
+    raw->transform_ = t;
+    raw->Attach(std::move(transform));
+    if (!raw->isTemplate_) roots_.push_back(raw);
+    orderDirty_ = true;
+    return raw;
+}
+
+std::size_t Engine::objectCount() const {
+    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                                  [](const auto& o) { return !o->isTemplate_; }));
+}
+
+void Engine::BeginBatch() { ++batchDepth_; }
+
+void Engine::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    std::vector<GameObject*> wake;
+    wake.swap(pendingWake_);
+    for (GameObject* root : wake) {
+        if (!Object::IsAlive(root->id())) continue;
+        Wake(*root);
+    }
+}
+
+void Engine::ReserveIds(const GameObject& original, CloneMap& map) const {
+    map.Reserve(original.id());
+    for (const auto& component : original.components_) map.Reserve(component->id());
+    for (const Transform* child : original.transform_->children()) ReserveIds(*child->gameObject(), map);
+}
+
+GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map) {
+    // Copies take the ids reserved in the map, so handles into the template land on them.
+    auto object = std::unique_ptr<GameObject>(new GameObject(original, GameObject::CopyTag{}));
+    GameObject* raw = object.get();
+    raw->creationIndex_ = nextCreation_++;
+    raw->isTemplate_ = templateDepth_ > 0;
+    objects_.push_back(std::move(object));
+    for (const auto& component : original.components_) {
+        if (!component->cloner_) continue;
+        std::unique_ptr<Component> copy = component->cloner_(*component);
+        if (!copy) continue;
+        copy->cloner_ = component->cloner_;
+        copy->methods_ = component->methods_;
+        copy->messageBits_ = component->messageBits_;
+        if (component.get() == original.transform_) raw->transform_ = static_cast<Transform*>(copy.get());
+        raw->components_.push_back(std::move(copy));
+        raw->components_.back()->gameObject_ = raw;
+        raw->components_.back()->OnAttached();
+    }
+    for (const Transform* child : original.transform_->children()) {
+        GameObject* childCopy = CloneTree(*child->gameObject(), map);
+        childCopy->transform_->parent_ = raw->transform_;
+        raw->transform_->children_.push_back(childCopy->transform_);
+    }
+    return raw;
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, std::optional<Vector3> position,
+                                std::optional<Quaternion> rotation, Transform* parent) {
+    CloneMap map;
+    ReserveIds(original, map);
+    GameObject* copy = nullptr;
+    BeginBatch();
+    {
+        ActiveClone active(map);
+        copy = CloneTree(original, map);
+    }
+    if (!copy->isTemplate_) roots_.push_back(copy);
+    orderDirty_ = true;
+    if (parent) copy->transform_->SetParent(parent, false);
+    if (position) copy->transform_->SetPosition(*position);
+    if (rotation) copy->transform_->SetRotation(*rotation);
+    if (!copy->isTemplate_) pendingWake_.push_back(copy);
+    EndBatch();
+    return copy;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    Transform* root = object->transform_->root();
+    root->gameObject()->kept_ = true;
+}
+
+void Engine::Destroy(Object* object, float delay) {
+    if (!object) return;
+    auto* component = dynamic_cast<Component*>(object);
+    const GameObject* owner = component ? component->gameObject() : dynamic_cast<const GameObject*>(object);
+    if (owner && owner->isTemplate_) {
+        Log::Warning("Destroy: '" + owner->name() + "' is a prefab template; destroy its copies instead");
+        return;
+    }
+    if (component && owner && component == owner->transform_) {
+        Log::Warning("A transform cannot be destroyed on its own; destroy its game object");
+        return;
+    }
+    if (delay > 0.0f) {
+        destroys_.push_back({object->id(), Time::timeExact() + static_cast<double>(delay), false});
+        return;
+    }
+    if (object->IsDestroyPending()) return;
+    MarkForDestroy(*object);
+    destroys_.push_back({object->id(), Time::timeExact(), true});
+}
+
+void Engine::MarkForDestroy(Object& object) {
+    object.MarkDestroyPending();
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        for (auto& component : go->components_) component->MarkDestroyPending();
+        for (Transform* child : go->transform_->children()) MarkForDestroy(*child->gameObject());
+    }
+}
+
+void Engine::RunDestroys() {
+    // A destroy asked for by an OnDisable or OnDestroy of this pass happens in it too; the bound stops a
+    // teardown that keeps asking for more.
+    constexpr int kMaxRounds = 100;
+    const double now = Time::timeExact();
+    for (int round = 0; round < kMaxRounds; ++round) {
+        std::vector<DestroyEntry> due;
+        std::vector<DestroyEntry> later;
+        for (const DestroyEntry& entry : destroys_)
+            (entry.due <= now ? due : later).push_back(entry);
+        destroys_.swap(later);
+        if (due.empty()) {
+            if (round > 0) DestroyStrays();
+            return;
+        }
+        for (const DestroyEntry& entry : due) {
+            Object* object = Object::Resolve(entry.id);
+            if (!object) continue;
+            if (!entry.marked) {
+                if (object->IsDestroyPending()) continue;
+                MarkForDestroy(*object);
+            }
+            if (auto* go = dynamic_cast<GameObject*>(object)) {
+                DestroyNow(*go);
+            } else if (auto* component = dynamic_cast<Component*>(object)) {
+                DestroyComponentNow(*component);
+            }
+        }
+    }
+    Log::Warning("Destroy: teardown kept asking for more destroys; the rest happen next frame");
+}
+
+// An object marked with its parent and then moved out from under it before the frame ended goes too:
+// it has had its last message.
+void Engine::DestroyStrays() {
+    std::vector<ObjectId> strays;
+    for (const auto& object : objects_)
+        if (object->IsDestroyPending() && !object->isTemplate_) strays.push_back(object->id());
+    for (ObjectId id : strays)
+        if (auto* go = static_cast<GameObject*>(Object::Resolve(id))) DestroyNow(*go);
+}
+
+void Engine::Collect(GameObject& root, std::vector<GameObject*>& out) const {
+    out.push_back(&root);
+    for (Transform* child : root.transform_->children()) Collect(*child->gameObject(), out);
+}
+
+void Engine::ReportLeftHandlers(const Object& object) {
+#ifndef NDEBUG
+    if (const int left = EventBase::CountHandlersOf(object.id()); left > 0) {
+        const auto* component = dynamic_cast<const Component*>(&object);
+        const std::string owner = component && component->gameObject() ? component->gameObject()->name() : "?";
+        Log::Warning("Destroyed component on '" + owner + "' left " + std::to_string(left) +
+                     " event handler(s) subscribed");
+    }
+#else
+    (void)object;
+#endif
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    // The teardown messages may move objects into the dying hierarchy or out of it. What hangs under it once
+    // they are done goes with it (after its own messages), and so does what they took out.
+    std::vector<GameObject*> doomed;
+    Collect(object, doomed);
+    std::unordered_set<const GameObject*> listed(doomed.begin(), doomed.end());
+    for (std::size_t sent = 0; sent < doomed.size();) {
+        const std::vector<GameObject*> batch(doomed.begin() + static_cast<std::ptrdiff_t>(sent),
+                                             doomed.end());
+        SendTeardown(batch);
+        sent = doomed.size();
+        for (std::size_t i = 0; i < doomed.size(); ++i) {
+            for (Transform* child : doomed[i]->transform_->children()) {
+                GameObject* go = child->gameObject();
+                if (!listed.insert(go).second) continue;
+                MarkForDestroy(*go);
+                doomed.push_back(go);
+            }
+        }
+    }
+    for (GameObject* go : doomed) {
+        go->transform_->DetachFromParent();
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end());
+    }
+    for (GameObject* go : doomed) {
+        auto found =
+            std::find_if(objects_.begin(), objects_.end(), [go](const auto& o) { return o.get() == go; });
+        if (found != objects_.end()) objects_.erase(found);
+    }
+    orderDirty_ = true;
+}
+
+// OnDisable to all, then OnDestroy to all. By index: a message may add components to its own object.
+void Engine::SendTeardown(const std::vector<GameObject*>& objects) {
+    for (GameObject* go : objects) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get());
+            if (behaviour && behaviour->enableSent_) {
+                behaviour->enableSent_ = false;
+                Guarded("OnDisable", [&] { behaviour->OnDisable(); });
+            }
+        }
+    }
+    for (GameObject* go : objects) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& component = *go->components_[i];
+            auto* behaviour = dynamic_cast<Behaviour*>(&component);
+            if (behaviour && behaviour->awoken_) Guarded("OnDestroy", [&] { behaviour->OnDestroy(); });
+            if (behaviour) {
+                StopRoutines(*behaviour, std::nullopt);
+                CancelInvokes(*behaviour, std::nullopt);
+            }
+            ReportLeftHandlers(component);
+        }
+    }
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    GameObject* owner = component.gameObject();
+    if (!owner) return;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        if (behaviour->enableSent_) {
+            behaviour->enableSent_ = false;
+            Guarded("OnDisable", [&] { behaviour->OnDisable(); });
+        }
+        if (behaviour->awoken_) Guarded("OnDestroy", [&] { behaviour->OnDestroy(); });
+        StopRoutines(*behaviour, std::nullopt);
+        CancelInvokes(*behaviour, std::nullopt);
+    }
+    ReportLeftHandlers(component);
+    auto& list = owner->components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
+               list.end());
+    orderDirty_ = true;
+}
+
+// ---- waking and activation -----------------------------------------------------------------------------
+
+void Engine::OnComponentAttached(Component& component) {
+    orderDirty_ = true;
+    GameObject* owner = component.gameObject();
+    if (owner->isTemplate_) return;
+    if (batchDepth_ > 0) {
+        // Objects made during a scene build or instantiate wake together when it ends.
+        Transform* root = owner->transform_->root();
+        if (std::find(pendingWake_.begin(), pendingWake_.end(), root->gameObject()) == pendingWake_.end())
+            pendingWake_.push_back(root->gameObject());
+        return;
+    }
+    if (owner->activeInHierarchy()) WakeComponent(component);
+}
+
+void Engine::WakeComponent(Component& component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (!behaviour || !Usable(component)) return;
+    GameObject* owner = component.gameObject();
+    if (!behaviour->awoken_) {
+        behaviour->awoken_ = true;
+        Guarded("Awake", [&] { behaviour->Awake(); });
+    }
+    if (behaviour->enabled_ && !behaviour->enableSent_ && owner->activeInHierarchy() && Usable(component)) {
+        behaviour->enableSent_ = true;
+        Guarded("OnEnable", [&] { behaviour->OnEnable(); });
+        QueueStart(*behaviour);
+    }
+}
+
+void Engine::Wake(GameObject& root) {
+    if (root.isTemplate_ || !root.activeInHierarchy() || root.IsDestroyPending()) return;
+    // Components added during a wake are woken by Attach itself, so walk by index.
+    for (std::size_t i = 0; i < root.components_.size(); ++i) {
+        if (!root.activeInHierarchy()) return;
+        WakeComponent(*root.components_[i]);
+    }
+    const std::vector<Transform*> children = root.transform_->children();
+    for (Transform* child : children)
+        if (Object::IsAlive(child->gameObject()->id())) Wake(*child->gameObject());
+}
+
+void Engine::Deactivate(GameObject& root) {
+    for (std::size_t i = 0; i < root.components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(root.components_[i].get());
+        if (!behaviour) continue;
+        StopRoutines(*behaviour, std::nullopt);
+        if (behaviour->enableSent_) {
+            behaviour->enableSent_ = false;
+            Guarded("OnDisable", [&] { behaviour->OnDisable(); });
+        }
+    }
+    const std::vector<Transform*> children = root.transform_->children();
+    for (Transform* child : children)
+        if (child->gameObject()->activeSelf_) Deactivate(*child->gameObject());
+}
+
+void Engine::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
+    orderDirty_ = true;
+    if (object.isTemplate_) return;
+    const bool now = object.activeInHierarchy();
+    if (now == wasActiveInHierarchy) return;
+    if (now) {
+        if (batchDepth_ > 0) {
+            pendingWake_.push_back(&object);
+        } else {
+            Wake(object);
+        }
+    } else {
+        Deactivate(object);
+    }
+}
+
+void Engine::OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInHierarchy) {
+    const bool isRoot = object.transform_->parent() == nullptr;
+    if (!object.isTemplate_ && wasRoot != isRoot) {
+        if (isRoot) {
+            roots_.push_back(&object);
+        } else {
+            roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+        }
+    }
+    OnActiveChanged(object, wasActiveInHierarchy);
+    orderDirty_ = true;
+}
+
+void Engine::OnBehaviourEnabledChanged(Behaviour& behaviour) {
+    GameObject* owner = behaviour.gameObject();
+    if (!owner || owner->isTemplate_ || !behaviour.awoken_) return;
+    if (behaviour.enabled_ && !behaviour.enableSent_ && owner->activeInHierarchy() && Usable(behaviour)) {
+        behaviour.enableSent_ = true;
+        Guarded("OnEnable", [&] { behaviour.OnEnable(); });
+        QueueStart(behaviour);
+    } else if (!behaviour.enabled_ && behaviour.enableSent_) {
+        behaviour.enableSent_ = false;
+        Guarded("OnDisable", [&] { behaviour.OnDisable(); });
+    }
+}
+
+void Engine::QueueStart(Behaviour& behaviour) {
+    if (behaviour.started_ || behaviour.startQueued_) return;
+    behaviour.startQueued_ = true;
+    pendingStarts_.emplace_back(&behaviour);
+}
+
+void Engine::RunStarts() {
+    std::vector<Ref<Behaviour>> queued;
+    queued.swap(pendingStarts_);
+    std::vector<Ref<Behaviour>> waiting;
+    for (const Ref<Behaviour>& ref : queued) {
+        Behaviour* behaviour = ref.get();
+        if (!behaviour || !Usable(*behaviour)) continue;
+        if (!behaviour->isActiveAndEnabled()) {
+            waiting.push_back(ref);
+            continue;
+        }
+        behaviour->started_ = true;
+        behaviour->startQueued_ = false;
+        Guarded("Start", [&] { behaviour->Start(); });
+    }
+    // Those that could not start yet keep their place ahead of any queued during this pass.
+    waiting.insert(waiting.end(), pendingStarts_.begin(), pendingStarts_.end());
+    pendingStarts_.swap(waiting);
+}
+
+// ---- passes --------------------------------------------------------------------------------------------
+
+const std::vector<Component*>& Engine::SceneOrder() {
+    if (!orderDirty_) return order_;
+    order_.clear();
+    updateOrder_.clear();
+    lateUpdateOrder_.clear();
+    fixedUpdateOrder_.clear();
+    std::vector<GameObject*> stack;
+    for (GameObject* root : roots_) {
+        if (root->isTemplate_) continue;
+        stack.push_back(root);
+        while (!stack.empty()) {
+            GameObject* go = stack.back();
+            stack.pop_back();
+            if (!go->activeInHierarchy()) continue;
+            for (auto& component : go->components_) {
+                order_.push_back(component.get());
+                const std::uint8_t bits = component->messageBits_;
+                if (!bits) continue;
+                auto* behaviour = static_cast<Behaviour*>(component.get());
+                if (bits & kUpdateBit) updateOrder_.push_back(behaviour);
+                if (bits & kLateUpdateBit) lateUpdateOrder_.push_back(behaviour);
+                if (bits & kFixedUpdateBit) fixedUpdateOrder_.push_back(behaviour);
+            }
+            const auto& children = go->transform_->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+        }
+    }
+    orderDirty_ = false;
+    return order_;
+}
+
+void Engine::RunPass(std::uint8_t bit) {
+    SceneOrder();
+    messageList_ = bit == kUpdateBit ? updateOrder_ : (bit == kLateUpdateBit ? lateUpdateOrder_ : fixedUpdateOrder_);
+    for (Behaviour* behaviour : messageList_) {
+        if (!behaviour->started_ || !behaviour->enabled_ || !Usable(*behaviour)) continue;
+        if (!behaviour->gameObject()->activeInHierarchy()) continue;
+        switch (bit) {
+            case kUpdateBit: Guarded("Update", [&] { behaviour->Update(); }); break;
+            case kLateUpdateBit: Guarded("LateUpdate", [&] { behaviour->LateUpdate(); }); break;
+            default: Guarded("FixedUpdate", [&] { behaviour->FixedUpdate(); }); break;
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    const double fixedStep = static_cast<double>(Time::fixedDeltaTime());
+    while (fixedTime_ + fixedStep <= Time::timeExact()) {
+        fixedTime_ += fixedStep;
+        TimeControl::SetFixedStep(true, fixedTime_);
+        RunPass(kFixedUpdateBit);
+        RunKits(KitPhase::Physics);
+        TimeControl::SetFixedStep(false, 0.0);
+    }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    passList_ = SceneOrder();
+    for (Component* component : passList_) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (behaviour && behaviour->isActiveAndEnabled() && Usable(*behaviour))
+            Guarded("OnApplicationPause", [&] { behaviour->OnApplicationPause(paused); });
+    }
+}
+
+void Engine::SendApplicationQuit() {
+    passList_ = SceneOrder();
+    for (Component* component : passList_) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (behaviour && behaviour->isActiveAndEnabled() && Usable(*behaviour))
+            Guarded("OnApplicationQuit", [&] { behaviour->OnApplicationQuit(); });
+    }
+}
+
+// ---- coroutines ----------------------------------------------------------------------------------------
+
+RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine, std::string name) {
+    if (!routine.valid()) return {};
+    if (!owner.gameObject() || !owner.gameObject()->activeInHierarchy() || !Usable(owner)) {
+        Log::Warning("Coroutine '" + name + "' not started: its object is inactive or destroyed");
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextRoutineId_++;
+    entry->owner = Ref<Behaviour>(&owner);
+    entry->name = std::move(name);
+    entry->root = routine.release();
+    entry->root.promise().state = &entry->state;
+    entry->state.leaf = entry->root;
+    RoutineEntry& ref = *entry;
+    routines_.push_back(std::move(entry));
+    const RoutineHandle handle{ref.id};
+    Resume(ref);
+    return handle;
+}
+
+void Engine::Resume(RoutineEntry& entry) {
+    if (entry.dead || entry.running) return;
+    entry.running = true;
+    entry.state.kind = WaitKind::None;
+    entry.state.until = nullptr;
+    entry.state.leaf.resume();
+    entry.running = false;
+    if (entry.state.finished || entry.state.faulted || entry.stopRequested) {
+        entry.root.destroy();
+        entry.root = {};
+        entry.dead = true;
+    }
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+    for (auto& entry : routines_) {
+        if (entry->id != handle.id || entry->dead) continue;
+        if (entry->running) {
+            entry->stopRequested = true;
+        } else {
+            entry->root.destroy();
+            entry->root = {};
+            entry->dead = true;
+        }
+    }
+}
+
+void Engine::StopRoutines(const Behaviour& owner, std::optional<std::string_view> name) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& entry = *routines_[i];
+        if (entry.dead || entry.owner.id() != owner.id()) continue;
+        if (name && entry.name != *name) continue;
+        if (entry.running) {
+            entry.stopRequested = true;
+        } else {
+            entry.root.destroy();
+            entry.root = {};
+            entry.dead = true;
+        }
+    }
+}
+
+std::size_t Engine::routineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->dead; }));
+}
+
+void Engine::RunRoutines(bool endOfFrame) {
+    const auto frame = static_cast<std::uint64_t>(Time::frameCount());
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = *routines_[i];
+        if (entry.dead || entry.running) continue;
+        Behaviour* owner = entry.owner.get();
+        if (!owner || !Usable(*owner) || !owner->gameObject()->activeInHierarchy()) {
+            entry.root.destroy();
+            entry.root = {};
+            entry.dead = true;
+            continue;
+        }
+        const WaitState& wait = entry.state;
+        bool due = false;
+        if (endOfFrame) {
+            due = wait.kind == WaitKind::EndOfFrame && wait.registeredPass < pass_;
+        } else if (wait.registeredFrame < frame) {
+            switch (wait.kind) {
+                case WaitKind::NextFrame: due = true; break;
+                case WaitKind::ScaledSeconds: due = Time::timeExact() >= wait.resumeAt; break;
+                case WaitKind::UnscaledSeconds: due = Time::unscaledTimeExact() >= wait.resumeAt; break;
+                case WaitKind::Until: {
+                    bool met = false;
+                    Guarded("WaitUntil", [&] { met = wait.until && wait.until(); });
+                    due = met;
+                    break;
+                }
+                default: break;
+            }
+        }
+        if (due) Resume(entry);
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& e) { return e->dead; }),
+                    routines_.end());
+}
+
+// ---- delayed calls -------------------------------------------------------------------------------------
+
+void Engine::AddInvoke(Behaviour& owner, std::string_view name, float seconds, float repeatRate) {
+    auto entry = std::make_unique<InvokeEntry>();
+    entry->owner = Ref<Behaviour>(&owner);
+    entry->name = std::string(name);
+    entry->due = Time::timeExact() + static_cast<double>(seconds);
+    entry->repeatRate = repeatRate;
+    entry->seq = nextInvokeSeq_++;
+    entry->frame = static_cast<std::uint64_t>(Time::frameCount());
+    invokes_.push_back(std::move(entry));
+}
+
+void Engine::CancelInvokes(const Behaviour& owner, std::optional<std::string_view> name) {
+    for (auto& entry : invokes_)
+        if (entry->owner.id() == owner.id() && (!name || entry->name == *name)) entry->dead = true;
+}
+
+bool Engine::HasInvoke(const Behaviour& owner, std::optional<std::string_view> name) const {
+    for (const auto& entry : invokes_)
+        if (!entry->dead && entry->owner.id() == owner.id() && (!name || entry->name == *name)) return true;
+    return false;
+}
+
+void Engine::RunInvokes() {
+    const auto frame = static_cast<std::uint64_t>(Time::frameCount());
+    const double now = Time::timeExact();
+    std::vector<InvokeEntry*> due;
+    for (auto& entry : invokes_)
+        if (!entry->dead && entry->frame < frame && entry->due <= now) due.push_back(entry.get());
+    std::stable_sort(due.begin(), due.end(), [](const InvokeEntry* a, const InvokeEntry* b) {
+        return a->due != b->due ? a->due < b->due : a->seq < b->seq;
+    });
+    for (InvokeEntry* entry : due) {
+        if (entry->dead) continue;
+        Behaviour* owner = entry->owner.get();
+        // An invocation meant for an object that is gone or switched off is dropped.
+        if (entry->repeatRate > 0.0f) {
+            entry->due += static_cast<double>(entry->repeatRate);
+        } else {
+            entry->dead = true;
+        }
+        if (!owner || !Usable(*owner) || !owner->gameObject()->activeInHierarchy()) {
+            entry->dead = true;
+            continue;
+        }
+        if (!owner->CallMethod(entry->name)) {
+            Log::Warning("Invoke: no method named '" + entry->name + "' on '" + owner->gameObject()->name() + "'");
+            entry->dead = true;
+        }
+    }
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const auto& e) { return e->dead; }),
+                   invokes_.end());
+}
+
+// ---- scenes and prefabs --------------------------------------------------------------------------------
+
+bool Engine::LoadScene(std::string_view name) {
+    if (!SceneRegistry::Find(name)) {
+        Log::Error("LoadScene: no scene named '" + std::string(name) + "'");
+        return false;
+    }
+    pendingScene_ = std::string(name);
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (!SceneRegistry::Find(name)) {
+        Log::Error("LoadSceneAsync: no scene named '" + std::string(name) + "'");
+        operation->isDone = true;
+        return operation;
+    }
+    askedAsync_.scene = std::string(name);
+    askedAsync_.operations.push_back(operation);
+    return operation;
+}
+
+void Engine::PerformSceneLoad() {
+    std::string target;
+    // Begun loading in the last frame: it completes now.
+    AsyncLoad finished = std::exchange(loadingAsync_, AsyncLoad{});
+    if (!finished.operations.empty()) target = finished.scene;
+    if (!askedAsync_.operations.empty()) {
+        loadingAsync_ = std::exchange(askedAsync_, AsyncLoad{});
+        for (const auto& operation : loadingAsync_.operations)
+            operation->progress = 0.9f;
+    }
+    if (!pendingScene_.empty()) target = std::exchange(pendingScene_, std::string());
+    if (target.empty()) return;
+    const SceneRegistry::Builder* builder = SceneRegistry::Find(target);
+    if (!builder) return;
+
+    Log::Info("Loading scene " + target);
+    DestroyOldScene(target);
+    activeScene_ = target;
+    BeginBatch();
+    Guarded("Scene build", [&] { (*builder)(); });
+    EndBatch();
+    orderDirty_ = true;
+    for (const auto& operation : finished.operations) {
+        operation->progress = 1.0f;
+        operation->isDone = true;
+    }
+}
+
+// Objects made by the old scene's OnDisable or OnDestroy belong to it and go with it (a few rounds at most).
+void Engine::DestroyOldScene(const std::string& target) {
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        // By id: the teardown of one root may take others with it.
+        std::vector<ObjectId> oldRoots;
+        for (const GameObject* root : roots_)
+            if (!root->kept_) oldRoots.push_back(root->id());
+        if (oldRoots.empty()) return;
+        if (round > 0)
+            Log::Warning("Loading scene " + target +
+                         ": objects made while the old scene was torn down go with it");
+        for (ObjectId id : oldRoots) {
+            auto* root = static_cast<GameObject*>(Object::Resolve(id));
+            if (!root || root->kept_) continue;
+            MarkForDestroy(*root);
+            DestroyNow(*root);
+        }
+    }
+}
+
+GameObject* Engine::LoadPrefab(std::string_view name) {
+    for (auto& [key, object] : templates_)
+        if (key == name && Object::IsAlive(object->id())) return object;
+    const PrefabRegistry::Builder* builder = PrefabRegistry::Find(name);
+    if (!builder) {
+        Log::Warning("Resources: no prefab named '" + std::string(name) + "'");
+        return nullptr;
+    }
+    ++templateDepth_;
+    GameObject* root = nullptr;
+    Guarded("Prefab build", [&] { root = (*builder)(); });
+    --templateDepth_;
+    if (!root) return nullptr;
+    templates_.emplace_back(std::string(name), root);
+    return root;
+}
+
+// ---- static entry points -------------------------------------------------------------------------------
+
+GameObject* Instantiate(const GameObject* original) {
+    if (!original) {
+        Log::Warning("Instantiate: the original is missing");
+        return nullptr;
+    }
+    return Engine::Require().Instantiate(*original, std::nullopt, std::nullopt, nullptr);
+}
+
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+    if (!original) {
+        Log::Warning("Instantiate: the original is missing");
+        return nullptr;
+    }
+    return Engine::Require().Instantiate(*original, position, rotation, parent);
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+    if (!original) {
+        Log::Warning("Instantiate: the original is missing");
+        return nullptr;
+    }
+    return Engine::Require().Instantiate(*original, std::nullopt, std::nullopt, parent);
+}
+
+void Destroy(Object* object, float delay) {
+    if (Engine* engine = Engine::Current()) engine->Destroy(object, delay);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (Engine* engine = Engine::Current()) engine->DontDestroyOnLoad(object);
+}
+
+}  // namespace fern::platform

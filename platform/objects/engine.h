@@ -1,0 +1,203 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/objects/clone_scope.h"
+#include "platform/objects/game_object.h"
+#include "platform/base/math.h"
+#include "platform/objects/ref.h"
+#include "platform/time/routine.h"
+
+namespace fern::platform {
+
+// Where a kit's per-frame work runs inside a frame step.
+enum class KitPhase { Physics, Services, PointerInput, Tweens, Skeletons, Audio, Count };
+
+struct AsyncOperation {
+    bool isDone = false;
+    float progress = 0.0f;
+};
+
+// The headless engine: owns every object, runs the frame step and schedules coroutines, delayed calls and
+// destroys. One engine runs at a time; the static entry points (GameObject::Find, Destroy, ...) use it.
+//
+// One Step(dt), in this order:
+//   1. pending scene load; 2. pending Starts; 3. fixed steps (FixedUpdate while fixed time lags game time,
+//   each followed by the physics kit); 4. queued answers of the outside services, then pointer input;
+//   5. Update; 6. kits: tweens, skeletons, audio;
+//   7. due invocations, then coroutines waiting for a frame, seconds or a condition; 8. LateUpdate;
+//   9. end-of-frame coroutines; 10. due destroys.
+// Within a pass the order is scene order: roots in creation order (a loaded scene's objects first, in
+// hierarchy order, then objects made at run time), each root's subtree parents first, siblings in order,
+// components in add order. Work started during a pass first runs in the next frame.
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine* Current();
+    // The running engine; logs and aborts the call chain's work when there is none.
+    static Engine& Require();
+
+    void Step(float frameTime);
+    void Step() { Step(frameTime_); }
+    void SetFrameTime(float seconds) { frameTime_ = seconds; }
+    float frameTime() const { return frameTime_; }
+    std::uint64_t pass() const { return pass_; }
+
+    // Objects. A copy is placed under its parent before it wakes.
+    GameObject* CreateObject(std::string name, std::unique_ptr<Transform> transform);
+    GameObject* Instantiate(const GameObject& original, std::optional<Vector3> position,
+                            std::optional<Quaternion> rotation, Transform* parent);
+    // At the end of the frame (after the delay), with what hangs under the object then; a destroy asked for
+    // by that teardown happens in the same frame. A prefab template or a transform alone is refused.
+    void Destroy(Object* object, float delay);
+    // Keeps the object's root, with everything under it.
+    void DontDestroyOnLoad(GameObject* object);
+    std::size_t objectCount() const;
+
+    // Scenes. A load happens at the start of the next frame (the last one asked for wins); an asynchronous
+    // one a frame later.
+    bool LoadScene(std::string_view name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    const std::string& activeSceneName() const { return activeScene_; }
+
+    // Prefab templates: built once per engine, never woken, copied by Instantiate.
+    GameObject* LoadPrefab(std::string_view name);
+
+    // Messages to every active, enabled behaviour.
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    // Scene order of every component of active, non-template objects.
+    const std::vector<Component*>& SceneOrder();
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Kits hook their frame work in here; registration is process-wide.
+    static void RegisterKit(KitPhase phase, void (*step)());
+
+    // Coroutines and delayed calls (used through Behaviour).
+    RoutineHandle StartRoutine(Behaviour& owner, Routine routine, std::string name);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutines(const Behaviour& owner, std::optional<std::string_view> name);
+    void AddInvoke(Behaviour& owner, std::string_view name, float seconds, float repeatRate);
+    void CancelInvokes(const Behaviour& owner, std::optional<std::string_view> name);
+    bool HasInvoke(const Behaviour& owner, std::optional<std::string_view> name) const;
+    std::size_t routineCount() const;
+
+    // Hierarchy notifications from GameObject and Transform.
+    void OnComponentAttached(Component& component);
+    void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
+    void OnBehaviourEnabledChanged(Behaviour& behaviour);
+    void OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInHierarchy);
+
+private:
+    struct RoutineEntry;
+    struct InvokeEntry;
+    struct DestroyEntry {
+        ObjectId id;
+        double due;
+        bool marked;
+    };
+
+    void PerformSceneLoad();
+    void DestroyOldScene(const std::string& target);
+    void RunStarts();
+    void RunFixedSteps();
+    void RunPass(std::uint8_t bit);
+    void RunInvokes();
+    void RunRoutines(bool endOfFrame);
+    void RunDestroys();
+    static void RunKits(KitPhase phase);
+
+    void BeginBatch();
+    void EndBatch();
+    void Wake(GameObject& root);
+    void WakeComponent(Component& component);
+    void Deactivate(GameObject& root);
+    void QueueStart(Behaviour& behaviour);
+    void MarkForDestroy(Object& object);
+    void DestroyNow(GameObject& object);
+    void SendTeardown(const std::vector<GameObject*>& objects);
+    void DestroyStrays();
+    void DestroyComponentNow(Component& component);
+    void ReportLeftHandlers(const Object& object);
+    void Resume(RoutineEntry& entry);
+    void Collect(GameObject& root, std::vector<GameObject*>& out) const;
+    GameObject* CloneTree(const GameObject& original, CloneMap& map);
+    void ReserveIds(const GameObject& original, CloneMap& map) const;
+
+    float frameTime_ = 1.0f / 60.0f;
+    std::uint64_t pass_ = 1;
+    std::uint64_t nextRoutineId_ = 1;
+    std::uint64_t nextInvokeSeq_ = 1;
+    std::uint64_t nextCreation_ = 1;
+    int batchDepth_ = 0;
+    int templateDepth_ = 0;
+    bool orderDirty_ = true;
+    std::string activeScene_;
+    std::string pendingScene_;
+    // Asynchronous loads: asked for (not begun), then begun (complete at the next frame). Every operation
+    // asked for completes; of several asked for before a load begins, the last scene named is the one loaded.
+    struct AsyncLoad {
+        std::string scene;
+        std::vector<std::shared_ptr<AsyncOperation>> operations;
+    };
+    AsyncLoad askedAsync_;
+    AsyncLoad loadingAsync_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> pendingWake_;
+    std::vector<Component*> order_;
+    // Scene order again, only the behaviours that override that message, so idle components cost nothing.
+    std::vector<Behaviour*> updateOrder_;
+    std::vector<Behaviour*> lateUpdateOrder_;
+    std::vector<Behaviour*> fixedUpdateOrder_;
+    std::vector<Component*> passList_;
+    std::vector<Behaviour*> messageList_;
+    std::vector<Ref<Behaviour>> pendingStarts_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    std::vector<DestroyEntry> destroys_;
+    std::vector<std::pair<std::string, GameObject*>> templates_;
+    double fixedTime_ = 0.0;
+    Engine* previous_ = nullptr;
+};
+
+// The engine's static entry points, as game code calls them.
+GameObject* Instantiate(const GameObject* original);
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Transform* parent);
+void Destroy(Object* object, float delay = 0.0f);
+void DontDestroyOnLoad(GameObject* object);
+
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> found;
+    Engine* engine = Engine::Current();
+    if (!engine) return found;
+    for (Component* component : engine->SceneOrder())
+        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+    return found;
+}
+
+template <class T>
+T* FindObjectOfType() {
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    for (Component* component : engine->SceneOrder())
+        if (auto* match = dynamic_cast<T*>(component)) return match;
+    return nullptr;
+}
+
+}  // namespace fern::platform

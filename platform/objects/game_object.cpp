@@ -1,0 +1,86 @@
+#include "platform/objects/game_object.h"
+
+#include "platform/objects/engine.h"
+
+namespace fern::platform {
+
+GameObject* GameObject::Create(std::string name, std::unique_ptr<Transform> transform) {
+    return Engine::Require().CreateObject(std::move(name), std::move(transform));
+}
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::GameObject(const GameObject& original, CopyTag)
+    : Object(original),
+      name_(original.name_),
+      tag_(original.tag_),
+      layer_(original.layer_),
+      activeSelf_(original.activeSelf_) {}
+
+GameObject::~GameObject() {
+    // Components go in reverse add order; the transform (first) goes last.
+    while (!components_.empty()) components_.pop_back();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject()->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool was = activeInHierarchy();
+    activeSelf_ = active;
+    if (Engine* engine = Engine::Current()) engine->OnActiveChanged(*this, was);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    raw->OnAttached();
+    if (Engine* engine = Engine::Current()) engine->OnComponentAttached(*raw);
+    return raw;
+}
+
+void GameObject::Dispatch(std::string_view method, const std::any* value) {
+    // Receivers added while the message runs wait for the next one.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
+        if (!behaviour || behaviour->IsDestroyPending()) continue;
+        behaviour->CallMethod(method, value);
+    }
+}
+
+void GameObject::SendMessage(std::string_view method) { Dispatch(method, nullptr); }
+
+void GameObject::SendMessage(std::string_view method, std::any value) { Dispatch(method, &value); }
+
+GameObject* GameObject::Find(std::string_view name) {
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    for (const auto& object : engine->objects())
+        if (!object->isTemplate_ && object->name_ == name && object->activeInHierarchy()) return object.get();
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    for (const auto& object : engine->objects())
+        if (!object->isTemplate_ && object->tag_ == tag && object->activeInHierarchy()) return object.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    Engine* engine = Engine::Current();
+    if (!engine) return found;
+    for (const auto& object : engine->objects())
+        if (!object->isTemplate_ && object->tag_ == tag && object->activeInHierarchy()) found.push_back(object.get());
+    return found;
+}
+
+}  // namespace fern::platform

@@ -1,0 +1,103 @@
+#include "platform/objects/object.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/objects/clone_scope.h"
+#include "platform/objects/ref.h"
+
+namespace fern::platform {
+
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 0;
+};
+
+// Slot table behind every ObjectId. Generations start at 1 so a default id is never alive.
+class Registry {
+public:
+    ObjectId Reserve() {
+        std::uint32_t index;
+        if (!free_.empty()) {
+            index = free_.back();
+            free_.pop_back();
+        } else {
+            index = static_cast<std::uint32_t>(slots_.size());
+            slots_.push_back({});
+        }
+        Slot& slot = slots_[index];
+        ++slot.generation;
+        if (slot.generation == 0) slot.generation = 1;
+        slot.object = nullptr;
+        return {index, slot.generation};
+    }
+
+    void Bind(ObjectId id, Object* object) { slots_[id.index].object = object; }
+
+    void Release(ObjectId id) {
+        if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return;
+        slots_[id.index].object = nullptr;
+        free_.push_back(id.index);
+    }
+
+    Object* Resolve(ObjectId id) const {
+        if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+
+private:
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+};
+
+Registry& TheRegistry() {
+    static auto* registry = new Registry();
+    return *registry;
+}
+
+CloneMap* currentClone = nullptr;
+
+}  // namespace
+
+ObjectId CloneMap::Reserve(ObjectId original) {
+    const ObjectId copy = TheRegistry().Reserve();
+    map_[original.index] = {original, copy};
+    return copy;
+}
+
+ObjectId CloneMap::Find(ObjectId original) const {
+    auto it = map_.find(original.index);
+    if (it == map_.end() || it->second.first != original) return {};
+    return it->second.second;
+}
+
+ActiveClone::ActiveClone(CloneMap& map) : previous_(currentClone) { currentClone = &map; }
+ActiveClone::~ActiveClone() { currentClone = previous_; }
+
+ObjectId CloneScope::Remap(ObjectId id) {
+    if (!currentClone) return id;
+    const ObjectId copy = currentClone->Find(id);
+    return copy ? copy : id;
+}
+
+Object::Object() : id_(TheRegistry().Reserve()) { TheRegistry().Bind(id_, this); }
+
+Object::Object(const Object& other) {
+    const ObjectId reserved = currentClone ? currentClone->Find(other.id_) : ObjectId{};
+    id_ = reserved ? reserved : TheRegistry().Reserve();
+    TheRegistry().Bind(id_, this);
+}
+
+Object::~Object() { TheRegistry().Release(id_); }
+
+Object* Object::Resolve(ObjectId id) { return TheRegistry().Resolve(id); }
+
+bool Object::IsUsable(ObjectId id) {
+    const Object* object = Resolve(id);
+    return object && !object->destroyPending_;
+}
+
+}  // namespace fern::platform

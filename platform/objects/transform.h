@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/objects/component.h"
+#include "platform/base/math.h"
+
+namespace fern::platform {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale in a parent-child hierarchy. Moving a parent moves its children.
+class Transform : public Component {
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+    ~Transform() override;
+    // A copy of the local values without parent or children; a derived transform copies as itself.
+    virtual std::unique_ptr<Transform> CloneTransform() const { return std::make_unique<Transform>(*this); }
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 angles) { localRotation_ = Quaternion::Euler(angles); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 position);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
+    Vector3 lossyScale() const;
+
+    Transform* parent() const { return parent_; }
+    Transform* root();
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+    // A direct child by name, or a descendant by a slash-separated path of names.
+    Transform* Find(std::string_view path) const;
+
+    void Translate(Vector3 offset, Space space = Space::Self);
+    void Rotate(Vector3 eulerAngles, Space space = Space::Self);
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
+
+    // position, localPosition, localScale (Vector3), eulerAngles, localEulerAngles (Vector3), rotation,
+    // localRotation (Quaternion).
+    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
+    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+
+protected:
+    // Around a change of parent: a derived transform can carry its own placement across (a widget keeps its
+    // anchored position when it does not keep its world position).
+    virtual void BeforeParentChange() {}
+    virtual void AfterParentChange(bool /*worldPositionStays*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void DetachFromParent();
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace fern::platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/persistence/prefs_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace fern::platform {
+
+// Preferences in one SQLite table (text key, stored type, value). Every set is its own committed
+// statement in a write-ahead log, so a killed process loses nothing already set.
+class SqlitePrefsStore final : public PrefsStore {
+public:
+    // Opens the store in `file`, creating it and its folder when missing. A damaged file is logged, moved
+    // aside as `<file>.damaged-<n>` and replaced by an empty store. A file that cannot be opened for
+    // another reason (locked, unreadable folder) is left alone and the run keeps its preferences in memory.
+    static std::unique_ptr<PrefsStore> Open(std::filesystem::path file);
+
+    ~SqlitePrefsStore() override;
+
+    std::optional<PrefValue> Get(std::string_view key) const override;
+    void Set(std::string_view key, PrefValue value) override;
+    bool Has(std::string_view key) const override;
+    void Delete(std::string_view key) override;
+    void DeleteAll() override;
+    void Save() override;
+
+private:
+    struct Problem;
+    struct CloseDatabase {
+        void operator()(sqlite3* db) const;
+    };
+    struct FinalizeStatement {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using StatementPtr = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+    explicit SqlitePrefsStore(std::filesystem::path file);
+
+    static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::filesystem::path& file, Problem& problem);
+    bool Connect(Problem& problem);
+    bool UseWriteAheadLog(Problem& problem);
+    bool CheckIntegrity(Problem& problem);
+    bool CheckLayout(Problem& problem, bool& tableMissing);
+    bool PrepareStatements(Problem& problem);
+    bool Prepare(const char* sql, StatementPtr& statement, Problem& problem);
+    bool Execute(const char* sql, Problem& problem);
+    void Run(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+    void LogFailure(std::string_view action, std::string_view key) const;
+
+    std::filesystem::path file_;
+    std::unique_ptr<sqlite3, CloseDatabase> db_;
+    StatementPtr get_;
+    StatementPtr set_;
+    StatementPtr has_;
+    StatementPtr delete_;
+    StatementPtr deleteAll_;
+    StatementPtr checkpoint_;
+};
+
+}  // namespace fern::platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/physics2d/collider_2d.h"
+#include "platform/objects/transform.h"
+
+namespace fern::platform {
+
+// A rectangle of `size` centred on `offset` in the object's local space.
+class BoxCollider2D : public Collider2D {
+public:
+    Vector2 size{1.0f, 1.0f};
+
+    ColliderShape2D WorldShape() const override;
+};
+
+}  // namespace fern::platform

@@ -1,0 +1,19 @@
+#include "platform/physics2d/circle_collider_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/objects/transform.h"
+
+namespace fern::platform {
+
+ColliderShape2D CircleCollider2D::WorldShape() const {
+    const Vector3 scale = transform()->lossyScale();
+    ColliderShape2D shape;
+    shape.isCircle = true;
+    shape.center = WorldPoint(offset);
+    shape.radius = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    return shape;
+}
+
+}  // namespace fern::platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/objects/behaviour.h"
+#include "platform/base/bounds.h"
+#include "platform/base/math.h"
+
+namespace fern::platform {
+
+class GameObject;
+class Rigidbody2D;
+
+// A collider's outline in world space (x and y): a circle, or a closed polygon of at least three points.
+struct ColliderShape2D {
+    bool isCircle = false;
+    Vector2 center;
+    float radius = 0.0f;
+    std::vector<Vector2> points;
+
+    bool Contains(Vector2 point) const;
+    bool Overlaps(const ColliderShape2D& other) const;
+    bool empty() const { return !isCircle && points.size() < 3; }
+};
+
+// A 2D collider: its shape follows its transform (position, rotation and lossy scale); x and y are tested,
+// its depth is its transform's world z. Disabled colliders, colliders of inactive objects and colliders
+// whose destruction is pending take part in nothing.
+//
+// Pointer messages: at each frame's pointer-input phase the pointer's screen point is turned into a ray by
+// every enabled camera (ascending depth, so a camera drawn later wins when both hit); without a camera a
+// screen pixel is a world unit. The front-most collider on the ray whose layer the camera renders (and not
+// the "Ignore Raycast" layer 2) is under the pointer: the nearest along the ray, which for a camera looking
+// down +z is the smallest z; at equal depth the later in scene order wins, as it is drawn over the other.
+// Messages go to every enabled behaviour of the collider's object, in the engine's order per pointer event:
+// OnMouseDown when pressed on it; OnMouseDrag to the pressed object in every later frame while held (also
+// when the pointer has left it); OnMouseUp to the pressed object on release; then OnMouseExit to the object
+// the pointer left and OnMouseEnter to the one it reached. The pointer stays where it was released, so the
+// object under it stays entered until it moves away, the pointer moves or the collider goes.
+class Collider2D : public Behaviour {
+public:
+    bool isTrigger = false;
+    Vector2 offset;
+
+    // World bounds of the outline; z is the transform's world z with no extent.
+    Bounds bounds() const;
+    bool OverlapPoint(Vector2 point) const;
+    // The rigid body on this object or the nearest parent that has one.
+    Rigidbody2D* attachedRigidbody() const;
+    // Enabled, on an active object and not about to be destroyed.
+    bool isLive() const;
+
+    virtual ColliderShape2D WorldShape() const = 0;
+
+    // A collider that stops taking part ends its triggers at once: both sides get OnTriggerExit2D.
+    void OnDisable() override;
+
+protected:
+    Vector3 WorldPoint(Vector2 local) const;
+};
+
+// Sends a pointer or trigger message to every enabled behaviour of an object (not to one about to be
+// destroyed); a fault in one behaviour's handler is logged and ends only that call.
+void SendColliderMessage(GameObject& target, void (Behaviour::*message)());
+void SendColliderMessage(GameObject& target, void (Behaviour::*message)(Collider2D*), Collider2D* other);
+
+}  // namespace fern::platform

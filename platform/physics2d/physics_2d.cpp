@@ -1,0 +1,154 @@
+#include "platform/physics2d/physics_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics2d/collider_2d.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/game_object.h"
+#include "platform/physics2d/rigidbody_2d.h"
+#include "platform/physics2d/trigger_contacts.h"
+
+namespace fern::platform {
+
+namespace {
+
+struct Candidate {
+    Collider2D* collider = nullptr;
+    ColliderShape2D shape;
+    float depth = 0.0f;
+    std::size_t order = 0;
+};
+
+bool InMask(const Collider2D& collider, int layerMask) {
+    const int layer = collider.gameObject()->layer();
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(layerMask) >> layer & 1u) != 0;
+}
+
+std::vector<Candidate> LiveColliders(int layerMask) {
+    std::vector<Candidate> found;
+    std::size_t order = 0;
+    for (Collider2D* collider : FindObjectsOfType<Collider2D>()) {
+        ++order;
+        if (!collider->isLive() || !InMask(*collider, layerMask)) continue;
+        found.push_back({collider, collider->WorldShape(), collider->transform()->position().z, order});
+    }
+    return found;
+}
+
+// Nearest first; at equal distance the front-most (smaller z), then the later in scene order.
+struct Hit {
+    const Candidate* candidate = nullptr;
+    float distance = 0.0f;
+    Vector2 point;
+};
+
+bool Before(const Hit& a, const Hit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    if (a.candidate->depth != b.candidate->depth) return a.candidate->depth < b.candidate->depth;
+    return a.candidate->order > b.candidate->order;
+}
+
+RaycastHit2D ToResult(const Hit& hit) {
+    return {hit.candidate->collider, hit.point, hit.distance};
+}
+
+float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Distance along a unit direction at which the ray first meets the outline, or a negative value.
+float EntryDistance(const ColliderShape2D& shape, Vector2 origin, Vector2 direction) {
+    if (shape.Contains(origin)) return 0.0f;
+    if (shape.isCircle) {
+        const Vector2 toCenter = shape.center - origin;
+        const float along = Dot(toCenter, direction);
+        const float missSquared = Dot(toCenter, toCenter) - along * along;
+        const float radiusSquared = shape.radius * shape.radius;
+        if (along < 0.0f || missSquared > radiusSquared) return -1.0f;
+        return along - std::sqrt(radiusSquared - missSquared);
+    }
+    float nearest = -1.0f;
+    const auto& points = shape.points;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vector2 edge = points[i] - points[j];
+        const float denominator = Cross(direction, edge);
+        if (denominator == 0.0f) continue;
+        const Vector2 toStart = points[j] - origin;
+        const float t = Cross(toStart, edge) / denominator;
+        const float u = Cross(toStart, direction) / denominator;
+        if (t >= 0.0f && u >= 0.0f && u <= 1.0f && (nearest < 0.0f || t < nearest)) nearest = t;
+    }
+    return nearest;
+}
+
+std::vector<Hit> PointHits(const std::vector<Candidate>& candidates, Vector2 point) {
+    std::vector<Hit> hits;
+    for (const Candidate& candidate : candidates)
+        if (candidate.shape.Contains(point)) hits.push_back({&candidate, 0.0f, point});
+    std::stable_sort(hits.begin(), hits.end(), Before);
+    return hits;
+}
+
+}  // namespace
+
+Transform* RaycastHit2D::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    const std::vector<Candidate> candidates = LiveColliders(layerMask);
+    const float length = direction.magnitude();
+    if (length == 0.0f) {
+        const std::vector<Hit> hits = PointHits(candidates, origin);
+        return hits.empty() ? RaycastHit2D{} : ToResult(hits.front());
+    }
+    const Vector2 unit = direction * (1.0f / length);
+    std::vector<Hit> hits;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.shape.empty()) continue;
+        const float at = EntryDistance(candidate.shape, origin, unit);
+        if (at >= 0.0f && at <= distance) hits.push_back({&candidate, at, origin + unit * at});
+    }
+    if (hits.empty()) return {};
+    return ToResult(*std::min_element(hits.begin(), hits.end(), Before));
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+    const std::vector<Candidate> candidates = LiveColliders(layerMask);
+    const std::vector<Hit> hits = PointHits(candidates, point);
+    return hits.empty() ? nullptr : hits.front().candidate->collider;
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
+    const std::vector<Candidate> candidates = LiveColliders(layerMask);
+    std::vector<Collider2D*> found;
+    for (const Hit& hit : PointHits(candidates, point))
+        found.push_back(hit.candidate->collider);
+    return found;
+}
+
+RaycastHit2D Physics2D::GetRayIntersection(Vector3 origin, Vector3 direction, float distance, int layerMask) {
+    if (direction.z == 0.0f) return {};
+    std::vector<Hit> hits;
+    const std::vector<Candidate> candidates = LiveColliders(layerMask);
+    for (const Candidate& candidate : candidates) {
+        const float t = (candidate.depth - origin.z) / direction.z;
+        if (!(t >= 0.0f) || t > distance) continue;
+        const Vector3 at = origin + direction * t;
+        if (candidate.shape.Contains(at)) hits.push_back({&candidate, t, at});
+    }
+    if (hits.empty()) return {};
+    return ToResult(*std::min_element(hits.begin(), hits.end(), Before));
+}
+
+void Physics2D::Simulate() {
+    for (Rigidbody2D* body : FindObjectsOfType<Rigidbody2D>())
+        body->ApplyMoves();
+    TriggerContacts::Step();
+}
+
+}  // namespace fern::platform

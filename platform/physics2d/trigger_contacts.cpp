@@ -1,0 +1,124 @@
+#include "platform/physics2d/trigger_contacts.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/physics2d/collider_2d.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/ref.h"
+#include "platform/physics2d/rigidbody_2d.h"
+#include "platform/base/statics.h"
+
+namespace fern::platform {
+
+namespace {
+
+struct Contact {
+    Ref<Collider2D> first;
+    Ref<Collider2D> second;
+
+    bool Involves(const Collider2D& collider) const {
+        return first.id() == collider.id() || second.id() == collider.id();
+    }
+    bool Joins(ObjectId a, ObjectId b) const {
+        return (first.id() == a && second.id() == b) || (first.id() == b && second.id() == a);
+    }
+};
+
+std::vector<Contact>& Contacts() {
+    static std::vector<Contact> contacts;
+    return contacts;
+}
+
+const bool resetRegistered = Statics::Register(&TriggerContacts::Reset);
+
+struct Participant {
+    Collider2D* collider;
+    ColliderShape2D shape;
+    Bounds bounds;
+    Rigidbody2D* body;
+};
+
+bool CanTouch(const Participant& a, const Participant& b) {
+    if (!a.collider->isTrigger && !b.collider->isTrigger) return false;
+    if (!a.body && !b.body) return false;
+    return a.body != b.body;
+}
+
+void Send(const Ref<Collider2D>& to, const Ref<Collider2D>& other, void (Behaviour::*message)(Collider2D*)) {
+    Collider2D* receiver = to.get();
+    if (!receiver || !receiver->gameObject()) return;
+    SendColliderMessage(*receiver->gameObject(), message, other.get());
+}
+
+void SendExit(const Contact& contact) {
+    Send(contact.first, contact.second, &Behaviour::OnTriggerExit2D);
+    Send(contact.second, contact.first, &Behaviour::OnTriggerExit2D);
+}
+
+}  // namespace
+
+void TriggerContacts::Step() {
+    std::vector<Participant> live;
+    for (Collider2D* collider : FindObjectsOfType<Collider2D>()) {
+        if (!collider->isLive()) continue;
+        live.push_back({collider, collider->WorldShape(), collider->bounds(), collider->attachedRigidbody()});
+    }
+    std::vector<Contact> touching;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        for (std::size_t j = i + 1; j < live.size(); ++j) {
+            const Participant& a = live[i];
+            const Participant& b = live[j];
+            if (!CanTouch(a, b)) continue;
+            const Vector3 aMin = a.bounds.min(), aMax = a.bounds.max();
+            const Vector3 bMin = b.bounds.min(), bMax = b.bounds.max();
+            if (aMin.x > bMax.x || bMin.x > aMax.x || aMin.y > bMax.y || bMin.y > aMax.y) continue;
+            if (a.shape.Overlaps(b.shape)) touching.push_back({a.collider, b.collider});
+        }
+    }
+
+    std::vector<Contact> ended;
+    std::vector<Contact> kept;
+    for (const Contact& contact : Contacts()) {
+        const bool still = std::any_of(touching.begin(), touching.end(), [&](const Contact& now) {
+            return now.Joins(contact.first.id(), contact.second.id());
+        });
+        (still ? kept : ended).push_back(contact);
+    }
+    Contacts() = kept;
+    for (const Contact& contact : ended)
+        SendExit(contact);
+
+    for (const Contact& now : touching) {
+        // An earlier handler may have switched either side off.
+        if (!now.first || !now.second || !now.first->isLive() || !now.second->isLive()) continue;
+        auto& contacts = Contacts();
+        const bool known = std::any_of(contacts.begin(), contacts.end(), [&](const Contact& contact) {
+            return contact.Joins(now.first.id(), now.second.id());
+        });
+        if (!known) contacts.push_back(now);
+        auto message = known ? &Behaviour::OnTriggerStay2D : &Behaviour::OnTriggerEnter2D;
+        Send(now.first, now.second, message);
+        Send(now.second, now.first, message);
+    }
+}
+
+void TriggerContacts::End(Collider2D& collider) {
+    auto& contacts = Contacts();
+    std::vector<Contact> ended;
+    for (const Contact& contact : contacts)
+        if (contact.Involves(collider)) ended.push_back(contact);
+    if (ended.empty()) return;
+    contacts.erase(std::remove_if(contacts.begin(), contacts.end(),
+                                  [&](const Contact& contact) { return contact.Involves(collider); }),
+                   contacts.end());
+    for (const Contact& contact : ended)
+        SendExit(contact);
+}
+
+void TriggerContacts::Reset() {
+    Contacts().clear();
+}
+
+}  // namespace fern::platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/objects/behaviour.h"
+#include "platform/base/math.h"
+
+namespace fern::platform {
+
+// A light: its colour and intensity.
+class Light : public Behaviour {
+public:
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    float intensity() const { return intensity_; }
+    void SetIntensity(float intensity) { intensity_ = intensity; }
+
+    // color (Color), alpha (float), intensity (float).
+    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
+    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+
+private:
+    Color color_ = Color::white();
+    float intensity_ = 1.0f;
+};
+
+}  // namespace fern::platform

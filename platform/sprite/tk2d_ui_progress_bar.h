@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/objects/behaviour.h"
+#include "platform/canvas/ui_event.h"
+
+namespace fern::platform {
+
+// The sprite kit's progress bar: a value from 0 to 1 (a value outside is held at the nearer end). Reaching
+// 1 from below calls the completion listeners.
+class Tk2dUIProgressBar : public Behaviour {
+public:
+    UiEvent<> OnProgressComplete;
+
+    float value() const { return value_; }
+    void SetValue(float value);
+
+    // value (float).
+    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
+    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+
+private:
+    float value_ = 0.0f;
+};
+
+}  // namespace fern::platform

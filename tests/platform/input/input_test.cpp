@@ -1,0 +1,310 @@
+#include "platform/input/input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics2d/box_collider_2d.h"
+#include "platform/render/camera.h"
+#include "platform/physics2d/circle_collider_2d.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/pointer_driver.h"
+
+namespace fern::platform {
+namespace {
+
+// Records every pointer message its object receives as "name:message".
+class MouseProbe : public Behaviour {
+public:
+    std::vector<std::string>* record = nullptr;
+
+    void OnMouseDown() override { Note("down"); }
+    void OnMouseDrag() override { Note("drag"); }
+    void OnMouseUp() override { Note("up"); }
+    void OnMouseEnter() override { Note("enter"); }
+    void OnMouseExit() override { Note("exit"); }
+
+private:
+    void Note(const char* message) {
+        if (record) record->push_back(gameObject()->name() + ":" + message);
+    }
+};
+
+// Reads the frame state in Update, as game code does.
+class UpdateProbe : public Behaviour {
+public:
+    int downFrames = 0;
+    int upFrames = 0;
+    int keyDownFrames = 0;
+    void Update() override {
+        if (Input::GetMouseButtonDown(0)) ++downFrames;
+        if (Input::GetMouseButtonUp(0)) ++upFrames;
+        if (Input::GetKeyDown("space")) ++keyDownFrames;
+    }
+};
+
+std::vector<std::string>* canvasRecord = nullptr;
+void CanvasRouterStep() {
+    if (canvasRecord && !Input::PointerEventsThisFrame().empty()) canvasRecord->push_back("canvas");
+}
+// Registered before any world router can be, to show the group order holds whatever the link order.
+const bool canvasRegistered = (Input::RegisterRouter(Input::Route::Canvas, &CanvasRouterStep), true);
+
+class InputTest : public test::EngineTest {
+protected:
+    void TearDown() override {
+        canvasRecord = nullptr;
+        EngineTest::TearDown();
+    }
+
+    // A unit box at (x, y, z) in world units; with no camera a world unit is a screen pixel.
+    GameObject* Box(std::string name, Vector3 position, Vector2 size = {10.0f, 10.0f}) {
+        GameObject* object = MakeObject(std::move(name));
+        object->transform()->SetPosition(position);
+        object->AddComponent<BoxCollider2D>()->size = size;
+        object->AddComponent<MouseProbe>()->record = &record;
+        return object;
+    }
+
+    test::PointerDriver pointer{[this] { Step(); }};
+    std::vector<std::string> record;
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(InputTest, PressGoesToTheFrontMostLiveCollider) {
+    struct Case {
+        const char* name;
+        float frontZ;
+        float backZ;
+        bool disableFront;
+        bool deactivateFront;
+        int frontLayer;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"smaller z is nearer", -1.0f, 0.0f, false, false, 0, "front:down"},
+        {"smaller z wins even when made first", 0.0f, 1.0f, false, false, 0, "front:down"},
+        {"equal z: the later in scene order wins", 0.0f, 0.0f, false, false, 0, "back:down"},
+        {"disabled collider skipped", -1.0f, 0.0f, true, false, 0, "back:down"},
+        {"inactive object skipped", -1.0f, 0.0f, false, true, 0, "back:down"},
+        {"ignore-raycast layer skipped", -1.0f, 0.0f, false, false, 2, "back:down"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        record.clear();
+        GameObject* front = Box("front", {50.0f, 50.0f, c.frontZ});
+        Box("back", {52.0f, 50.0f, c.backZ});
+        front->GetComponent<BoxCollider2D>()->SetEnabled(!c.disableFront);
+        front->SetLayer(c.frontLayer);
+        if (c.deactivateFront) front->SetActive(false);
+
+        pointer.Press({51.0f, 50.0f});
+
+        ASSERT_FALSE(record.empty());
+        EXPECT_EQ(record.front(), c.expected);
+        pointer.Release();
+    }
+}
+
+TEST_F(InputTest, DragGoesToThePressedObjectEveryFrameAndUpComesBackToIt) {
+    Box("hero", {0.0f, 0.0f, 0.0f});
+    Box("enemy", {100.0f, 0.0f, 0.0f});
+
+    pointer.Press({0.0f, 0.0f});
+    EXPECT_EQ(record, (Strings{"hero:down", "hero:enter"}));
+    record.clear();
+
+    pointer.MoveTo({100.0f, 0.0f});
+    EXPECT_EQ(record, (Strings{"hero:drag", "hero:exit", "enemy:enter"}));
+    record.clear();
+
+    Step();
+    Step();
+    EXPECT_EQ(record, (Strings{"hero:drag", "hero:drag"}));
+    record.clear();
+
+    pointer.Release();
+    EXPECT_EQ(record, (Strings{"hero:up"}));
+    record.clear();
+
+    Step();
+    EXPECT_TRUE(record.empty()) << "no drag after the release";
+}
+
+TEST_F(InputTest, TapWithinOneFrameSendsDownThenUp) {
+    Box("button", {0.0f, 0.0f, 0.0f});
+    auto* probe = MakeComponent<UpdateProbe>("reader");
+    Step();
+
+    Input::PointerDown({1.0f, 1.0f});
+    Input::PointerUp({1.0f, 1.0f});
+    Step();
+
+    EXPECT_EQ(record, (Strings{"button:down", "button:enter", "button:up"}));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(probe->downFrames, 1);
+    EXPECT_EQ(probe->upFrames, 1);
+}
+
+TEST_F(InputTest, PressOnNothingSendsNothingAndLeavesObjectsAlone) {
+    Box("hero", {0.0f, 0.0f, 0.0f});
+    pointer.Press({500.0f, 500.0f});
+    pointer.DragTo({0.0f, 0.0f}, 2);
+    pointer.Release();
+    // Passing over the hero while holding a press that began elsewhere only enters it.
+    EXPECT_EQ(record, (Strings{"hero:enter"}));
+}
+
+TEST_F(InputTest, ColliderSwitchedOffUnderThePointerIsLeft) {
+    GameObject* hero = Box("hero", {0.0f, 0.0f, 0.0f});
+    pointer.Press({0.0f, 0.0f});
+    record.clear();
+
+    hero->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(record, (Strings{"hero:drag", "hero:exit"})) << "a held press keeps dragging its object";
+    record.clear();
+
+    Destroy(hero);
+    Step();
+    pointer.Release();
+    EXPECT_TRUE(record.empty()) << "a destroyed object gets nothing";
+}
+
+TEST_F(InputTest, FrameStateLastsOneFrame) {
+    auto* probe = MakeComponent<UpdateProbe>("reader");
+    Step();
+
+    Input::PointerDown({30.0f, 40.0f});
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "queued until the next frame";
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::mousePosition(), Vector3(30.0f, 40.0f, 0.0f));
+
+    Input::PointerMove({35.0f, 45.0f});
+    Step();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(35.0f, 45.0f, 0.0f));
+
+    Input::PointerUp({36.0f, 46.0f});
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::touchCount(), 0);
+    Step();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(36.0f, 46.0f, 0.0f))
+        << "the pointer stays where it was released";
+    EXPECT_EQ(probe->downFrames, 1);
+    EXPECT_EQ(probe->upFrames, 1);
+}
+
+TEST_F(InputTest, EventsOutOfTurnAreIgnored) {
+    Input::PointerUp({1.0f, 1.0f});
+    Input::PointerMove({2.0f, 2.0f});
+    Step();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::PointerEventsThisFrame().empty());
+
+    Input::PointerDown({3.0f, 3.0f});
+    Input::PointerDown({4.0f, 4.0f});
+    Step();
+    ASSERT_EQ(Input::PointerEventsThisFrame().size(), 1u);
+    EXPECT_EQ(Input::mousePosition(), Vector3(3.0f, 3.0f, 0.0f));
+}
+
+TEST_F(InputTest, KeysGoDownHoldAndComeUpOnePerFrame) {
+    auto* probe = MakeComponent<UpdateProbe>("reader");
+    Step();
+
+    Input::PressKey("space");
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown("space"));
+    EXPECT_TRUE(Input::GetKey("space"));
+    EXPECT_TRUE(Input::GetButton("space"));
+    EXPECT_FALSE(Input::GetKey("e"));
+
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown("space"));
+    EXPECT_TRUE(Input::GetKey("space"));
+
+    Input::ReleaseKey("space");
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp("space"));
+    EXPECT_FALSE(Input::GetKey("space"));
+    Step();
+    EXPECT_FALSE(Input::GetKeyUp("space"));
+    EXPECT_EQ(probe->keyDownFrames, 1);
+}
+
+TEST_F(InputTest, AxesHoldTheirValueAndStartAtZero) {
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    Input::SetAxis("Horizontal", -0.5f);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -0.5f);
+    RunFrames(3);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -0.5f);
+    Input::SetAxis("Horizontal", 1.0f);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+
+    RestartEngine();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "statics reset clears the axes";
+}
+
+TEST_F(InputTest, WorldCollidersAreRoutedBeforeCanvasWidgets) {
+    canvasRecord = &record;
+    Box("hero", {0.0f, 0.0f, 0.0f});
+    pointer.Press({0.0f, 0.0f});
+    EXPECT_EQ(record, (Strings{"hero:down", "hero:enter", "canvas"}));
+}
+
+TEST_F(InputTest, PointerGoesThroughTheMainCamera) {
+    GameObject* cameraObject = MakeObject("Main Camera");
+    cameraObject->SetTag(std::string(kMainCameraTag));
+    cameraObject->transform()->SetPosition({10.0f, 0.0f, -10.0f});
+    cameraObject->AddComponent<Camera>()->orthographicSize = 5.0f;
+    Box("hero", {12.0f, 1.0f, 0.0f}, {1.0f, 1.0f});
+    Box("behind the camera", {12.0f, 1.0f, -20.0f}, {1.0f, 1.0f});
+
+    ASSERT_TRUE(pointer.PressObject(GameObject::Find("hero")));
+    EXPECT_EQ(record, (Strings{"hero:down", "hero:enter"}));
+}
+
+TEST_F(InputTest, HigherDepthCameraWinsWhereItsLayersAreHit) {
+    constexpr int kUiLayer = 5;
+    GameObject* world = MakeObject("world camera");
+    world->SetTag(std::string(kMainCameraTag));
+    world->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    world->AddComponent<Camera>()->cullingMask = ~(1 << kUiLayer);
+    GameObject* ui = MakeObject("ui camera");
+    ui->transform()->SetPosition({1000.0f, 0.0f, -10.0f});
+    auto* uiCamera = ui->AddComponent<Camera>();
+    uiCamera->depth = 1.0f;
+    uiCamera->cullingMask = 1 << kUiLayer;
+
+    Box("hero", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
+    GameObject* slot = Box("slot", {1000.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
+    slot->SetLayer(kUiLayer);
+    Box("unseen", {1000.0f, 0.0f, -1.0f}, {2.0f, 2.0f});
+
+    const Vector3 centre = uiCamera->WorldToScreenPoint({1000.0f, 0.0f, 0.0f});
+    pointer.Press({centre.x, centre.y});
+    EXPECT_EQ(record, (Strings{"slot:down", "slot:enter"}));
+    pointer.Release();
+    record.clear();
+
+    // Where the ui camera hits nothing, the world camera's hit stands.
+    uiCamera->cullingMask = 0;
+    pointer.Press({centre.x, centre.y});
+    EXPECT_EQ(record, (Strings{"hero:down", "slot:exit", "hero:enter"}));
+}
+
+}  // namespace
+}  // namespace fern::platform
