@@ -8,11 +8,11 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/render/camera.h"
-#include "platform/physics2d/collider_2d.h"
-#include "platform/objects/engine.h"
-#include "platform/input/input.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/input/input.h"
+#include "platform/objects/engine.h"
+#include "platform/physics2d/collider_2d.h"
+#include "platform/render/camera.h"
 
 namespace fern::app {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/objects/game_object.h"
 #include "platform/base/math.h"
+#include "platform/objects/game_object.h"
 
 namespace fern::app {
 

@@ -10,18 +10,18 @@
 #include <system_error>
 
 #include "content/content_registry.h"
-#include "platform/services/chartboost_service.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/objects/engine.h"
+#include "platform/objects/scene_manager.h"
+#include "platform/persistence/player_prefs.h"
+#include "platform/persistence/save_files.h"
+#include "platform/persistence/sqlite_prefs_store.h"
+#include "platform/services/chartboost_service.h"
 #include "platform/services/social.h"
 #include "platform/services/store_kit.h"
 #include "platform/services/unity_ads_service.h"
 #include "platform/services/vungle_service.h"
-#include "platform/base/log.h"
-#include "platform/persistence/player_prefs.h"
-#include "platform/base/random.h"
-#include "platform/persistence/save_files.h"
-#include "platform/objects/scene_manager.h"
-#include "platform/persistence/sqlite_prefs_store.h"
 
 namespace fern::app {
 
@@ -73,7 +73,8 @@ bool ParseFrameTime(std::string_view text, float& out) {
 std::string Runner::Usage() {
     return "usage: fernhollow [--data DIR] [--seed N] [--frames N] [--frame-time SECONDS]\n"
            "                  [--language NAME] [--platform ios|android] [--scene NAME] [--script FILE]\n"
-           "                  [--now UNIX_SECONDS] [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result finished|skipped|failed]\n"
+           "                  [--now UNIX_SECONDS] [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result "
+           "finished|skipped|failed]\n"
            "                  [--store-fails] [--purchase-fails] [--sign-in-fails] [--quiet]\n";
 }
 
@@ -107,7 +108,8 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             if (value.empty()) return {std::nullopt, "--data needs a folder"};
             options.dataDir = value;
         } else if (arg == "--seed") {
-            if (!ParseNumber(std::string_view(value), options.seed)) return {std::nullopt, "--seed takes a whole number from 0 to 4294967295"};
+            if (!ParseNumber(std::string_view(value), options.seed))
+                return {std::nullopt, "--seed takes a whole number from 0 to 4294967295"};
         } else if (arg == "--frames") {
             if (!ParseNumber(std::string_view(value), options.frames) || options.frames < 0)
                 return {std::nullopt, "--frames takes a whole number of 0 or more"};
@@ -116,7 +118,9 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
                 return {std::nullopt, "--frame-time takes seconds above 0 and at most 10"};
         } else if (arg == "--language") {
             auto language = platform::ParseSystemLanguage(value);
-            if (!language) return {std::nullopt, "--language takes an engine language name such as English or ChineseSimplified"};
+            if (!language)
+                return {std::nullopt,
+                        "--language takes an engine language name such as English or ChineseSimplified"};
             options.language = *language;
         } else if (arg == "--platform") {
             if (!ParseChoice(value, kPlatforms, options.platform))
@@ -125,7 +129,8 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             if (value.empty()) return {std::nullopt, "--scene needs a name"};
             options.scene = value;
         } else if (arg == "--now") {
-            if (!ParseNumber(std::string_view(value), options.now) || options.now < 0 || options.now > kLastUnixSecond)
+            if (!ParseNumber(std::string_view(value), options.now) || options.now < 0 ||
+                options.now > kLastUnixSecond)
                 return {std::nullopt, "--now takes Unix seconds from 0 to 253402300799"};
         } else if (arg == "--tz") {
             auto zone = platform::TimeZone::Parse(value);
@@ -164,7 +169,8 @@ void Runner::ApplyDevice(const RunnerOptions& options) {
     platform::Application::SetPlatform(options.platform);
     platform::TimeZone::SetCurrent(options.timeZone);
     platform::DeviceClock::SetStart(options.now);
-    if (options.offline) platform::Application::SetInternetReachability(platform::NetworkReachability::NotReachable);
+    if (options.offline)
+        platform::Application::SetInternetReachability(platform::NetworkReachability::NotReachable);
 
     platform::UnityAdsService::config().ready = options.adsReady;
     platform::UnityAdsService::config().nextResult = options.adResult;
@@ -174,7 +180,8 @@ void Runner::ApplyDevice(const RunnerOptions& options) {
     platform::ChartboostService::config().nextResult = options.adResult;
 
     auto& store = platform::StoreKit::config();
-    if (options.storeFails) store.initializeFailure = platform::InitializationFailureReason::PurchasingUnavailable;
+    if (options.storeFails)
+        store.initializeFailure = platform::InitializationFailureReason::PurchasingUnavailable;
     if (options.purchaseFails) store.purchaseFailure = platform::PurchaseFailureReason::PurchasingUnavailable;
 
     platform::Social::config().signInSucceeds = !options.signInFails;
@@ -202,17 +209,20 @@ int Runner::Run(const RunnerOptions& options) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     if (error) {
-        std::cerr << "fernhollow: cannot create the data folder " << options.dataDir << ": " << error.message() << "\n";
+        std::cerr << "fernhollow: cannot create the data folder " << options.dataDir << ": "
+                  << error.message() << "\n";
         return kBadOption;
     }
 
     ApplyDevice(options);
     platform::SaveFiles::SetRoot(options.dataDir);
-    platform::PlayerPrefs::Use(platform::SqlitePrefsStore::Open(std::filesystem::path(options.dataDir) / "prefs.sqlite"));
+    platform::PlayerPrefs::Use(
+        platform::SqlitePrefsStore::Open(std::filesystem::path(options.dataDir) / "prefs.sqlite"));
     platform::Random::InitState(options.seed);
 
     content::ContentRegistry::RegisterAll();
-    const std::string first = options.scene.empty() ? std::string(content::ContentRegistry::FirstScene()) : options.scene;
+    const std::string first =
+        options.scene.empty() ? std::string(content::ContentRegistry::FirstScene()) : options.scene;
     if (!platform::SceneRegistry::Find(first)) {
         std::cerr << "fernhollow: no scene named " << first << "\n";
         platform::Log::SetSink(nullptr);
@@ -221,7 +231,8 @@ int Runner::Run(const RunnerOptions& options) {
 
     platform::Engine engine;
     engine.SetFrameTime(options.frameTime);
-    platform::Log::Info("Fernhollow starting: data " + options.dataDir + ", seed " + std::to_string(options.seed));
+    platform::Log::Info("Fernhollow starting: data " + options.dataDir + ", seed " +
+                        std::to_string(options.seed));
     engine.LoadScene(first);
     int frame = 0;
     auto step = [&] {
@@ -240,12 +251,14 @@ int Runner::Run(const RunnerOptions& options) {
             return kBadOption;
         }
         if (outcome.status == InputScript::Status::OutOfFrames)
-            platform::Log::Info("Script stopped at line " + std::to_string(outcome.line) + ": no frames left");
+            platform::Log::Info("Script stopped at line " + std::to_string(outcome.line) +
+                                ": no frames left");
     }
     while (step()) {
     }
     engine.SendApplicationQuit();
-    platform::Log::Info("Stopped after " + std::to_string(frame) + " frames in scene " + engine.activeSceneName());
+    platform::Log::Info("Stopped after " + std::to_string(frame) + " frames in scene " +
+                        engine.activeSceneName());
     std::cout.flush();
     platform::Log::SetSink(nullptr);
     return 0;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/base/application.h"
-#include "platform/time/device_clock.h"
 #include "platform/services/show_result.h"
 #include "platform/text/time_zone.h"
+#include "platform/time/device_clock.h"
 
 namespace fern::app {
 

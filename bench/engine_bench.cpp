@@ -1,15 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "platform/objects/engine.h"
 #include "platform/base/event.h"
+#include "platform/base/statics.h"
+#include "platform/objects/engine.h"
 #include "platform/persistence/memory_prefs_store.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/persistence/sqlite_prefs_store.h"
-#include "platform/base/statics.h"
 
 namespace fern::platform {
 namespace {
@@ -19,9 +19,11 @@ class Idle : public Behaviour {};
 void FrameStepWithIdleComponents(benchmark::State& state) {
     ResetStatics();
     Engine engine;
-    for (int i = 0; i < 10000; ++i) GameObject::Create("Idle")->AddComponent<Idle>();
+    for (int i = 0; i < 10000; ++i)
+        GameObject::Create("Idle")->AddComponent<Idle>();
     engine.Step(1.0f / 60.0f);
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        engine.Step(1.0f / 60.0f);
 }
 BENCHMARK(FrameStepWithIdleComponents)->Unit(benchmark::kMicrosecond);
 
@@ -35,14 +37,16 @@ void RaiseToHundredHandlers(benchmark::State& state) {
     ResetStatics();
     Engine engine;
     Event<int> signal;
-    for (int i = 0; i < 100; ++i) signal.Add(GameObject::Create("L")->AddComponent<Listener>(), &Listener::OnSignal);
-    for (auto _ : state) signal.Raise(1);
+    for (int i = 0; i < 100; ++i)
+        signal.Add(GameObject::Create("L")->AddComponent<Listener>(), &Listener::OnSignal);
+    for (auto _ : state)
+        signal.Raise(1);
 }
 BENCHMARK(RaiseToHundredHandlers)->Unit(benchmark::kMicrosecond);
 
 void PreferenceSetAndGet(benchmark::State& state) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("fernhollow-bench-" + std::to_string(::getpid()) + ".sqlite");
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("fernhollow-bench-" + std::to_string(::getpid()) + ".sqlite");
     PlayerPrefs::Use(SqlitePrefsStore::Open(file));
     int value = 0;
     for (auto _ : state) {
@@ -50,14 +54,16 @@ void PreferenceSetAndGet(benchmark::State& state) {
         benchmark::DoNotOptimize(PlayerPrefs::GetInt("BenchKey"));
     }
     PlayerPrefs::Use(std::make_unique<MemoryPrefsStore>());
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix);
 }
 BENCHMARK(PreferenceSetAndGet)->Unit(benchmark::kMicrosecond);
 
 class Looper : public Behaviour {
 public:
     Routine Loop() {
-        for (;;) co_await WaitForNextFrame{};
+        for (;;)
+            co_await WaitForNextFrame{};
     }
 };
 
@@ -65,8 +71,10 @@ void TenThousandCoroutinesResumed(benchmark::State& state) {
     ResetStatics();
     Engine engine;
     auto* looper = GameObject::Create("Looper")->AddComponent<Looper>();
-    for (int i = 0; i < 10000; ++i) looper->StartCoroutine(looper->Loop());
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    for (int i = 0; i < 10000; ++i)
+        looper->StartCoroutine(looper->Loop());
+    for (auto _ : state)
+        engine.Step(1.0f / 60.0f);
 }
 BENCHMARK(TenThousandCoroutinesResumed)->Unit(benchmark::kMicrosecond);
 

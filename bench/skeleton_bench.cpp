@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/statics.h"
 #include "platform/objects/engine.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/skeleton_data_builder.h"
-#include "platform/base/statics.h"
 
 namespace fern::platform {
 namespace {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/objects/engine.h"
 #include "platform/base/statics.h"
+#include "platform/objects/engine.h"
 #include "platform/tween/tweens.h"
 
 namespace fern::platform {

@@ -6,12 +6,12 @@
 #include "core/keys.h"
 #include "core/loading_screen.h"
 #include "platform/canvas/canvas.h"
-#include "platform/objects/game_object.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/sprite/sprite.h"
-#include "platform/canvas/text.h"
 
 namespace fern::content {
 

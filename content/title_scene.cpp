@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/canvas/canvas.h"
-#include "platform/objects/game_object.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/objects/game_object.h"
 
 namespace fern::content {
 

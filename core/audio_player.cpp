@@ -8,8 +8,8 @@
 #include "core/game_state.h"
 #include "core/stage_music.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/objects/game_object.h"
 #include "platform/base/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/objects/scene_manager.h"
 

@@ -9,8 +9,8 @@
 #include "core/int32.h"
 #include "core/keys.h"
 #include "platform/base/log.h"
-#include "platform/text/number_format.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/text/number_format.h"
 
 namespace fern::core {
 

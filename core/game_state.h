@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/stage_record.h"
-#include "platform/objects/game_object.h"
 #include "platform/base/statics.h"
+#include "platform/objects/game_object.h"
 
 namespace fern::core {
 

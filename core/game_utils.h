@@ -12,11 +12,11 @@
 
 #include "core/ordered_dictionary.h"
 #include "core/shuffle_random.h"
+#include "platform/base/log.h"
+#include "platform/base/statics.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
-#include "platform/base/log.h"
 #include "platform/objects/resources.h"
-#include "platform/base/statics.h"
 #include "platform/objects/transform.h"
 
 namespace fern::core {

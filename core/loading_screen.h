@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "platform/objects/behaviour.h"
 #include "platform/objects/game_object.h"
-#include "platform/canvas/image.h"
 #include "platform/objects/ref.h"
 #include "platform/time/routine.h"
-#include "platform/canvas/text.h"
 
 namespace fern::core {
 

@@ -13,8 +13,8 @@
 #include "core/skill_slot.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
-#include "platform/text/number_format.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/text/number_format.h"
 
 namespace fern::core {
 

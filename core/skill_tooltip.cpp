@@ -11,8 +11,8 @@
 #include "core/skill_data.h"
 #include "core/ui_utils.h"
 #include "platform/base/log.h"
-#include "platform/text/number_format.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/text/number_format.h"
 
 namespace fern::core {
 

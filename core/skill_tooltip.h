@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "platform/objects/behaviour.h"
 #include "platform/objects/game_object.h"
-#include "platform/canvas/image.h"
 #include "platform/objects/ref.h"
-#include "platform/canvas/text.h"
 
 namespace fern::core {
 

@@ -6,8 +6,8 @@
 #include "core/localized_name.h"
 #include "core/stage_backdrop.h"
 #include "core/stage_music.h"
-#include "platform/objects/game_object.h"
 #include "platform/base/math.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
 
 namespace fern::core {

@@ -1,13 +1,13 @@
 #include "core/tutorial_hub.h"
 
 #include "core/keys.h"
-#include "platform/canvas/button.h"
-#include "platform/physics2d/collider_2d.h"
 #include "platform/base/log.h"
-#include "platform/persistence/player_prefs.h"
-#include "platform/sprite/tk2d_ui_item.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/toggle.h"
 #include "platform/canvas/toggle_group.h"
+#include "platform/persistence/player_prefs.h"
+#include "platform/physics2d/collider_2d.h"
+#include "platform/sprite/tk2d_ui_item.h"
 #include "platform/tween/tweens.h"
 
 namespace fern::core {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/objects/behaviour.h"
 #include "platform/base/event.h"
+#include "platform/base/statics.h"
+#include "platform/objects/behaviour.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
-#include "platform/base/statics.h"
 #include "platform/objects/transform.h"
 
 namespace fern::core {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "platform/base/application.h"
-#include "platform/canvas/font.h"
 #include "platform/base/log.h"
+#include "platform/canvas/font.h"
+#include "platform/canvas/text.h"
 #include "platform/objects/ref.h"
 #include "platform/objects/resources.h"
 #include "platform/sprite/sprite.h"
-#include "platform/canvas/text.h"
 #include "platform/tween/tweens.h"
 
 namespace fern::core {

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "core/keys.h"
-#include "platform/text/date_time.h"
-#include "platform/objects/game_object.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
-#include "platform/time/routine.h"
+#include "platform/objects/game_object.h"
+#include "platform/text/date_time.h"
 #include "platform/text/time_zone.h"
+#include "platform/time/routine.h"
 
 namespace fern::core {
 

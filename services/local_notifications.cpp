@@ -1,10 +1,10 @@
 #include "services/local_notifications.h"
 
 #include "platform/base/application.h"
-#include "platform/time/device_clock.h"
+#include "platform/base/log.h"
 #include "platform/objects/engine.h"
 #include "platform/services/local_notification_service.h"
-#include "platform/base/log.h"
+#include "platform/time/device_clock.h"
 
 namespace fern::services {
 

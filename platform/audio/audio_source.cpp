@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/log.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
-#include "platform/base/log.h"
 #include "platform/time/time.h"
 
 namespace fern::platform {

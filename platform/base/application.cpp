@@ -10,14 +10,49 @@ namespace fern::platform {
 
 namespace {
 
-constexpr std::array<std::string_view, 43> kLanguageNames = {
-    "Afrikaans",  "Arabic",     "Basque",     "Belarusian", "Bulgarian", "Catalan",       "Chinese",
-    "Czech",      "Danish",     "Dutch",      "English",    "Estonian",  "Faroese",       "Finnish",
-    "French",     "German",     "Greek",      "Hebrew",     "Hungarian", "Icelandic",     "Indonesian",
-    "Italian",    "Japanese",   "Korean",     "Latvian",    "Lithuanian", "Norwegian",    "Polish",
-    "Portuguese", "Romanian",   "Russian",    "SerboCroatian", "Slovak", "Slovenian",     "Spanish",
-    "Swedish",    "Thai",       "Turkish",    "Ukrainian",  "Vietnamese", "ChineseSimplified",
-    "ChineseTraditional", "Unknown"};
+constexpr std::array<std::string_view, 43> kLanguageNames = {"Afrikaans",
+                                                             "Arabic",
+                                                             "Basque",
+                                                             "Belarusian",
+                                                             "Bulgarian",
+                                                             "Catalan",
+                                                             "Chinese",
+                                                             "Czech",
+                                                             "Danish",
+                                                             "Dutch",
+                                                             "English",
+                                                             "Estonian",
+                                                             "Faroese",
+                                                             "Finnish",
+                                                             "French",
+                                                             "German",
+                                                             "Greek",
+                                                             "Hebrew",
+                                                             "Hungarian",
+                                                             "Icelandic",
+                                                             "Indonesian",
+                                                             "Italian",
+                                                             "Japanese",
+                                                             "Korean",
+                                                             "Latvian",
+                                                             "Lithuanian",
+                                                             "Norwegian",
+                                                             "Polish",
+                                                             "Portuguese",
+                                                             "Romanian",
+                                                             "Russian",
+                                                             "SerboCroatian",
+                                                             "Slovak",
+                                                             "Slovenian",
+                                                             "Spanish",
+                                                             "Swedish",
+                                                             "Thai",
+                                                             "Turkish",
+                                                             "Ukrainian",
+                                                             "Vietnamese",
+                                                             "ChineseSimplified",
+                                                             "ChineseTraditional",
+                                                             "Unknown"};
 
 struct DeviceState {
     SystemLanguage language = SystemLanguage::English;
@@ -36,7 +71,9 @@ DeviceState& State() {
     return state;
 }
 
-void ResetDevice() { State() = DeviceState{}; }
+void ResetDevice() {
+    State() = DeviceState{};
+}
 
 const bool kRegistered = Statics::Register(&ResetDevice);
 
@@ -57,29 +94,59 @@ std::string_view RuntimePlatformName(RuntimePlatform platform) {
     return platform == RuntimePlatform::Android ? "Android" : "IPhonePlayer";
 }
 
-SystemLanguage Application::systemLanguage() { return State().language; }
-RuntimePlatform Application::platform() { return State().platform; }
-const std::string& Application::persistentDataPath() { return State().dataPath; }
-NetworkReachability Application::internetReachability() { return State().reachability; }
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int frames) { State().targetFrameRate = frames; }
+SystemLanguage Application::systemLanguage() {
+    return State().language;
+}
+RuntimePlatform Application::platform() {
+    return State().platform;
+}
+const std::string& Application::persistentDataPath() {
+    return State().dataPath;
+}
+NetworkReachability Application::internetReachability() {
+    return State().reachability;
+}
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int frames) {
+    State().targetFrameRate = frames;
+}
 
 void Application::OpenURL(std::string_view url) {
     State().openedUrls.emplace_back(url);
     Log::Info("Application: open URL requested");
 }
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::QuitRequested() { return State().quitRequested; }
-const std::vector<std::string>& Application::OpenedUrls() { return State().openedUrls; }
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::QuitRequested() {
+    return State().quitRequested;
+}
+const std::vector<std::string>& Application::OpenedUrls() {
+    return State().openedUrls;
+}
 
-void Application::SetSystemLanguage(SystemLanguage language) { State().language = language; }
-void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
-void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
-void Application::SetInternetReachability(NetworkReachability reachability) { State().reachability = reachability; }
+void Application::SetSystemLanguage(SystemLanguage language) {
+    State().language = language;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    State().platform = platform;
+}
+void Application::SetPersistentDataPath(std::string path) {
+    State().dataPath = std::move(path);
+}
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    State().reachability = reachability;
+}
 
-int Screen::width() { return State().screenWidth; }
-int Screen::height() { return State().screenHeight; }
+int Screen::width() {
+    return State().screenWidth;
+}
+int Screen::height() {
+    return State().screenHeight;
+}
 void Screen::SetSize(int width, int height) {
     State().screenWidth = width;
     State().screenHeight = height;

@@ -14,7 +14,9 @@ std::vector<EventBase*>& AllEvents() {
 
 }  // namespace
 
-EventBase::EventBase() { AllEvents().push_back(this); }
+EventBase::EventBase() {
+    AllEvents().push_back(this);
+}
 
 EventBase::~EventBase() {
     auto& events = AllEvents();
@@ -22,7 +24,8 @@ EventBase::~EventBase() {
 }
 
 void EventBase::ClearAll() {
-    for (EventBase* event : AllEvents()) event->Clear();
+    for (EventBase* event : AllEvents())
+        event->Clear();
 }
 
 int EventBase::CountHandlersOf(ObjectId id) {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "platform/objects/object.h"
 #include "platform/base/signal.h"
+#include "platform/objects/object.h"
 
 namespace fern::platform {
 
@@ -30,17 +30,13 @@ template <class... Args>
 class Event : public EventBase {
 public:
     template <class T, class U>
-        requires std::is_base_of_v<U, T>
-    void Add(T* target, void (U::*method)(Args...)) {
-        handlers_.Add(target, method);
-    }
+    requires std::is_base_of_v<U, T>
+    void Add(T* target, void (U::*method)(Args...)) { handlers_.Add(target, method); }
     void Add(void (*function)(Args...)) { handlers_.Add(function); }
 
     template <class T, class U>
-        requires std::is_base_of_v<U, T>
-    void Remove(T* target, void (U::*method)(Args...)) {
-        handlers_.Remove(target, method);
-    }
+    requires std::is_base_of_v<U, T>
+    void Remove(T* target, void (U::*method)(Args...)) { handlers_.Remove(target, method); }
     void Remove(void (*function)(Args...)) { handlers_.Remove(function); }
 
     bool HasHandlers() const { return handlers_.HasHandlers(); }

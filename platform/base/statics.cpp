@@ -22,7 +22,8 @@ bool Statics::Register(void (*reset)()) {
 
 void Statics::ResetAll() {
     EventBase::ClearAll();
-    for (auto* reset : Resets()) reset();
+    for (auto* reset : Resets())
+        reset();
 }
 
 }  // namespace fern::platform

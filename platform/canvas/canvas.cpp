@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/base/application.h"
-#include "platform/objects/engine.h"
-#include "platform/canvas/event_system.h"
-#include "platform/input/input.h"
 #include "platform/base/log.h"
+#include "platform/canvas/event_system.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/input/input.h"
+#include "platform/objects/engine.h"
 
 namespace fern::platform {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/objects/behaviour.h"
+#include "platform/base/statics.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic.h"
-#include "platform/input/input.h"
 #include "platform/canvas/rect_transform.h"
-#include "platform/base/statics.h"
+#include "platform/input/input.h"
+#include "platform/objects/behaviour.h"
 
 namespace fern::platform {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/objects/game_object.h"
 #include "platform/base/log.h"
 #include "platform/canvas/pointer_event_data.h"
 #include "platform/canvas/pointer_handlers.h"
+#include "platform/objects/game_object.h"
 
 namespace fern::platform {
 

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "platform/canvas/canvas.h"
-#include "platform/render/color_properties.h"
-#include "platform/objects/game_object.h"
 #include "platform/base/log.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/objects/game_object.h"
+#include "platform/render/color_properties.h"
 
 namespace fern::platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/objects/behaviour.h"
 #include "platform/base/math.h"
+#include "platform/objects/behaviour.h"
 
 namespace fern::platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/objects/game_object.h"
 #include "platform/base/math.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
 
 namespace fern::platform {

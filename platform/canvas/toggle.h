@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/objects/ref.h"
 #include "platform/canvas/selectable.h"
 #include "platform/canvas/ui_event.h"
+#include "platform/objects/ref.h"
 
 namespace fern::platform {
 

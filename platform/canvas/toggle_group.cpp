@@ -1,7 +1,7 @@
 #include "platform/canvas/toggle_group.h"
 
-#include "platform/objects/engine.h"
 #include "platform/canvas/toggle.h"
+#include "platform/objects/engine.h"
 
 namespace fern::platform {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/objects/behaviour.h"
 #include "platform/base/log.h"
+#include "platform/objects/behaviour.h"
 #include "platform/objects/object.h"
 #include "platform/objects/ref.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "platform/objects/engine.h"
 #include "platform/base/statics.h"
+#include "platform/objects/engine.h"
 #include "platform/time/time.h"
 
 namespace fern::platform {

@@ -1,11 +1,11 @@
 #include "platform/input/pointer_router.h"
 
-#include "platform/render/camera.h"
-#include "platform/physics2d/collider_2d.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
-#include "platform/physics2d/physics_2d.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
+#include "platform/physics2d/collider_2d.h"
+#include "platform/physics2d/physics_2d.h"
+#include "platform/render/camera.h"
 
 namespace fern::platform {
 

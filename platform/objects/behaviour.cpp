@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "platform/base/log.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
-#include "platform/base/log.h"
 
 namespace fern::platform {
 
@@ -28,10 +28,12 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
 
 namespace {
 
-RoutineHandle StartNamed(Behaviour& self, const MethodTable* table, std::string_view name, const std::any* argument) {
+RoutineHandle StartNamed(Behaviour& self, const MethodTable* table, std::string_view name,
+                         const std::any* argument) {
     const MethodTable::Start* start = table ? table->FindCoroutine(name) : nullptr;
     if (!start) {
-        Log::Warning("StartCoroutine: no coroutine named '" + std::string(name) + "' on '" + self.name() + "'");
+        Log::Warning("StartCoroutine: no coroutine named '" + std::string(name) + "' on '" + self.name() +
+                     "'");
         return {};
     }
     return Engine::Require().StartRoutine(self, (*start)(self, argument), std::string(name));
@@ -39,7 +41,9 @@ RoutineHandle StartNamed(Behaviour& self, const MethodTable* table, std::string_
 
 }  // namespace
 
-RoutineHandle Behaviour::StartCoroutine(std::string_view name) { return StartNamed(*this, methodTable(), name, nullptr); }
+RoutineHandle Behaviour::StartCoroutine(std::string_view name) {
+    return StartNamed(*this, methodTable(), name, nullptr);
+}
 
 RoutineHandle Behaviour::StartCoroutine(std::string_view name, std::any argument) {
     return StartNamed(*this, methodTable(), name, &argument);
@@ -57,7 +61,9 @@ void Behaviour::StopAllCoroutines() {
     if (Engine* engine = Engine::Current()) engine->StopRoutines(*this, std::nullopt);
 }
 
-void Behaviour::Invoke(std::string_view name, float seconds) { Engine::Require().AddInvoke(*this, name, seconds, 0.0f); }
+void Behaviour::Invoke(std::string_view name, float seconds) {
+    Engine::Require().AddInvoke(*this, name, seconds, 0.0f);
+}
 
 void Behaviour::InvokeRepeating(std::string_view name, float seconds, float repeatRate) {
     Engine::Require().AddInvoke(*this, name, seconds, repeatRate);

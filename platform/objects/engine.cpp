@@ -83,7 +83,9 @@ Engine::~Engine() {
     currentEngine = previous_;
 }
 
-Engine* Engine::Current() { return currentEngine; }
+Engine* Engine::Current() {
+    return currentEngine;
+}
 
 Engine& Engine::Require() {
     if (!currentEngine) {
@@ -93,10 +95,13 @@ Engine& Engine::Require() {
     return *currentEngine;
 }
 
-void Engine::RegisterKit(KitPhase phase, void (*step)()) { Kits()[static_cast<std::size_t>(phase)].push_back(step); }
+void Engine::RegisterKit(KitPhase phase, void (*step)()) {
+    Kits()[static_cast<std::size_t>(phase)].push_back(step);
+}
 
 void Engine::RunKits(KitPhase phase) {
-    for (auto* step : Kits()[static_cast<std::size_t>(phase)]) Guarded("Kit step", step);
+    for (auto* step : Kits()[static_cast<std::size_t>(phase)])
+        Guarded("Kit step", step);
 }
 
 void Engine::Step(float frameTime) {
@@ -149,11 +154,13 @@ GameObject* Engine::CreateObject(std::string name, std::unique_ptr<Transform> tr
 }
 
 std::size_t Engine::objectCount() const {
-    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
-                                                  [](const auto& o) { return !o->isTemplate_; }));
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->isTemplate_; }));
 }
 
-void Engine::BeginBatch() { ++batchDepth_; }
+void Engine::BeginBatch() {
+    ++batchDepth_;
+}
 
 void Engine::EndBatch() {
     if (--batchDepth_ > 0) return;
@@ -167,8 +174,10 @@ void Engine::EndBatch() {
 
 void Engine::ReserveIds(const GameObject& original, CloneMap& map) const {
     map.Reserve(original.id());
-    for (const auto& component : original.components_) map.Reserve(component->id());
-    for (const Transform* child : original.transform_->children()) ReserveIds(*child->gameObject(), map);
+    for (const auto& component : original.components_)
+        map.Reserve(component->id());
+    for (const Transform* child : original.transform_->children())
+        ReserveIds(*child->gameObject(), map);
 }
 
 GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map) {
@@ -248,8 +257,10 @@ void Engine::Destroy(Object* object, float delay) {
 void Engine::MarkForDestroy(Object& object) {
     object.MarkDestroyPending();
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
-        for (auto& component : go->components_) component->MarkDestroyPending();
-        for (Transform* child : go->transform_->children()) MarkForDestroy(*child->gameObject());
+        for (auto& component : go->components_)
+            component->MarkDestroyPending();
+        for (Transform* child : go->transform_->children())
+            MarkForDestroy(*child->gameObject());
     }
 }
 
@@ -297,14 +308,16 @@ void Engine::DestroyStrays() {
 
 void Engine::Collect(GameObject& root, std::vector<GameObject*>& out) const {
     out.push_back(&root);
-    for (Transform* child : root.transform_->children()) Collect(*child->gameObject(), out);
+    for (Transform* child : root.transform_->children())
+        Collect(*child->gameObject(), out);
 }
 
 void Engine::ReportLeftHandlers(const Object& object) {
 #ifndef NDEBUG
     if (const int left = EventBase::CountHandlersOf(object.id()); left > 0) {
         const auto* component = dynamic_cast<const Component*>(&object);
-        const std::string owner = component && component->gameObject() ? component->gameObject()->name() : "?";
+        const std::string owner =
+            component && component->gameObject() ? component->gameObject()->name() : "?";
         Log::Warning("Destroyed component on '" + owner + "' left " + std::to_string(left) +
                      " event handler(s) subscribed");
     }
@@ -541,7 +554,8 @@ const std::vector<Component*>& Engine::SceneOrder() {
                 if (bits & kFixedUpdateBit) fixedUpdateOrder_.push_back(behaviour);
             }
             const auto& children = go->transform_->children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back((*it)->gameObject());
         }
     }
     orderDirty_ = false;
@@ -550,14 +564,21 @@ const std::vector<Component*>& Engine::SceneOrder() {
 
 void Engine::RunPass(std::uint8_t bit) {
     SceneOrder();
-    messageList_ = bit == kUpdateBit ? updateOrder_ : (bit == kLateUpdateBit ? lateUpdateOrder_ : fixedUpdateOrder_);
+    messageList_ =
+        bit == kUpdateBit ? updateOrder_ : (bit == kLateUpdateBit ? lateUpdateOrder_ : fixedUpdateOrder_);
     for (Behaviour* behaviour : messageList_) {
         if (!behaviour->started_ || !behaviour->enabled_ || !Usable(*behaviour)) continue;
         if (!behaviour->gameObject()->activeInHierarchy()) continue;
         switch (bit) {
-            case kUpdateBit: Guarded("Update", [&] { behaviour->Update(); }); break;
-            case kLateUpdateBit: Guarded("LateUpdate", [&] { behaviour->LateUpdate(); }); break;
-            default: Guarded("FixedUpdate", [&] { behaviour->FixedUpdate(); }); break;
+            case kUpdateBit:
+                Guarded("Update", [&] { behaviour->Update(); });
+                break;
+            case kLateUpdateBit:
+                Guarded("LateUpdate", [&] { behaviour->LateUpdate(); });
+                break;
+            default:
+                Guarded("FixedUpdate", [&] { behaviour->FixedUpdate(); });
+                break;
         }
     }
 }
@@ -679,16 +700,23 @@ void Engine::RunRoutines(bool endOfFrame) {
             due = wait.kind == WaitKind::EndOfFrame && wait.registeredPass < pass_;
         } else if (wait.registeredFrame < frame) {
             switch (wait.kind) {
-                case WaitKind::NextFrame: due = true; break;
-                case WaitKind::ScaledSeconds: due = Time::timeExact() >= wait.resumeAt; break;
-                case WaitKind::UnscaledSeconds: due = Time::unscaledTimeExact() >= wait.resumeAt; break;
+                case WaitKind::NextFrame:
+                    due = true;
+                    break;
+                case WaitKind::ScaledSeconds:
+                    due = Time::timeExact() >= wait.resumeAt;
+                    break;
+                case WaitKind::UnscaledSeconds:
+                    due = Time::unscaledTimeExact() >= wait.resumeAt;
+                    break;
                 case WaitKind::Until: {
                     bool met = false;
                     Guarded("WaitUntil", [&] { met = wait.until && wait.until(); });
                     due = met;
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
         if (due) Resume(entry);
@@ -744,7 +772,8 @@ void Engine::RunInvokes() {
             continue;
         }
         if (!owner->CallMethod(entry->name)) {
-            Log::Warning("Invoke: no method named '" + entry->name + "' on '" + owner->gameObject()->name() + "'");
+            Log::Warning("Invoke: no method named '" + entry->name + "' on '" + owner->gameObject()->name() +
+                         "'");
             entry->dead = true;
         }
     }
@@ -851,7 +880,8 @@ GameObject* Instantiate(const GameObject* original) {
     return Engine::Require().Instantiate(*original, std::nullopt, std::nullopt, nullptr);
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     if (!original) {
         Log::Warning("Instantiate: the original is missing");
         return nullptr;

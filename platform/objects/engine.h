@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/math.h"
 #include "platform/objects/clone_scope.h"
 #include "platform/objects/game_object.h"
-#include "platform/base/math.h"
 #include "platform/objects/ref.h"
 #include "platform/time/routine.h"
 

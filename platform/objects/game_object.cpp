@@ -19,7 +19,8 @@ GameObject::GameObject(const GameObject& original, CopyTag)
 
 GameObject::~GameObject() {
     // Components go in reverse add order; the transform (first) goes last.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty())
+        components_.pop_back();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -54,9 +55,13 @@ void GameObject::Dispatch(std::string_view method, const std::any* value) {
     }
 }
 
-void GameObject::SendMessage(std::string_view method) { Dispatch(method, nullptr); }
+void GameObject::SendMessage(std::string_view method) {
+    Dispatch(method, nullptr);
+}
 
-void GameObject::SendMessage(std::string_view method, std::any value) { Dispatch(method, &value); }
+void GameObject::SendMessage(std::string_view method, std::any value) {
+    Dispatch(method, &value);
+}
 
 GameObject* GameObject::Find(std::string_view name) {
     Engine* engine = Engine::Current();
@@ -79,7 +84,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     Engine* engine = Engine::Current();
     if (!engine) return found;
     for (const auto& object : engine->objects())
-        if (!object->isTemplate_ && object->tag_ == tag && object->activeInHierarchy()) found.push_back(object.get());
+        if (!object->isTemplate_ && object->tag_ == tag && object->activeInHierarchy())
+            found.push_back(object.get());
     return found;
 }
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/objects/behaviour.h"
-#include "platform/objects/component.h"
 #include "platform/base/log.h"
 #include "platform/base/math.h"
-#include "platform/time/routine.h"
+#include "platform/objects/behaviour.h"
+#include "platform/objects/component.h"
 #include "platform/objects/transform.h"
+#include "platform/time/routine.h"
 
 namespace fern::platform {
 
@@ -23,7 +23,8 @@ inline constexpr std::string_view kUntagged = "Untagged";
 class GameObject final : public Object {
 public:
     // Creates a root object in the running engine. Outside a scene build it wakes at once.
-    static GameObject* Create(std::string name = "GameObject", std::unique_ptr<Transform> transform = nullptr);
+    static GameObject* Create(std::string name = "GameObject",
+                              std::unique_ptr<Transform> transform = nullptr);
 
     GameObject(const GameObject&) = delete;
     ~GameObject() override;
@@ -96,8 +97,10 @@ constexpr std::uint8_t MessageBitsOf() {
     std::uint8_t bits = 0;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) bits |= kUpdateBit;
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) bits |= kLateUpdateBit;
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) bits |= kFixedUpdateBit;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>)
+            bits |= kLateUpdateBit;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>)
+            bits |= kFixedUpdateBit;
     }
     return bits;
 }
@@ -169,9 +172,11 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     if (!includeInactive && !activeInHierarchy()) return found;
-    for (T* own : GetComponents<T>()) found.push_back(own);
+    for (T* own : GetComponents<T>())
+        found.push_back(own);
     for (Transform* child : transform_->children())
-        for (T* nested : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) found.push_back(nested);
+        for (T* nested : child->gameObject()->GetComponentsInChildren<T>(includeInactive))
+            found.push_back(nested);
     return found;
 }
 
@@ -197,7 +202,9 @@ T* Component::GetComponentInParent() const {
 
 template <class C>
 void MethodTable::Method(std::string name, void (C::*method)()) {
-    methods_[std::move(name)] = [method](Behaviour& self, const std::any*) { (static_cast<C&>(self).*method)(); };
+    methods_[std::move(name)] = [method](Behaviour& self, const std::any*) {
+        (static_cast<C&>(self).*method)();
+    };
 }
 
 template <class C, class A>

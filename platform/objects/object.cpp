@@ -74,8 +74,12 @@ ObjectId CloneMap::Find(ObjectId original) const {
     return it->second.second;
 }
 
-ActiveClone::ActiveClone(CloneMap& map) : previous_(currentClone) { currentClone = &map; }
-ActiveClone::~ActiveClone() { currentClone = previous_; }
+ActiveClone::ActiveClone(CloneMap& map) : previous_(currentClone) {
+    currentClone = &map;
+}
+ActiveClone::~ActiveClone() {
+    currentClone = previous_;
+}
 
 ObjectId CloneScope::Remap(ObjectId id) {
     if (!currentClone) return id;
@@ -83,7 +87,9 @@ ObjectId CloneScope::Remap(ObjectId id) {
     return copy ? copy : id;
 }
 
-Object::Object() : id_(TheRegistry().Reserve()) { TheRegistry().Bind(id_, this); }
+Object::Object() : id_(TheRegistry().Reserve()) {
+    TheRegistry().Bind(id_, this);
+}
 
 Object::Object(const Object& other) {
     const ObjectId reserved = currentClone ? currentClone->Find(other.id_) : ObjectId{};
@@ -91,9 +97,13 @@ Object::Object(const Object& other) {
     TheRegistry().Bind(id_, this);
 }
 
-Object::~Object() { TheRegistry().Release(id_); }
+Object::~Object() {
+    TheRegistry().Release(id_);
+}
 
-Object* Object::Resolve(ObjectId id) { return TheRegistry().Resolve(id); }
+Object* Object::Resolve(ObjectId id) {
+    return TheRegistry().Resolve(id);
+}
 
 bool Object::IsUsable(ObjectId id) {
     const Object* object = Resolve(id);

@@ -22,8 +22,7 @@ public:
     Ref(T* object) : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}
     Ref(const Ref& other) : id_(CloneScope::Remap(other.id_)) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : id_(CloneScope::Remap(other.id())) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(CloneScope::Remap(other.id())) {}
     Ref& operator=(const Ref& other) {
         id_ = other.id_;
         return *this;

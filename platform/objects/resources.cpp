@@ -4,7 +4,9 @@
 
 namespace fern::platform {
 
-GameObject* Resources::LoadPrefab(std::string_view name) { return Engine::Require().LoadPrefab(name); }
+GameObject* Resources::LoadPrefab(std::string_view name) {
+    return Engine::Require().LoadPrefab(name);
+}
 
 std::map<Resources::Key, std::shared_ptr<const void>>& Resources::Table() {
     static std::map<Key, std::shared_ptr<const void>> table;

@@ -8,8 +8,8 @@
 #include <typeindex>
 #include <utility>
 
-#include "platform/objects/builder_registry.h"
 #include "platform/base/log.h"
+#include "platform/objects/builder_registry.h"
 
 namespace fern::platform {
 

@@ -2,7 +2,9 @@
 
 namespace fern::platform {
 
-bool SceneManager::LoadScene(std::string_view name) { return Engine::Require().LoadScene(name); }
+bool SceneManager::LoadScene(std::string_view name) {
+    return Engine::Require().LoadScene(name);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     return Engine::Require().LoadSceneAsync(name);

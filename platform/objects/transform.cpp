@@ -14,7 +14,9 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Transform::~Transform() { DetachFromParent(); }
+Transform::~Transform() {
+    DetachFromParent();
+}
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
@@ -23,13 +25,17 @@ void Transform::DetachFromParent() {
     parent_ = nullptr;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(Quaternion rotation) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
@@ -41,7 +47,8 @@ Vector3 Transform::lossyScale() const {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
@@ -76,7 +83,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        parentScale.z != 0.0f ? worldScale.z / parentScale.z : 0.0f};
     }
     AfterParentChange(worldPositionStays);
-    if (Engine* engine = Engine::Current(); engine && owner) engine->OnParentChanged(*owner, wasRoot, wasActive);
+    if (Engine* engine = Engine::Current(); engine && owner)
+        engine->OnParentChanged(*owner, wasRoot, wasActive);
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -103,8 +111,12 @@ void Transform::SetSiblingIndex(int index) {
         engine->OnParentChanged(*gameObject(), false, gameObject()->activeInHierarchy());
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 0); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 0);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/objects/component.h"
 #include "platform/base/math.h"
+#include "platform/objects/component.h"
 
 namespace fern::platform {
 

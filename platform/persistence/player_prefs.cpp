@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/base/log.h"
-#include "platform/persistence/memory_prefs_store.h"
 #include "platform/base/statics.h"
+#include "platform/persistence/memory_prefs_store.h"
 
 namespace fern::platform {
 

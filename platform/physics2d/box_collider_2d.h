@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/physics2d/collider_2d.h"
 #include "platform/objects/transform.h"
+#include "platform/physics2d/collider_2d.h"
 
 namespace fern::platform {
 

@@ -5,12 +5,12 @@
 #include <exception>
 #include <string>
 
-#include "platform/objects/game_object.h"
-#include "platform/input/input.h"
 #include "platform/base/log.h"
-#include "platform/input/pointer_router.h"
-#include "platform/physics2d/rigidbody_2d.h"
 #include "platform/base/statics.h"
+#include "platform/input/input.h"
+#include "platform/input/pointer_router.h"
+#include "platform/objects/game_object.h"
+#include "platform/physics2d/rigidbody_2d.h"
 #include "platform/physics2d/trigger_contacts.h"
 
 namespace fern::platform {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/objects/behaviour.h"
 #include "platform/base/bounds.h"
 #include "platform/base/math.h"
+#include "platform/objects/behaviour.h"
 
 namespace fern::platform {
 

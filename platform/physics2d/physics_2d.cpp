@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics2d/collider_2d.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
+#include "platform/physics2d/collider_2d.h"
 #include "platform/physics2d/rigidbody_2d.h"
 #include "platform/physics2d/trigger_contacts.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/physics2d/collider_2d.h"
 #include "platform/objects/transform.h"
+#include "platform/physics2d/collider_2d.h"
 
 namespace fern::platform {
 

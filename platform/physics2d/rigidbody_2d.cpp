@@ -1,8 +1,8 @@
 #include "platform/physics2d/rigidbody_2d.h"
 
 #include "platform/objects/engine.h"
-#include "platform/physics2d/physics_2d.h"
 #include "platform/objects/transform.h"
+#include "platform/physics2d/physics_2d.h"
 
 namespace fern::platform {
 

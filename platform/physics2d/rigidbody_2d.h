@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/objects/component.h"
 #include "platform/base/math.h"
+#include "platform/objects/component.h"
 
 namespace fern::platform {
 

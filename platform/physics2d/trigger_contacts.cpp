@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/physics2d/collider_2d.h"
+#include "platform/base/statics.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
+#include "platform/physics2d/collider_2d.h"
 #include "platform/physics2d/rigidbody_2d.h"
-#include "platform/base/statics.h"
 
 namespace fern::platform {
 

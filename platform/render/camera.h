@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/objects/behaviour.h"
 #include "platform/base/math.h"
+#include "platform/objects/behaviour.h"
 
 namespace fern::platform {
 

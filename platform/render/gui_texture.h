@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/objects/behaviour.h"
 #include "platform/base/math.h"
+#include "platform/objects/behaviour.h"
 #include "platform/render/texture_2d.h"
 
 namespace fern::platform {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/render/color_properties.h"
 #include "platform/objects/transform.h"
+#include "platform/render/color_properties.h"
 
 namespace fern::platform {
 

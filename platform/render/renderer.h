@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/objects/behaviour.h"
 #include "platform/base/bounds.h"
+#include "platform/objects/behaviour.h"
 #include "platform/render/material.h"
 
 namespace fern::platform {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/objects/engine.h"
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
+#include "platform/objects/engine.h"
 
 namespace fern::platform {
 

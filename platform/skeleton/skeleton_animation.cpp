@@ -3,8 +3,8 @@
 #include <exception>
 #include <vector>
 
-#include "platform/objects/engine.h"
 #include "platform/base/log.h"
+#include "platform/objects/engine.h"
 #include "platform/objects/ref.h"
 #include "platform/time/time.h"
 

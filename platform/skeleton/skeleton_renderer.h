@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/objects/behaviour.h"
 #include "platform/base/signal.h"
+#include "platform/objects/behaviour.h"
 #include "platform/skeleton/skeleton.h"
 
 namespace fern::platform {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/render/color_properties.h"
 #include "platform/objects/transform.h"
+#include "platform/render/color_properties.h"
 
 namespace fern::platform {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/render/color_properties.h"
 #include "platform/base/log.h"
+#include "platform/render/color_properties.h"
 
 namespace fern::platform {
 

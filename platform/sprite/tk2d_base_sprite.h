@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/objects/behaviour.h"
 #include "platform/base/math.h"
+#include "platform/objects/behaviour.h"
 #include "platform/sprite/sprite_collection.h"
 
 namespace fern::platform {

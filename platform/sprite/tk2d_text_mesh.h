@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/objects/behaviour.h"
-#include "platform/canvas/font.h"
 #include "platform/base/math.h"
+#include "platform/canvas/font.h"
+#include "platform/objects/behaviour.h"
 
 namespace fern::platform {
 

@@ -10,7 +10,9 @@ void Tk2dUIItem::OnMouseDown() {
     OnDown.Invoke();
 }
 
-void Tk2dUIItem::OnMouseUpAsButton() { releasedOver_ = pressed_; }
+void Tk2dUIItem::OnMouseUpAsButton() {
+    releasedOver_ = pressed_;
+}
 
 void Tk2dUIItem::OnMouseUp() {
     if (!pressed_) return;

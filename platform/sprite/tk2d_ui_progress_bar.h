@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/objects/behaviour.h"
 #include "platform/canvas/ui_event.h"
+#include "platform/objects/behaviour.h"
 
 namespace fern::platform {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/base/statics.h"
-#include "platform/time/time.h"
 #include "platform/text/time_zone.h"
+#include "platform/time/time.h"
 
 namespace fern::platform {
 
@@ -15,22 +15,32 @@ int64_t& Start() {
     return start;
 }
 
-void ResetClock() { Start() = DeviceClock::kDefaultStart; }
+void ResetClock() {
+    Start() = DeviceClock::kDefaultStart;
+}
 
 const bool kRegistered = Statics::Register(&ResetClock);
 
 }  // namespace
 
-void DeviceClock::SetStart(int64_t unixSeconds) { Start() = unixSeconds; }
+void DeviceClock::SetStart(int64_t unixSeconds) {
+    Start() = unixSeconds;
+}
 
-int64_t DeviceClock::start() { return Start(); }
+int64_t DeviceClock::start() {
+    return Start();
+}
 
 int64_t DeviceClock::UnixNow() {
     return Start() + static_cast<int64_t>(std::floor(Time::unscaledTimeExact()));
 }
 
-DateTime DeviceClock::UtcNow() { return DateTime::FromUnixSeconds(UnixNow(), TimeZone::Utc()); }
+DateTime DeviceClock::UtcNow() {
+    return DateTime::FromUnixSeconds(UnixNow(), TimeZone::Utc());
+}
 
-DateTime DeviceClock::Now() { return DateTime::FromUnixSeconds(UnixNow(), TimeZone::Current()); }
+DateTime DeviceClock::Now() {
+    return DateTime::FromUnixSeconds(UnixNow(), TimeZone::Current());
+}
 
 }  // namespace fern::platform

@@ -6,8 +6,8 @@
 
 namespace fern::platform {
 
-// The device's calendar clock. Headless runs stay repeatable, so it is not the machine's clock: it starts at a
-// set moment (the runner's --now, or a fixed default) and advances with the engine's unscaled time.
+// The device's calendar clock. Headless runs stay repeatable, so it is not the machine's clock: it starts at
+// a set moment (the runner's --now, or a fixed default) and advances with the engine's unscaled time.
 struct DeviceClock {
     // 2026-01-01 00:00:00 UTC.
     static constexpr int64_t kDefaultStart = 1767225600;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/objects/engine.h"
 #include "platform/base/log.h"
+#include "platform/objects/engine.h"
 #include "platform/time/time.h"
 
 namespace fern::platform {
@@ -56,7 +56,9 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-void WaitForNextFrame::await_suspend(Routine::Handle h) const noexcept { Suspend(h, WaitKind::NextFrame, 0.0); }
+void WaitForNextFrame::await_suspend(Routine::Handle h) const noexcept {
+    Suspend(h, WaitKind::NextFrame, 0.0);
+}
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
     Suspend(h, WaitKind::ScaledSeconds, Time::timeExact() + static_cast<double>(seconds));
@@ -66,7 +68,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
     Suspend(h, WaitKind::UnscaledSeconds, Time::unscaledTimeExact() + static_cast<double>(seconds));
 }
 
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) const noexcept { Suspend(h, WaitKind::EndOfFrame, 0.0); }
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const noexcept {
+    Suspend(h, WaitKind::EndOfFrame, 0.0);
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) {
     Suspend(h, WaitKind::Until, 0.0);

@@ -34,19 +34,37 @@ float Time::deltaTime() {
     const Clock& c = TheClock();
     return c.inFixedStep ? c.fixedDelta : c.scaledDelta;
 }
-float Time::unscaledDeltaTime() { return TheClock().frameTime; }
+float Time::unscaledDeltaTime() {
+    return TheClock().frameTime;
+}
 float Time::time() {
     const Clock& c = TheClock();
     return static_cast<float>(c.inFixedStep ? c.fixedTime : c.time);
 }
-float Time::unscaledTime() { return static_cast<float>(TheClock().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(TheClock().unscaledTime); }
-float Time::fixedDeltaTime() { return TheClock().fixedDelta; }
-int Time::frameCount() { return TheClock().frameCount; }
-float Time::timeScale() { return TheClock().timeScale; }
-void Time::SetTimeScale(float scale) { TheClock().timeScale = scale < 0.0f ? 0.0f : scale; }
-double Time::timeExact() { return TheClock().time; }
-double Time::unscaledTimeExact() { return TheClock().unscaledTime; }
+float Time::unscaledTime() {
+    return static_cast<float>(TheClock().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(TheClock().unscaledTime);
+}
+float Time::fixedDeltaTime() {
+    return TheClock().fixedDelta;
+}
+int Time::frameCount() {
+    return TheClock().frameCount;
+}
+float Time::timeScale() {
+    return TheClock().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    TheClock().timeScale = scale < 0.0f ? 0.0f : scale;
+}
+double Time::timeExact() {
+    return TheClock().time;
+}
+double Time::unscaledTimeExact() {
+    return TheClock().unscaledTime;
+}
 
 void TimeControl::BeginFrame(float frameTime) {
     Clock& c = TheClock();
@@ -71,6 +89,8 @@ void TimeControl::SetFixedDeltaTime(float seconds) {
     TheClock().fixedDelta = seconds;
 }
 
-void TimeControl::Reset() { TheClock() = Clock{}; }
+void TimeControl::Reset() {
+    TheClock() = Clock{};
+}
 
 }  // namespace fern::platform

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/objects/object.h"
 #include "platform/tween/animation_curve.h"
 #include "platform/tween/ease.h"
-#include "platform/objects/object.h"
 
 namespace fern::platform {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <variant>
 
-#include "platform/objects/game_object.h"
 #include "platform/base/log.h"
+#include "platform/objects/game_object.h"
 
 namespace fern::platform {
 

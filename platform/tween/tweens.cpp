@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/objects/engine.h"
 #include "platform/base/statics.h"
+#include "platform/objects/engine.h"
 #include "platform/time/time.h"
 #include "platform/tween/tweener.h"
 

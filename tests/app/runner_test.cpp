@@ -25,7 +25,8 @@ RunResult RunRunner(const std::string& arguments) {
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) result.output += buffer.data();
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
+        result.output += buffer.data();
     const int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
@@ -40,9 +41,11 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 TEST(RunnerTest, BootsPrintsTheLogAndExitsZero) {
     test::TempFolder data;
-    const RunResult run = RunRunner("--data " + data.path().string() + " --frames 5 --language ChineseSimplified");
+    const RunResult run =
+        RunRunner("--data " + data.path().string() + " --frames 5 --language ChineseSimplified");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Boot: scene SplashScene, language ChineseSimplified"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Boot: scene SplashScene, language ChineseSimplified"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("Stopped after 5 frames"), std::string::npos);
 }
 
@@ -82,13 +85,16 @@ TEST(RunnerTest, SameSeedGivesIdenticalOutputAndStoredData) {
     const RunResult b = RunRunner("--seed 7 --frames 120 --data " + second.path().string());
     ASSERT_EQ(a.exitCode, 0);
     auto withoutPaths = [](std::string text, const std::string& path) {
-        for (auto at = text.find(path); at != std::string::npos; at = text.find(path)) text.erase(at, path.size());
+        for (auto at = text.find(path); at != std::string::npos; at = text.find(path))
+            text.erase(at, path.size());
         return text;
     };
     EXPECT_EQ(withoutPaths(a.output, first.path().string()), withoutPaths(b.output, second.path().string()));
     for (const auto& entry : std::filesystem::directory_iterator(first.path())) {
         const auto name = entry.path().filename();
-        if (name.string().find("-wal") != std::string::npos || name.string().find("-shm") != std::string::npos) continue;
+        if (name.string().find("-wal") != std::string::npos ||
+            name.string().find("-shm") != std::string::npos)
+            continue;
         SCOPED_TRACE(name.string());
         EXPECT_EQ(ReadAll(entry.path()), ReadAll(second.path() / name));
     }
@@ -103,9 +109,9 @@ TEST(RunnerTest, ParseKeepsDefaults) {
 }
 
 TEST(RunnerTest, ParseReadsHowTheServicesAnswer) {
-    const ParseResult parsed = Runner::Parse(
-        {"--offline", "--no-ads", "--ad-result", "skipped", "--tz", "UTC+08:00", "--purchase-fails", "--sign-in-fails",
-         "--now", "1774971000"});
+    const ParseResult parsed =
+        Runner::Parse({"--offline", "--no-ads", "--ad-result", "skipped", "--tz", "UTC+08:00",
+                       "--purchase-fails", "--sign-in-fails", "--now", "1774971000"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const RunnerOptions& options = *parsed.options;
     EXPECT_TRUE(options.offline);

@@ -11,8 +11,8 @@
 #include "platform/base/application.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/scene_manager.h"
-#include "platform/time/time.h"
 #include "platform/sprite/tk2d_sprite.h"
+#include "platform/time/time.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::content {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/objects/behaviour.h"
 #include "platform/base/random.h"
+#include "platform/objects/behaviour.h"
 #include "platform/objects/resources.h"
 #include "tests/support/engine_fixture.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/skill_data.h"
-#include "platform/objects/game_object.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::core {

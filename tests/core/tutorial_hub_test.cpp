@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "platform/physics2d/box_collider_2d.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/rect_transform.h"
-#include "platform/sprite/tk2d_ui_item.h"
 #include "platform/canvas/toggle.h"
 #include "platform/canvas/toggle_group.h"
+#include "platform/physics2d/box_collider_2d.h"
+#include "platform/sprite/tk2d_ui_item.h"
 #include "platform/tween/tweens.h"
 #include "tests/support/engine_fixture.h"
 

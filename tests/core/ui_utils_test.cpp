@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "platform/base/application.h"
-#include "platform/text/date_time.h"
 #include "platform/canvas/font.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/objects/resources.h"
 #include "platform/sprite/sprite.h"
-#include "platform/canvas/text.h"
+#include "platform/text/date_time.h"
 #include "platform/text/time_zone.h"
 #include "platform/tween/tweens.h"
 #include "tests/support/engine_fixture.h"

@@ -5,10 +5,10 @@
 #include "content/content_registry.h"
 #include "core/game_flags.h"
 #include "platform/base/application.h"
-#include "platform/time/device_clock.h"
-#include "platform/services/local_notification_service.h"
 #include "platform/objects/ref.h"
+#include "platform/services/local_notification_service.h"
 #include "platform/text/time_zone.h"
+#include "platform/time/device_clock.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::services {

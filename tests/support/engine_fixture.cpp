@@ -2,12 +2,12 @@
 
 #include "content/content_registry.h"
 #include "platform/base/application.h"
+#include "platform/base/random.h"
+#include "platform/base/statics.h"
 #include "platform/persistence/memory_prefs_store.h"
 #include "platform/persistence/player_prefs.h"
-#include "platform/base/random.h"
 #include "platform/persistence/save_files.h"
 #include "platform/persistence/sqlite_prefs_store.h"
-#include "platform/base/statics.h"
 #include "platform/time/time.h"
 
 namespace fern::test {
@@ -53,7 +53,8 @@ void EngineTest::RestartEngine() {
 }
 
 void EngineTest::RunFrames(int frames, float frameTime) {
-    for (int i = 0; i < frames; ++i) engine_->Step(frameTime);
+    for (int i = 0; i < frames; ++i)
+        engine_->Step(frameTime);
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, int maxFrames, float frameTime) {
@@ -67,7 +68,8 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, int maxFrames,
 void EngineTest::RunSeconds(float seconds, float frameTime) {
     const double end = platform::Time::timeExact() + static_cast<double>(seconds);
     // Bounded, so a frozen clock fails the test instead of hanging it.
-    for (int i = 0; i < 1000000 && platform::Time::timeExact() < end; ++i) engine_->Step(frameTime);
+    for (int i = 0; i < 1000000 && platform::Time::timeExact() < end; ++i)
+        engine_->Step(frameTime);
 }
 
 platform::GameObject* EngineTest::MakeObject(std::string name, platform::GameObject* parent) {

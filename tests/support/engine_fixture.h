@@ -33,7 +33,8 @@ protected:
     void Step(float frameTime = 1.0f / 60.0f) { engine_->Step(frameTime); }
     void RunFrames(int frames, float frameTime = 1.0f / 60.0f);
     // Steps until the condition holds; false when it did not within the bound.
-    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 10000, float frameTime = 1.0f / 60.0f);
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 10000,
+                  float frameTime = 1.0f / 60.0f);
     // Runs game time forward by at least `seconds` in frames of `frameTime`.
     void RunSeconds(float seconds, float frameTime = 1.0f / 60.0f);
 

@@ -8,7 +8,9 @@ void LogCapture::Install() {
     });
 }
 
-void LogCapture::Remove() { platform::Log::SetSink(nullptr); }
+void LogCapture::Remove() {
+    platform::Log::SetSink(nullptr);
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     int count = 0;
@@ -26,7 +28,8 @@ int LogCapture::CountAtLeast(platform::LogLevel level) const {
 
 std::string LogCapture::Text() const {
     std::string text;
-    for (const Line& line : lines_) text += std::string(platform::LogLevelName(line.level)) + ": " + line.text + "\n";
+    for (const Line& line : lines_)
+        text += std::string(platform::LogLevelName(line.level)) + ": " + line.text + "\n";
     return text;
 }
 

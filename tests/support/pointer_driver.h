@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "platform/base/math.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
-#include "platform/base/math.h"
 
 namespace fern::test {
 

@@ -5,9 +5,9 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/statics.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
-#include "platform/base/statics.h"
 #include "platform/time/time.h"
 #include "tests/support/engine_fixture.h"
 

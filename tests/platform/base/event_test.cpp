@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/objects/engine.h"
 #include "platform/base/event.h"
 #include "platform/base/statics.h"
+#include "platform/objects/engine.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::platform {
@@ -20,7 +20,9 @@ public:
     std::string label;
 };
 
-void FreeHandler(int value) { calls->push_back("free" + std::to_string(value)); }
+void FreeHandler(int value) {
+    calls->push_back("free" + std::to_string(value));
+}
 
 class EventTest : public test::EngineTest {
 protected:

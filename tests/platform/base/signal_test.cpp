@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/objects/engine.h"
 #include "platform/base/event.h"
 #include "platform/base/signal.h"
+#include "platform/objects/engine.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::platform {

@@ -19,8 +19,8 @@
 #include "platform/canvas/toggle.h"
 #include "platform/canvas/toggle_group.h"
 #include "tests/support/engine_fixture.h"
-#include "tests/support/property_round_trip.h"
 #include "tests/support/pointer_driver.h"
+#include "tests/support/property_round_trip.h"
 
 namespace fern::platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/physics2d/box_collider_2d.h"
-#include "platform/render/camera.h"
 #include "platform/physics2d/circle_collider_2d.h"
+#include "platform/render/camera.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/pointer_driver.h"
 

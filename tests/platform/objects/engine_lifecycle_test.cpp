@@ -69,9 +69,9 @@ TEST_F(LifecycleTest, SceneWakesEveryObjectBeforeAnyStartAndStartsBeforeFirstUpd
     EXPECT_TRUE(lines.empty()) << "a load happens at the next frame";
     Step(1.0f / 64.0f);
     const std::vector<std::string> expected = {
-        "root.Awake",  "root.OnEnable",  "child.Awake",  "child.OnEnable", "other.Awake", "other.OnEnable",
-        "root.Start",  "child.Start",    "other.Start",  "root.Update",    "child.Update", "other.Update",
-        "root.LateUpdate", "child.LateUpdate", "other.LateUpdate"};
+        "root.Awake",     "root.OnEnable", "child.Awake",     "child.OnEnable",   "other.Awake",
+        "other.OnEnable", "root.Start",    "child.Start",     "other.Start",      "root.Update",
+        "child.Update",   "other.Update",  "root.LateUpdate", "child.LateUpdate", "other.LateUpdate"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -175,7 +175,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActivatedAndDisabledBehaviourS
     EXPECT_TRUE(lines.empty()) << "a disabled behaviour neither starts nor updates";
     recorder->SetEnabled(true);
     Step();
-    EXPECT_EQ(lines, (std::vector<std::string>{"s.OnEnable", "s.Start", "s.FixedUpdate", "s.Update", "s.LateUpdate"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"s.OnEnable", "s.Start", "s.FixedUpdate", "s.Update",
+                                               "s.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ChildOfInactiveParentGetsNoMessages) {

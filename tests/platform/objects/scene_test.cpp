@@ -35,7 +35,8 @@ protected:
             kept->AddComponent<Marker>()->label = "kept";
             DontDestroyOnLoad(kept);
         });
-        SceneRegistry::Register("Second", [] { GameObject::Create("Fresh")->AddComponent<Marker>()->label = "fresh"; });
+        SceneRegistry::Register("Second",
+                                [] { GameObject::Create("Fresh")->AddComponent<Marker>()->label = "fresh"; });
         PrefabRegistry::Register("Pair", [] {
             GameObject* root = GameObject::Create("Pair");
             GameObject* child = GameObject::Create("Half");

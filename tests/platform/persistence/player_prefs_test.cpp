@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
+#include "platform/base/statics.h"
 #include "platform/persistence/memory_prefs_store.h"
 #include "platform/persistence/sqlite_prefs_store.h"
-#include "platform/base/statics.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 

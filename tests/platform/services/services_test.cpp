@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/analytics.h"
+#include "platform/base/log.h"
+#include "platform/base/statics.h"
 #include "platform/objects/behaviour.h"
+#include "platform/services/analytics.h"
 #include "platform/services/chartboost_service.h"
 #include "platform/services/local_notification_service.h"
-#include "platform/base/log.h"
 #include "platform/services/native_services.h"
 #include "platform/services/social.h"
-#include "platform/base/statics.h"
 #include "platform/services/store_kit.h"
 #include "platform/services/unity_ads_service.h"
 #include "platform/services/vungle_service.h"

@@ -4,22 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/input.h"
+#include "platform/objects/resources.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/gui_text.h"
 #include "platform/render/gui_texture.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
-#include "platform/objects/resources.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/sprite/tk2d_sliced_sprite.h"
 #include "platform/sprite/tk2d_sprite.h"
 #include "platform/sprite/tk2d_text_mesh.h"
-#include "platform/input/input.h"
 #include "platform/sprite/tk2d_ui_item.h"
 #include "platform/sprite/tk2d_ui_progress_bar.h"
 #include "tests/support/engine_fixture.h"
-#include "tests/support/property_round_trip.h"
 #include "tests/support/pointer_driver.h"
+#include "tests/support/property_round_trip.h"
 
 namespace fern::platform {
 namespace {
@@ -176,7 +176,8 @@ TEST_F(SpriteKitTest, TouchButtonReportsDownUpClickAndReleaseFromItsCollider) {
     Step();
     Input::PointerUp({300.0f, 100.0f});
     Step();
-    EXPECT_EQ(heard, (std::vector<std::string>{"down", "release"})) << "a release away from it, with no move first";
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "release"}))
+        << "a release away from it, with no move first";
 
     heard.clear();
     item->SetEnabled(false);

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/statics.h"
 #include "platform/canvas/canvas_group.h"
-#include "platform/objects/engine.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/objects/engine.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/skeleton_data_builder.h"
 #include "platform/sprite/sprite_renderer.h"
-#include "platform/base/statics.h"
-#include "platform/canvas/text.h"
-#include "platform/time/time.h"
 #include "platform/sprite/tk2d_sliced_sprite.h"
 #include "platform/sprite/tk2d_sprite.h"
 #include "platform/sprite/tk2d_text_mesh.h"
 #include "platform/sprite/tk2d_ui_progress_bar.h"
+#include "platform/time/time.h"
 #include "platform/tween/tweens.h"
 #include "tests/support/engine_fixture.h"
 
