@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace fern::core {
@@ -50,6 +51,22 @@ void GameUtils::LogSortByKey() {
 void GameUtils::LogSortByValue() {
     platform::Log::Error(
         "GameUtils.SortDictionaryByValue builds a whole new dictionary; prefer a sorted list");
+}
+
+float GameUtils::Distance1D(float a, float b) {
+    const float difference = b - a;
+    const float squared = difference * difference;
+    return std::sqrt(squared);
+}
+
+int GameUtils::Gcd(int a, int b) {
+    while (b != 0) {
+        // Any integer leaves 0 when divided by -1; the hardware division would trap on the most negative one.
+        const int remainder = b == -1 ? 0 : a % b;
+        a = b;
+        b = remainder;
+    }
+    return a;
 }
 
 void GameUtils::RestoreProcessStart() {

@@ -58,6 +58,11 @@ struct GameUtils {
     template <class K, class V>
     static OrderedDictionary<K, V> SortDictionaryByValue(const OrderedDictionary<K, V>& dictionary);
 
+    // |b - a| in single precision: a difference beyond the float range gives infinity.
+    static float Distance1D(float a, float b);
+    // Euclid with truncated remainders, so the sign follows the inputs: Gcd(4, -6) is -2.
+    static int Gcd(int a, int b);
+
 private:
     struct CachedAsset {
         std::type_index type;
