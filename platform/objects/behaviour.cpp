@@ -23,7 +23,7 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
-    return Engine::Require().StartRoutine(*this, std::move(routine), std::string());
+    return Engine::Require().routines().Start(*this, std::move(routine), std::string());
 }
 
 namespace {
@@ -36,7 +36,7 @@ RoutineHandle StartNamed(Behaviour& self, const MethodTable* table, std::string_
                      "'");
         return {};
     }
-    return Engine::Require().StartRoutine(self, (*start)(self, argument), std::string(name));
+    return Engine::Require().routines().Start(self, (*start)(self, argument), std::string(name));
 }
 
 }  // namespace
@@ -50,41 +50,41 @@ RoutineHandle Behaviour::StartCoroutine(std::string_view name, std::any argument
 }
 
 void Behaviour::StopCoroutine(RoutineHandle handle) {
-    if (Engine* engine = Engine::Current()) engine->StopRoutine(handle);
+    if (Engine* engine = Engine::Current()) engine->routines().Stop(handle);
 }
 
 void Behaviour::StopCoroutine(std::string_view name) {
-    if (Engine* engine = Engine::Current()) engine->StopRoutines(*this, name);
+    if (Engine* engine = Engine::Current()) engine->routines().Stop(*this, name);
 }
 
 void Behaviour::StopAllCoroutines() {
-    if (Engine* engine = Engine::Current()) engine->StopRoutines(*this, std::nullopt);
+    if (Engine* engine = Engine::Current()) engine->routines().Stop(*this, std::nullopt);
 }
 
 void Behaviour::Invoke(std::string_view name, float seconds) {
-    Engine::Require().AddInvoke(*this, name, seconds, 0.0f);
+    Engine::Require().routines().AddInvoke(*this, name, seconds, 0.0f);
 }
 
 void Behaviour::InvokeRepeating(std::string_view name, float seconds, float repeatRate) {
-    Engine::Require().AddInvoke(*this, name, seconds, repeatRate);
+    Engine::Require().routines().AddInvoke(*this, name, seconds, repeatRate);
 }
 
 void Behaviour::CancelInvoke(std::string_view name) {
-    if (Engine* engine = Engine::Current()) engine->CancelInvokes(*this, name);
+    if (Engine* engine = Engine::Current()) engine->routines().CancelInvokes(*this, name);
 }
 
 void Behaviour::CancelInvoke() {
-    if (Engine* engine = Engine::Current()) engine->CancelInvokes(*this, std::nullopt);
+    if (Engine* engine = Engine::Current()) engine->routines().CancelInvokes(*this, std::nullopt);
 }
 
 bool Behaviour::IsInvoking(std::string_view name) const {
     Engine* engine = Engine::Current();
-    return engine && engine->HasInvoke(*this, name);
+    return engine && engine->routines().HasInvoke(*this, name);
 }
 
 bool Behaviour::IsInvoking() const {
     Engine* engine = Engine::Current();
-    return engine && engine->HasInvoke(*this, std::nullopt);
+    return engine && engine->routines().HasInvoke(*this, std::nullopt);
 }
 
 bool Behaviour::CallMethod(std::string_view name, const std::any* argument) {

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/base/event.h"
+#include "platform/base/guarded.h"
 #include "platform/base/log.h"
 #include "platform/objects/resources.h"
 #include "platform/objects/scene_manager.h"
@@ -23,18 +24,6 @@ std::array<std::vector<void (*)()>, static_cast<std::size_t>(KitPhase::Count)>& 
     return kits;
 }
 
-// A fault inside one message is logged and ends only that message.
-template <class F>
-void Guarded(std::string_view what, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Error(std::string(what) + " failed: " + error.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " failed with an unknown error");
-    }
-}
-
 bool Usable(const Component& component) {
     const GameObject* owner = component.gameObject();
     return !component.IsDestroyPending() && owner && !owner->IsDestroyPending();
@@ -42,36 +31,13 @@ bool Usable(const Component& component) {
 
 }  // namespace
 
-struct Engine::RoutineEntry {
-    std::uint64_t id = 0;
-    Ref<Behaviour> owner;
-    std::string name;
-    WaitState state;
-    Routine::Handle root;
-    bool running = false;
-    bool stopRequested = false;
-    bool dead = false;
-};
-
-struct Engine::InvokeEntry {
-    Ref<Behaviour> owner;
-    std::string name;
-    double due = 0.0;
-    float repeatRate = 0.0f;
-    std::uint64_t seq = 0;
-    std::uint64_t frame = 0;
-    bool dead = false;
-};
-
 Engine::Engine() : previous_(currentEngine) {
     currentEngine = this;
     TimeControl::Reset();
 }
 
 Engine::~Engine() {
-    for (auto& entry : routines_)
-        if (entry->root) entry->root.destroy();
-    routines_.clear();
+    routines_.Clear();
     // Children before parents, so no transform outlives the objects above it.
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
         if (Transform* t = (*it)->transform()) {
@@ -122,12 +88,12 @@ void Engine::Step(float frameTime) {
     RunKits(KitPhase::Skeletons);
     RunKits(KitPhase::Audio);
     ++pass_;
-    RunInvokes();
-    RunRoutines(false);
+    routines_.RunInvokes();
+    routines_.RunRoutines(false, pass_);
     ++pass_;
     RunPass(kLateUpdateBit);
     ++pass_;
-    RunRoutines(true);
+    routines_.RunRoutines(true, pass_);
     ++pass_;
     RunDestroys();
 }
@@ -374,10 +340,7 @@ void Engine::SendTeardown(const std::vector<GameObject*>& objects) {
             Component& component = *go->components_[i];
             auto* behaviour = dynamic_cast<Behaviour*>(&component);
             if (behaviour && behaviour->awoken_) Guarded("OnDestroy", [&] { behaviour->OnDestroy(); });
-            if (behaviour) {
-                StopRoutines(*behaviour, std::nullopt);
-                CancelInvokes(*behaviour, std::nullopt);
-            }
+            if (behaviour) routines_.Forget(*behaviour);
             ReportLeftHandlers(component);
         }
     }
@@ -392,8 +355,7 @@ void Engine::DestroyComponentNow(Component& component) {
             Guarded("OnDisable", [&] { behaviour->OnDisable(); });
         }
         if (behaviour->awoken_) Guarded("OnDestroy", [&] { behaviour->OnDestroy(); });
-        StopRoutines(*behaviour, std::nullopt);
-        CancelInvokes(*behaviour, std::nullopt);
+        routines_.Forget(*behaviour);
     }
     ReportLeftHandlers(component);
     auto& list = owner->components_;
@@ -449,7 +411,7 @@ void Engine::Deactivate(GameObject& root) {
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(root.components_[i].get());
         if (!behaviour) continue;
-        StopRoutines(*behaviour, std::nullopt);
+        routines_.Stop(*behaviour, std::nullopt);
         if (behaviour->enableSent_) {
             behaviour->enableSent_ = false;
             Guarded("OnDisable", [&] { behaviour->OnDisable(); });
@@ -610,175 +572,6 @@ void Engine::SendApplicationQuit() {
         if (behaviour && behaviour->isActiveAndEnabled() && Usable(*behaviour))
             Guarded("OnApplicationQuit", [&] { behaviour->OnApplicationQuit(); });
     }
-}
-
-// ---- coroutines ----------------------------------------------------------------------------------------
-
-RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine, std::string name) {
-    if (!routine.valid()) return {};
-    if (!owner.gameObject() || !owner.gameObject()->activeInHierarchy() || !Usable(owner)) {
-        Log::Warning("Coroutine '" + name + "' not started: its object is inactive or destroyed");
-        return {};
-    }
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->id = nextRoutineId_++;
-    entry->owner = Ref<Behaviour>(&owner);
-    entry->name = std::move(name);
-    entry->root = routine.release();
-    entry->root.promise().state = &entry->state;
-    entry->state.leaf = entry->root;
-    RoutineEntry& ref = *entry;
-    routines_.push_back(std::move(entry));
-    const RoutineHandle handle{ref.id};
-    Resume(ref);
-    return handle;
-}
-
-void Engine::Resume(RoutineEntry& entry) {
-    if (entry.dead || entry.running) return;
-    entry.running = true;
-    entry.state.kind = WaitKind::None;
-    entry.state.until = nullptr;
-    entry.state.leaf.resume();
-    entry.running = false;
-    if (entry.state.finished || entry.state.faulted || entry.stopRequested) {
-        entry.root.destroy();
-        entry.root = {};
-        entry.dead = true;
-    }
-}
-
-void Engine::StopRoutine(RoutineHandle handle) {
-    for (auto& entry : routines_) {
-        if (entry->id != handle.id || entry->dead) continue;
-        if (entry->running) {
-            entry->stopRequested = true;
-        } else {
-            entry->root.destroy();
-            entry->root = {};
-            entry->dead = true;
-        }
-    }
-}
-
-void Engine::StopRoutines(const Behaviour& owner, std::optional<std::string_view> name) {
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry& entry = *routines_[i];
-        if (entry.dead || entry.owner.id() != owner.id()) continue;
-        if (name && entry.name != *name) continue;
-        if (entry.running) {
-            entry.stopRequested = true;
-        } else {
-            entry.root.destroy();
-            entry.root = {};
-            entry.dead = true;
-        }
-    }
-}
-
-std::size_t Engine::routineCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->dead; }));
-}
-
-void Engine::RunRoutines(bool endOfFrame) {
-    const auto frame = static_cast<std::uint64_t>(Time::frameCount());
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineEntry& entry = *routines_[i];
-        if (entry.dead || entry.running) continue;
-        Behaviour* owner = entry.owner.get();
-        if (!owner || !Usable(*owner) || !owner->gameObject()->activeInHierarchy()) {
-            entry.root.destroy();
-            entry.root = {};
-            entry.dead = true;
-            continue;
-        }
-        const WaitState& wait = entry.state;
-        bool due = false;
-        if (endOfFrame) {
-            due = wait.kind == WaitKind::EndOfFrame && wait.registeredPass < pass_;
-        } else if (wait.registeredFrame < frame) {
-            switch (wait.kind) {
-                case WaitKind::NextFrame:
-                    due = true;
-                    break;
-                case WaitKind::ScaledSeconds:
-                    due = Time::timeExact() >= wait.resumeAt;
-                    break;
-                case WaitKind::UnscaledSeconds:
-                    due = Time::unscaledTimeExact() >= wait.resumeAt;
-                    break;
-                case WaitKind::Until: {
-                    bool met = false;
-                    Guarded("WaitUntil", [&] { met = wait.until && wait.until(); });
-                    due = met;
-                    break;
-                }
-                default:
-                    break;
-            }
-        }
-        if (due) Resume(entry);
-    }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& e) { return e->dead; }),
-                    routines_.end());
-}
-
-// ---- delayed calls -------------------------------------------------------------------------------------
-
-void Engine::AddInvoke(Behaviour& owner, std::string_view name, float seconds, float repeatRate) {
-    auto entry = std::make_unique<InvokeEntry>();
-    entry->owner = Ref<Behaviour>(&owner);
-    entry->name = std::string(name);
-    entry->due = Time::timeExact() + static_cast<double>(seconds);
-    entry->repeatRate = repeatRate;
-    entry->seq = nextInvokeSeq_++;
-    entry->frame = static_cast<std::uint64_t>(Time::frameCount());
-    invokes_.push_back(std::move(entry));
-}
-
-void Engine::CancelInvokes(const Behaviour& owner, std::optional<std::string_view> name) {
-    for (auto& entry : invokes_)
-        if (entry->owner.id() == owner.id() && (!name || entry->name == *name)) entry->dead = true;
-}
-
-bool Engine::HasInvoke(const Behaviour& owner, std::optional<std::string_view> name) const {
-    for (const auto& entry : invokes_)
-        if (!entry->dead && entry->owner.id() == owner.id() && (!name || entry->name == *name)) return true;
-    return false;
-}
-
-void Engine::RunInvokes() {
-    const auto frame = static_cast<std::uint64_t>(Time::frameCount());
-    const double now = Time::timeExact();
-    std::vector<InvokeEntry*> due;
-    for (auto& entry : invokes_)
-        if (!entry->dead && entry->frame < frame && entry->due <= now) due.push_back(entry.get());
-    std::stable_sort(due.begin(), due.end(), [](const InvokeEntry* a, const InvokeEntry* b) {
-        return a->due != b->due ? a->due < b->due : a->seq < b->seq;
-    });
-    for (InvokeEntry* entry : due) {
-        if (entry->dead) continue;
-        Behaviour* owner = entry->owner.get();
-        // An invocation meant for an object that is gone or switched off is dropped.
-        if (entry->repeatRate > 0.0f) {
-            entry->due += static_cast<double>(entry->repeatRate);
-        } else {
-            entry->dead = true;
-        }
-        if (!owner || !Usable(*owner) || !owner->gameObject()->activeInHierarchy()) {
-            entry->dead = true;
-            continue;
-        }
-        if (!owner->CallMethod(entry->name)) {
-            Log::Warning("Invoke: no method named '" + entry->name + "' on '" + owner->gameObject()->name() +
-                         "'");
-            entry->dead = true;
-        }
-    }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const auto& e) { return e->dead; }),
-                   invokes_.end());
 }
 
 // ---- scenes and prefabs --------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
 #include "platform/time/routine.h"
+#include "platform/time/routine_scheduler.h"
 
 namespace fern::platform {
 
@@ -85,13 +86,8 @@ public:
     static void RegisterKit(KitPhase phase, void (*step)());
 
     // Coroutines and delayed calls (used through Behaviour).
-    RoutineHandle StartRoutine(Behaviour& owner, Routine routine, std::string name);
-    void StopRoutine(RoutineHandle handle);
-    void StopRoutines(const Behaviour& owner, std::optional<std::string_view> name);
-    void AddInvoke(Behaviour& owner, std::string_view name, float seconds, float repeatRate);
-    void CancelInvokes(const Behaviour& owner, std::optional<std::string_view> name);
-    bool HasInvoke(const Behaviour& owner, std::optional<std::string_view> name) const;
-    std::size_t routineCount() const;
+    RoutineScheduler& routines() { return routines_; }
+    const RoutineScheduler& routines() const { return routines_; }
 
     // Hierarchy notifications from GameObject and Transform.
     void OnComponentAttached(Component& component);
@@ -100,8 +96,6 @@ public:
     void OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInHierarchy);
 
 private:
-    struct RoutineEntry;
-    struct InvokeEntry;
     struct DestroyEntry {
         ObjectId id;
         double due;
@@ -113,8 +107,6 @@ private:
     void RunStarts();
     void RunFixedSteps();
     void RunPass(std::uint8_t bit);
-    void RunInvokes();
-    void RunRoutines(bool endOfFrame);
     void RunDestroys();
     static void RunKits(KitPhase phase);
 
@@ -130,15 +122,12 @@ private:
     void DestroyStrays();
     void DestroyComponentNow(Component& component);
     void ReportLeftHandlers(const Object& object);
-    void Resume(RoutineEntry& entry);
     void Collect(GameObject& root, std::vector<GameObject*>& out) const;
     GameObject* CloneTree(const GameObject& original, CloneMap& map);
     void ReserveIds(const GameObject& original, CloneMap& map) const;
 
     float frameTime_ = 1.0f / 60.0f;
     std::uint64_t pass_ = 1;
-    std::uint64_t nextRoutineId_ = 1;
-    std::uint64_t nextInvokeSeq_ = 1;
     std::uint64_t nextCreation_ = 1;
     int batchDepth_ = 0;
     int templateDepth_ = 0;
@@ -165,8 +154,7 @@ private:
     std::vector<Component*> passList_;
     std::vector<Behaviour*> messageList_;
     std::vector<Ref<Behaviour>> pendingStarts_;
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    RoutineScheduler routines_;
     std::vector<DestroyEntry> destroys_;
     std::vector<std::pair<std::string, GameObject*>> templates_;
     double fixedTime_ = 0.0;

@@ -157,7 +157,7 @@ TEST_F(HeroStatsTest, ExperienceGainLevelsUpOverTimeAndSavesWhatIsLeftAtTheEnd) 
     EXPECT_EQ(PlayerPrefs::GetInt(Keys::bestHeroLevelKey), 3);
     EXPECT_EQ(BestLevelReports(), (std::vector<std::int64_t>{2, 3}));
     EXPECT_EQ(SfxHeard::clips.size(), 2u);
-    EXPECT_EQ(engine().routineCount(), 0u);
+    EXPECT_EQ(engine().routines().routineCount(), 0u);
     AudioHub::SfxRequested.Remove(&SfxHeard::On);
 }
 

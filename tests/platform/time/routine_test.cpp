@@ -108,7 +108,7 @@ TEST_F(RoutineTest, NestedRoutineResumesItsParentTheMomentItFinishes) {
     Step();
     EXPECT_EQ(runner->steps,
               (std::vector<std::string>{"parent begin", "child begin", "child end", "parent after child"}));
-    EXPECT_EQ(engine().routineCount(), 0u);
+    EXPECT_EQ(engine().routines().routineCount(), 0u);
 }
 
 TEST_F(RoutineTest, WaitUntilChecksOncePerFrame) {
@@ -185,7 +185,7 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectEndsAtItsNextWait) {
     stopper->StartCoroutine(stopper->StopMyself());
     RunFrames(3);
     EXPECT_EQ(stopper->after, 1);
-    EXPECT_EQ(engine().routineCount(), 0u);
+    EXPECT_EQ(engine().routines().routineCount(), 0u);
 }
 
 class Handover : public Behaviour {
@@ -230,7 +230,7 @@ TEST_F(RoutineTest, RoutineThatStartsAnotherAndStopsItselfEndsAtItsNextWait) {
     RunFrames(3);
     EXPECT_EQ(handover->steps,
               (std::vector<std::string>{"successor begins", "rest of the segment", "successor ends"}));
-    EXPECT_EQ(engine().routineCount(), 0u);
+    EXPECT_EQ(engine().routines().routineCount(), 0u);
 }
 
 TEST_F(RoutineTest, StopAllFromInsideANestedRoutineEndsItsParentAndSiblingsYetToRun) {
@@ -240,7 +240,7 @@ TEST_F(RoutineTest, StopAllFromInsideANestedRoutineEndsItsParentAndSiblingsYetTo
     handover->StartCoroutine(handover->Sibling());
     RunFrames(3);
     EXPECT_EQ(handover->steps, (std::vector<std::string>{"sibling", "rest of the segment"}));
-    EXPECT_EQ(engine().routineCount(), 0u);
+    EXPECT_EQ(engine().routines().routineCount(), 0u);
 }
 
 class ScaleSwitcher : public Behaviour {
@@ -304,7 +304,7 @@ TEST_F(RoutineTest, FaultInsideARoutineIsLoggedAndEndsIt) {
     faulty->StartCoroutine(faulty->Fails());
     RunFrames(2);
     EXPECT_TRUE(log().Contains("bad step"));
-    EXPECT_EQ(engine().routineCount(), 0u);
+    EXPECT_EQ(engine().routines().routineCount(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,226 @@
+#include "platform/time/routine_scheduler.h"
+
+#include <algorithm>
+
+#include "platform/base/guarded.h"
+#include "platform/base/log.h"
+#include "platform/objects/behaviour.h"
+#include "platform/objects/game_object.h"
+#include "platform/time/time.h"
+
+namespace fern::platform {
+
+namespace {
+
+// The owner can still run routines: not destroyed, its object neither destroyed nor inactive.
+bool CanRun(const Behaviour* owner) {
+    if (!owner || owner->IsDestroyPending()) return false;
+    const GameObject* object = owner->gameObject();
+    return object && !object->IsDestroyPending() && object->activeInHierarchy();
+}
+
+}  // namespace
+
+struct RoutineScheduler::RoutineEntry {
+    std::uint64_t id = 0;
+    Ref<Behaviour> owner;
+    std::string name;
+    WaitState state;
+    Routine::Handle root;
+    bool running = false;
+    bool stopRequested = false;
+    bool dead = false;
+};
+
+struct RoutineScheduler::InvokeEntry {
+    Ref<Behaviour> owner;
+    std::string name;
+    double due = 0.0;
+    float repeatRate = 0.0f;
+    std::uint64_t seq = 0;
+    std::uint64_t frame = 0;
+    bool dead = false;
+};
+
+RoutineScheduler::RoutineScheduler() = default;
+
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& entry : routines_)
+        if (entry->root) entry->root.destroy();
+    routines_.clear();
+    invokes_.clear();
+}
+
+// ---- coroutines ----------------------------------------------------------------------------------------
+
+RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::string name) {
+    if (!routine.valid()) return {};
+    if (!CanRun(&owner)) {
+        Log::Warning("Coroutine '" + name + "' not started: its object is inactive or destroyed");
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextRoutineId_++;
+    entry->owner = Ref<Behaviour>(&owner);
+    entry->name = std::move(name);
+    entry->root = routine.release();
+    entry->root.promise().state = &entry->state;
+    entry->state.leaf = entry->root;
+    RoutineEntry& ref = *entry;
+    routines_.push_back(std::move(entry));
+    const RoutineHandle handle{ref.id};
+    Resume(ref);
+    return handle;
+}
+
+void RoutineScheduler::End(RoutineEntry& entry) {
+    if (entry.dead) return;
+    if (entry.running) {
+        entry.stopRequested = true;
+        return;
+    }
+    entry.root.destroy();
+    entry.root = {};
+    entry.dead = true;
+}
+
+void RoutineScheduler::Resume(RoutineEntry& entry) {
+    if (entry.dead || entry.running) return;
+    entry.running = true;
+    entry.state.kind = WaitKind::None;
+    entry.state.until = nullptr;
+    entry.state.leaf.resume();
+    entry.running = false;
+    if (entry.state.finished || entry.state.faulted || entry.stopRequested) End(entry);
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& entry : routines_)
+        if (entry->id == handle.id) End(*entry);
+}
+
+void RoutineScheduler::Stop(const Behaviour& owner, std::optional<std::string_view> name) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& entry = *routines_[i];
+        if (entry.owner.id() != owner.id()) continue;
+        if (name && entry.name != *name) continue;
+        End(entry);
+    }
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    if (!handle) return false;
+    for (const auto& entry : routines_)
+        if (entry->id == handle.id) return !entry->dead && !entry->stopRequested;
+    return false;
+}
+
+std::size_t RoutineScheduler::routineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->dead; }));
+}
+
+bool RoutineScheduler::Due(const RoutineEntry& entry, bool endOfFrame, std::uint64_t frame,
+                           std::uint64_t pass) const {
+    const WaitState& wait = entry.state;
+    if (endOfFrame) return wait.kind == WaitKind::EndOfFrame && wait.registeredPass < pass;
+    if (wait.registeredFrame >= frame) return false;
+    switch (wait.kind) {
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledSeconds:
+            return Time::timeExact() >= wait.resumeAt;
+        case WaitKind::UnscaledSeconds:
+            return Time::unscaledTimeExact() >= wait.resumeAt;
+        case WaitKind::Until: {
+            bool met = false;
+            Guarded("WaitUntil", [&] { met = wait.until && wait.until(); });
+            return met;
+        }
+        default:
+            return false;
+    }
+}
+
+void RoutineScheduler::RunRoutines(bool endOfFrame, std::uint64_t pass) {
+    const auto frame = static_cast<std::uint64_t>(Time::frameCount());
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = *routines_[i];
+        if (entry.dead || entry.running) continue;
+        if (!CanRun(entry.owner.get())) {
+            End(entry);
+            continue;
+        }
+        if (Due(entry, endOfFrame, frame, pass)) Resume(entry);
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& e) { return e->dead; }),
+                    routines_.end());
+}
+
+// ---- delayed calls -------------------------------------------------------------------------------------
+
+void RoutineScheduler::AddInvoke(Behaviour& owner, std::string_view name, float seconds, float repeatRate) {
+    auto entry = std::make_unique<InvokeEntry>();
+    entry->owner = Ref<Behaviour>(&owner);
+    entry->name = std::string(name);
+    entry->due = Time::timeExact() + static_cast<double>(seconds);
+    entry->repeatRate = repeatRate;
+    entry->seq = nextInvokeSeq_++;
+    entry->frame = static_cast<std::uint64_t>(Time::frameCount());
+    invokes_.push_back(std::move(entry));
+}
+
+void RoutineScheduler::CancelInvokes(const Behaviour& owner, std::optional<std::string_view> name) {
+    for (auto& entry : invokes_)
+        if (entry->owner.id() == owner.id() && (!name || entry->name == *name)) entry->dead = true;
+}
+
+bool RoutineScheduler::HasInvoke(const Behaviour& owner, std::optional<std::string_view> name) const {
+    for (const auto& entry : invokes_)
+        if (!entry->dead && entry->owner.id() == owner.id() && (!name || entry->name == *name)) return true;
+    return false;
+}
+
+void RoutineScheduler::Forget(const Behaviour& owner) {
+    Stop(owner, std::nullopt);
+    CancelInvokes(owner, std::nullopt);
+}
+
+void RoutineScheduler::RunInvokes() {
+    const auto frame = static_cast<std::uint64_t>(Time::frameCount());
+    const double now = Time::timeExact();
+    std::vector<InvokeEntry*> due;
+    for (auto& entry : invokes_)
+        if (!entry->dead && entry->frame < frame && entry->due <= now) due.push_back(entry.get());
+    std::stable_sort(due.begin(), due.end(), [](const InvokeEntry* a, const InvokeEntry* b) {
+        return a->due != b->due ? a->due < b->due : a->seq < b->seq;
+    });
+    for (InvokeEntry* entry : due) {
+        if (entry->dead) continue;
+        Behaviour* owner = entry->owner.get();
+        if (entry->repeatRate > 0.0f) {
+            entry->due += static_cast<double>(entry->repeatRate);
+        } else {
+            entry->dead = true;
+        }
+        // An invocation meant for an object that is gone or switched off is dropped.
+        if (!CanRun(owner)) {
+            entry->dead = true;
+            continue;
+        }
+        if (!owner->CallMethod(entry->name)) {
+            Log::Warning("Invoke: no method named '" + entry->name + "' on '" + owner->gameObject()->name() +
+                         "'");
+            entry->dead = true;
+        }
+    }
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const auto& e) { return e->dead; }),
+                   invokes_.end());
+}
+
+}  // namespace fern::platform
