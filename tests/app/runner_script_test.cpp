@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +17,9 @@
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/sprite/tk2d_ui_item.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/message_journal.h"
+#include "tests/support/runner_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace fern::app {
@@ -32,8 +30,6 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kEntryScene = "ScriptTestEntry";
 constexpr const char* kHallScene = "ScriptTestHall";
-
-std::vector<std::string>* record = nullptr;
 
 class Recorder : public platform::Behaviour {
 public:
@@ -47,9 +43,7 @@ public:
     }
 
 private:
-    void Note(const char* message) {
-        if (record) record->push_back(gameObject()->name() + ":" + message);
-    }
+    void Note(const char* message) { test::Note(gameObject()->name() + ":" + message); }
 };
 
 class Door : public platform::Behaviour {
@@ -97,22 +91,16 @@ void BuildEntry() {
     AddTouchButton();
 }
 
-class InputScriptTest : public test::EngineTest {
+class InputScriptTest : public test::JournalTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        record = &events;
+        JournalTest::SetUp();
         platform::SceneRegistry::Register(kEntryScene, &BuildEntry);
         platform::SceneRegistry::Register(kHallScene, [] { platform::GameObject::Create("Hall"); });
         engine().SetFrameTime(0.25f);
         engine().LoadScene(kEntryScene);
         Step();
     }
-    void TearDown() override {
-        record = nullptr;
-        EngineTest::TearDown();
-    }
-
     InputScript::Outcome Play(const std::string& text, int limit = 1000) {
         InputScript::ParseResult parsed = InputScript::Parse(text, "s.txt");
         EXPECT_TRUE(parsed.script) << parsed.error;
@@ -126,7 +114,6 @@ protected:
     }
 
     int frames = 0;
-    Strings events;
 };
 
 TEST(InputScriptParseTest, RefusesBadLinesNamingFileAndLine) {
@@ -180,7 +167,7 @@ TEST_F(InputScriptTest, TapOnAColliderLoadsTheNextSceneAndExpectSceneSeesIt) {
         Play(std::string("expect-scene ") + kEntryScene + "\ntap Door\nframes 1\nexpect-scene " + kHallScene);
     EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
     EXPECT_EQ(frames, 3);
-    EXPECT_EQ(events, (Strings{"Door:down", "Door:enter", "Door:up"}));
+    EXPECT_EQ(lines, (Strings{"Door:down", "Door:enter", "Door:up"}));
 }
 
 TEST_F(InputScriptTest, TapOnAButtonWhoseClickLoadsASceneThenExpectSceneSeesIt) {
@@ -211,11 +198,11 @@ TEST_F(InputScriptTest, FailingLineStopsTheRunAndSaysWhy) {
         SCOPED_TRACE(c.text);
         platform::Input::PointerUp({0.0f, 0.0f});
         Step();
-        events.clear();
+        lines.clear();
         const InputScript::Outcome outcome = Play(c.text);
         EXPECT_EQ(outcome.status, InputScript::Status::Failed);
         EXPECT_EQ(outcome.error, c.error);
-        EXPECT_EQ(std::count(events.begin(), events.end(), "Door:up"), 0) << "nothing after the failing line";
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Door:up"), 0) << "nothing after the failing line";
     }
 }
 
@@ -230,12 +217,12 @@ TEST_F(InputScriptTest, DragPressesTheFirstMovesOverAndReleasesOnTheSecond) {
     const InputScript::Outcome outcome = Play("drag Hero Enemy");
     EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
     EXPECT_EQ(frames, 2 + InputScript::kDragMoves);
-    ASSERT_GE(events.size(), 4u);
-    EXPECT_EQ(events.front(), "Hero:down");
-    EXPECT_EQ(events.back(), "Hero:up");
-    EXPECT_EQ(std::count(events.begin(), events.end(), "Hero:drag"), InputScript::kDragMoves);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "Enemy:enter"), 1);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "Enemy:down"), 0);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), "Hero:down");
+    EXPECT_EQ(lines.back(), "Hero:up");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Hero:drag"), InputScript::kDragMoves);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Enemy:enter"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Enemy:down"), 0);
 }
 
 TEST_F(InputScriptTest, KeysWaitsAndFramesRunTheirFrames) {
@@ -243,7 +230,7 @@ TEST_F(InputScriptTest, KeysWaitsAndFramesRunTheirFrames) {
     EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
     // Two for the key, two and two for the waits at a quarter second a frame, three frames.
     EXPECT_EQ(frames, 9);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "Door:space"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Door:space"), 1);
     EXPECT_FALSE(platform::Input::GetKey("space"));
 }
 
@@ -254,30 +241,14 @@ TEST_F(InputScriptTest, RunStopsWhenTheFramesRunOut) {
     EXPECT_EQ(frames, 3);
 }
 
-struct RunResult {
-    int exitCode = -1;
-    std::string errors;
-    std::string output;
-};
+using test::RunnerResult;
 
-RunResult RunWithScript(const test::TempFolder& data, const std::string& script,
-                        const std::string& arguments) {
+RunnerResult RunWithScript(const test::TempFolder& data, const std::string& script,
+                           const std::string& arguments) {
     const std::filesystem::path file = data.path() / "script.txt";
-    std::ofstream(file) << script;
-    const std::filesystem::path errors = data.path() / "stderr.txt";
-    const std::string command = std::string(FERN_RUNNER_PATH) + " --data " + data.path().string() +
-                                " --script " + file.string() + " " + arguments + " 2>" + errors.string();
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
-        result.output += buffer.data();
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errors);
-    result.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return result;
+    test::WriteBytes(file, script);
+    return test::RunRunner("--data " + data.path().string() + " --script " + file.string() + " " + arguments,
+                           test::RunnerStreams::Separate);
 }
 
 std::string FirstScene() {
@@ -298,7 +269,7 @@ TEST(RunnerScriptTest, BadScriptLinesExitWithTwoAndTheLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         test::TempFolder data;
-        const RunResult run = RunWithScript(data, c.script, "--frames 20");
+        const RunnerResult run = RunWithScript(data, c.script, "--frames 20");
         EXPECT_EQ(run.exitCode, 2) << run.output;
         const std::string expected = "script " + (data.path() / "script.txt").string() + c.error;
         EXPECT_NE(run.errors.find(expected), std::string::npos) << run.errors;
@@ -307,11 +278,12 @@ TEST(RunnerScriptTest, BadScriptLinesExitWithTwoAndTheLine) {
 
 TEST(RunnerScriptTest, ScriptFramesCountAgainstTheFrameLimit) {
     test::TempFolder data;
-    const RunResult run = RunWithScript(data, "frames 3\nexpect-scene " + FirstScene() + "\n", "--frames 10");
+    const RunnerResult run =
+        RunWithScript(data, "frames 3\nexpect-scene " + FirstScene() + "\n", "--frames 10");
     EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
     EXPECT_NE(run.output.find("Stopped after 10 frames"), std::string::npos) << run.output;
 
-    const RunResult cut = RunWithScript(data, "frames 30\nexpect-scene Nowhere\n", "--frames 10");
+    const RunnerResult cut = RunWithScript(data, "frames 30\nexpect-scene Nowhere\n", "--frames 10");
     EXPECT_EQ(cut.exitCode, 0) << cut.errors;
     EXPECT_NE(cut.output.find("Script stopped at line 1: no frames left"), std::string::npos) << cut.output;
     EXPECT_NE(cut.output.find("Stopped after 10 frames"), std::string::npos) << cut.output;

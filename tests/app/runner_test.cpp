@@ -1,47 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/runner.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/runner_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace fern::app {
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunRunner(const std::string& arguments) {
-    const std::string command = std::string(FERN_RUNNER_PATH) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
-        result.output += buffer.data();
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::ReadBytes;
+using test::RunnerResult;
+using test::RunRunner;
 
 TEST(RunnerTest, BootsPrintsTheLogAndExitsZero) {
     test::TempFolder data;
-    const RunResult run =
+    const RunnerResult run =
         RunRunner("--data " + data.path().string() + " --frames 5 --language ChineseSimplified");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Boot: scene SplashScene, language ChineseSimplified"), std::string::npos)
@@ -72,7 +47,7 @@ TEST(RunnerTest, BadOptionsExitWithTwoAndSayWhy) {
     test::TempFolder data;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const RunResult run = RunRunner(std::string(c.arguments) + " --data " + data.path().string());
+        const RunnerResult run = RunRunner(std::string(c.arguments) + " --data " + data.path().string());
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
@@ -81,8 +56,8 @@ TEST(RunnerTest, BadOptionsExitWithTwoAndSayWhy) {
 TEST(RunnerTest, SameSeedGivesIdenticalOutputAndStoredData) {
     test::TempFolder first;
     test::TempFolder second;
-    const RunResult a = RunRunner("--seed 7 --frames 120 --data " + first.path().string());
-    const RunResult b = RunRunner("--seed 7 --frames 120 --data " + second.path().string());
+    const RunnerResult a = RunRunner("--seed 7 --frames 120 --data " + first.path().string());
+    const RunnerResult b = RunRunner("--seed 7 --frames 120 --data " + second.path().string());
     ASSERT_EQ(a.exitCode, 0);
     auto withoutPaths = [](std::string text, const std::string& path) {
         for (auto at = text.find(path); at != std::string::npos; at = text.find(path))
@@ -96,7 +71,7 @@ TEST(RunnerTest, SameSeedGivesIdenticalOutputAndStoredData) {
             name.string().find("-shm") != std::string::npos)
             continue;
         SCOPED_TRACE(name.string());
-        EXPECT_EQ(ReadAll(entry.path()), ReadAll(second.path() / name));
+        EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(second.path() / name));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/persistence/player_prefs.h"
 #include "platform/persistence/save_files.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace fern::core {
 namespace {
@@ -45,7 +45,7 @@ protected:
     }
 
     void WriteRaw(std::string_view file, const std::string& text) {
-        std::ofstream(dataDir() / std::string(file), std::ios::binary) << text;
+        test::WriteBytes(dataDir() / std::string(file), text);
     }
 };
 

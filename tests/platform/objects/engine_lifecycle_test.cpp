@@ -8,16 +8,12 @@
 #include "platform/objects/resources.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/time/time.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/message_journal.h"
 
 namespace fern::platform {
 namespace {
 
-std::vector<std::string>* journal = nullptr;
-
-void Note(const std::string& line) {
-    if (journal) journal->push_back(line);
-}
+using test::Note;
 
 // Writes every message it receives into the journal, tagged with its label.
 class Recorder : public Behaviour {
@@ -42,18 +38,7 @@ std::vector<std::string> WithoutFixedSteps(std::vector<std::string> lines) {
     return lines;
 }
 
-class LifecycleTest : public test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        journal = &lines;
-    }
-    void TearDown() override {
-        journal = nullptr;
-        EngineTest::TearDown();
-    }
-    std::vector<std::string> lines;
-};
+using LifecycleTest = test::JournalTest;
 
 TEST_F(LifecycleTest, SceneWakesEveryObjectBeforeAnyStartAndStartsBeforeFirstUpdate) {
     SceneRegistry::Register("Nested", [] {

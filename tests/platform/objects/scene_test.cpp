@@ -7,28 +7,27 @@
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
 #include "platform/objects/scene_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/message_journal.h"
 
 namespace fern::platform {
 namespace {
 
-std::vector<std::string>* journal = nullptr;
+using test::Note;
 
 class Marker : public Behaviour {
 public:
     explicit Marker(std::string name = "") : label(std::move(name)) {}
     std::string label;
     Ref<Transform> partner;
-    void Awake() override { journal->push_back(label + ".Awake"); }
-    void OnDisable() override { journal->push_back(label + ".OnDisable"); }
-    void OnDestroy() override { journal->push_back(label + ".OnDestroy"); }
+    void Awake() override { Note(label + ".Awake"); }
+    void OnDisable() override { Note(label + ".OnDisable"); }
+    void OnDestroy() override { Note(label + ".OnDestroy"); }
 };
 
-class SceneTest : public test::EngineTest {
+class SceneTest : public test::JournalTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        journal = &lines;
+        JournalTest::SetUp();
         SceneRegistry::Register("First", [] {
             GameObject::Create("Plain")->AddComponent<Marker>()->label = "plain";
             GameObject* kept = GameObject::Create("Kept");
@@ -47,11 +46,6 @@ protected:
             return root;
         });
     }
-    void TearDown() override {
-        journal = nullptr;
-        EngineTest::TearDown();
-    }
-    std::vector<std::string> lines;
 };
 
 TEST_F(SceneTest, LoadHappensNextFrameOldObjectsGoKeptOnesSurvive) {

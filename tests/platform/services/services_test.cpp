@@ -17,37 +17,26 @@
 #include "platform/services/store_kit.h"
 #include "platform/services/unity_ads_service.h"
 #include "platform/services/vungle_service.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/message_journal.h"
 
 namespace fern::platform {
 namespace {
 
-std::vector<std::string>* journal = nullptr;
+using test::Note;
 
 // Asks for an answer in its first Update and notes what it sees in each Update.
 class Asker : public Behaviour {
 public:
     void Update() override {
-        journal->push_back("Update " + std::to_string(updates_++));
-        if (updates_ == 1) Services::Post([] { journal->push_back("answer"); });
+        Note("Update " + std::to_string(updates_++));
+        if (updates_ == 1) Services::Post([] { Note("answer"); });
     }
 
 private:
     int updates_ = 0;
 };
 
-class ServicesTest : public test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        journal = &lines;
-    }
-    void TearDown() override {
-        journal = nullptr;
-        EngineTest::TearDown();
-    }
-    std::vector<std::string> lines;
-};
+using ServicesTest = test::JournalTest;
 
 TEST_F(ServicesTest, AnswerArrivesAtTheNextFrameBeforeUpdate) {
     MakeComponent<Asker>("asker");
@@ -58,10 +47,10 @@ TEST_F(ServicesTest, AnswerArrivesAtTheNextFrameBeforeUpdate) {
 }
 
 TEST_F(ServicesTest, AnswersArriveInOrderAndOneQueuedDuringDeliveryWaitsAFrame) {
-    Services::Post([] { journal->push_back("first"); });
+    Services::Post([] { Note("first"); });
     Services::Post([] {
-        journal->push_back("second");
-        Services::Post([] { journal->push_back("follow-up"); });
+        Note("second");
+        Services::Post([] { Note("follow-up"); });
     });
     EXPECT_TRUE(lines.empty());
     Step();
@@ -73,14 +62,14 @@ TEST_F(ServicesTest, AnswersArriveInOrderAndOneQueuedDuringDeliveryWaitsAFrame) 
 
 TEST_F(ServicesTest, FaultInOneAnswerIsLoggedAndTheOthersStillArrive) {
     Services::Post([] { throw std::runtime_error("plugin fault"); });
-    Services::Post([] { journal->push_back("after"); });
+    Services::Post([] { Note("after"); });
     Step();
     EXPECT_EQ(lines, (std::vector<std::string>{"after"}));
     EXPECT_TRUE(log().Contains("plugin fault"));
 }
 
 TEST_F(ServicesTest, ResetDropsAnswersStillQueued) {
-    Services::Post([] { journal->push_back("stale"); });
+    Services::Post([] { Note("stale"); });
     RestartEngine();
     Step();
     EXPECT_TRUE(lines.empty());
