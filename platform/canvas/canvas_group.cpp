@@ -1,6 +1,7 @@
 #include "platform/canvas/canvas_group.h"
 
 #include "platform/objects/game_object.h"
+#include "platform/objects/property_table.h"
 
 namespace fern::platform {
 
@@ -31,17 +32,8 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     return true;
 }
 
-bool CanvasGroup::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name != "alpha") return false;
-    out = alpha_;
-    return true;
-}
-
-bool CanvasGroup::WriteProperty(std::string_view name, const PropertyValue& value) {
-    const auto* alpha = std::get_if<float>(&value);
-    if (name != "alpha" || !alpha) return false;
-    alpha_ = *alpha;
-    return true;
+void CanvasGroup::RegisterProperties(PropertyTable& table) {
+    table.Property("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha);
 }
 
 }  // namespace fern::platform

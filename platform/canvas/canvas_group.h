@@ -24,8 +24,7 @@ public:
     static bool AllowsInteraction(const GameObject& object);
 
     // alpha (float).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 private:
     float alpha_ = 1.0f;

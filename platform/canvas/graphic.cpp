@@ -6,7 +6,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/objects/game_object.h"
-#include "platform/render/color_properties.h"
+#include "platform/objects/property_table.h"
 
 namespace fern::platform {
 
@@ -24,14 +24,8 @@ void Graphic::OnAttached() {
                      "': its object has no RectTransform, so it is never drawn or hit");
 }
 
-bool Graphic::ReadProperty(std::string_view name, PropertyValue& out) const {
-    return ColorProperties::Read(name, color_, out);
-}
-
-bool Graphic::WriteProperty(std::string_view name, const PropertyValue& value) {
-    const std::optional<Color> color = ColorProperties::Written(name, value, color_);
-    if (color) SetColor(*color);
-    return color.has_value();
+void Graphic::RegisterProperties(PropertyTable& table) {
+    table.ColorAndAlpha(&Graphic::color, &Graphic::SetColor);
 }
 
 }  // namespace fern::platform

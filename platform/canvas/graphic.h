@@ -22,8 +22,7 @@ public:
     Canvas* canvas() const;
 
     // color (Color), alpha (float: the colour's alpha).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 protected:
     void OnAttached() override;

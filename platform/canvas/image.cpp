@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/objects/property_table.h"
+
 namespace fern::platform {
 
 const std::string& Image::spriteName() const {
@@ -13,18 +15,9 @@ void Image::SetFillAmount(float amount) {
     fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount);
 }
 
-bool Image::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name != "fillAmount") return Graphic::ReadProperty(name, out);
-    out = fillAmount_;
-    return true;
-}
-
-bool Image::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (name != "fillAmount") return Graphic::WriteProperty(name, value);
-    const auto* amount = std::get_if<float>(&value);
-    if (!amount) return false;
-    SetFillAmount(*amount);
-    return true;
+void Image::RegisterProperties(PropertyTable& table) {
+    Graphic::RegisterProperties(table);
+    table.Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
 }
 
 }  // namespace fern::platform

@@ -30,8 +30,7 @@ public:
     void SetFillAmount(float amount);
 
     // Graphic's names plus fillAmount (float).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 private:
     std::shared_ptr<const Sprite> sprite_;

@@ -4,6 +4,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/property_table.h"
 
 namespace fern::platform {
 
@@ -14,6 +15,10 @@ Vector2 Scale2(Vector2 a, Vector2 b) {
 }
 
 }  // namespace
+
+RectTransform::RectTransform() {
+    UsePropertyTable(PropertyTableOf<RectTransform>());
+}
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     ChangeKeepingAnchoredPositions(anchorMin_, anchor);
@@ -171,40 +176,13 @@ void RectTransform::RestoreLayout(const Layout& layout) {
         rectChild->SetAnchoredPosition(position);
 }
 
-bool RectTransform::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name == "sizeDelta") {
-        out = sizeDelta_;
-    } else if (name == "anchoredPosition") {
-        out = anchoredPosition();
-    } else if (name == "anchorMin") {
-        out = anchorMin_;
-    } else if (name == "anchorMax") {
-        out = anchorMax_;
-    } else if (name == "pivot") {
-        out = pivot_;
-    } else {
-        return Transform::ReadProperty(name, out);
-    }
-    return true;
-}
-
-bool RectTransform::WriteProperty(std::string_view name, const PropertyValue& value) {
-    const auto* v = std::get_if<Vector2>(&value);
-    if (!v) return Transform::WriteProperty(name, value);
-    if (name == "sizeDelta") {
-        SetSizeDelta(*v);
-    } else if (name == "anchoredPosition") {
-        SetAnchoredPosition(*v);
-    } else if (name == "anchorMin") {
-        SetAnchorMin(*v);
-    } else if (name == "anchorMax") {
-        SetAnchorMax(*v);
-    } else if (name == "pivot") {
-        SetPivot(*v);
-    } else {
-        return false;
-    }
-    return true;
+void RectTransform::RegisterProperties(PropertyTable& table) {
+    Transform::RegisterProperties(table);
+    table.Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
+    table.Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
+    table.Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin);
+    table.Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax);
+    table.Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot);
 }
 
 void RectTransform::BeforeParentChange() {

@@ -31,7 +31,7 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
 
-    RectTransform() = default;
+    RectTransform();
     RectTransform(const RectTransform& other) = default;
     std::unique_ptr<Transform> CloneTransform() const override {
         return std::make_unique<RectTransform>(*this);
@@ -63,8 +63,7 @@ public:
     bool ContainsScreenPoint(Vector2 screen) const;
 
     // Transform's names plus sizeDelta, anchoredPosition, anchorMin, anchorMax, pivot (Vector2).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 protected:
     void BeforeParentChange() override;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/objects/property_table.h"
+
 namespace fern::platform {
 
 void Scrollbar::SetSize(float size) {
@@ -25,17 +27,9 @@ void Scrollbar::FollowPointer(float place) {
     if (travel > 0.0f) SetValue((place - size_ * 0.5f) / travel);
 }
 
-bool Scrollbar::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name != "size") return SlidingSelectable::ReadProperty(name, out);
-    out = size_;
-    return true;
-}
-
-bool Scrollbar::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (name != "size") return SlidingSelectable::WriteProperty(name, value);
-    const auto* number = std::get_if<float>(&value);
-    if (number) SetSize(*number);
-    return number != nullptr;
+void Scrollbar::RegisterProperties(PropertyTable& table) {
+    SlidingSelectable::RegisterProperties(table);
+    table.Property("size", &Scrollbar::size, &Scrollbar::SetSize);
 }
 
 }  // namespace fern::platform

@@ -16,8 +16,7 @@ public:
     void SetNumberOfSteps(int steps);
 
     // SlidingSelectable's value plus size (float).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 protected:
     float Constrain(float input) const override;

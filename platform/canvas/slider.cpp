@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/objects/property_table.h"
+
 namespace fern::platform {
 
 void Slider::SetMinValue(float value) {
@@ -33,17 +35,9 @@ float Slider::Constrain(float input) const {
     return wholeNumbers_ ? std::nearbyint(clamped) : clamped;
 }
 
-bool Slider::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name != "normalizedValue") return SlidingSelectable::ReadProperty(name, out);
-    out = normalizedValue();
-    return true;
-}
-
-bool Slider::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (name != "normalizedValue") return SlidingSelectable::WriteProperty(name, value);
-    const auto* number = std::get_if<float>(&value);
-    if (number) SetNormalizedValue(*number);
-    return number != nullptr;
+void Slider::RegisterProperties(PropertyTable& table) {
+    SlidingSelectable::RegisterProperties(table);
+    table.Property("normalizedValue", &Slider::normalizedValue, &Slider::SetNormalizedValue);
 }
 
 }  // namespace fern::platform

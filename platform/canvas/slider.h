@@ -20,8 +20,7 @@ public:
     void SetNormalizedValue(float value);
 
     // SlidingSelectable's value plus normalizedValue (float).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 protected:
     float Constrain(float input) const override;

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/objects/property_table.h"
 
 namespace fern::platform {
 
@@ -16,17 +17,8 @@ void SlidingSelectable::OnDrag(PointerEventData& eventData) {
     Track(eventData);
 }
 
-bool SlidingSelectable::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name != "value") return false;
-    out = value_;
-    return true;
-}
-
-bool SlidingSelectable::WriteProperty(std::string_view name, const PropertyValue& value) {
-    const auto* number = std::get_if<float>(&value);
-    if (name != "value" || !number) return false;
-    SetValue(*number);
-    return true;
+void SlidingSelectable::RegisterProperties(PropertyTable& table) {
+    table.Property("value", &SlidingSelectable::value, &SlidingSelectable::SetValue);
 }
 
 void SlidingSelectable::Set(float input, bool notify) {

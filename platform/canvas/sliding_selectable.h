@@ -28,8 +28,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
 
     // value (float).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 protected:
     virtual float Constrain(float input) const = 0;

@@ -1,6 +1,7 @@
 #include "platform/objects/component.h"
 
 #include "platform/objects/game_object.h"
+#include "platform/objects/property_table.h"
 
 namespace fern::platform {
 
@@ -20,6 +21,14 @@ const std::string& Component::tag() const {
 
 bool Component::CompareTag(std::string_view tag) const {
     return gameObject_ && gameObject_->CompareTag(tag);
+}
+
+bool Component::ReadProperty(std::string_view name, PropertyValue& out) const {
+    return properties_ && properties_->Read(*this, name, out);
+}
+
+bool Component::WriteProperty(std::string_view name, const PropertyValue& value) {
+    return properties_ && properties_->Write(*this, name, value);
 }
 
 const MethodTable::Call* MethodTable::FindMethod(std::string_view name) const {

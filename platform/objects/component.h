@@ -18,6 +18,7 @@ class GameObject;
 class Transform;
 class Behaviour;
 class Routine;
+class PropertyTable;
 
 // Methods of a component class that can be called, invoked, sent or started by name.
 class MethodTable {
@@ -64,14 +65,20 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-    // Named properties for generic tools such as the tween kit. A component answers the names it has and
-    // returns false for the rest.
-    virtual bool ReadProperty(std::string_view /*name*/, PropertyValue& /*out*/) const { return false; }
-    virtual bool WriteProperty(std::string_view /*name*/, const PropertyValue& /*value*/) { return false; }
+    // Named properties for generic tools such as the tween kit, looked up in the class's PropertyTable. A
+    // component answers the names it has and returns false for the rest, and for a value of another kind.
+    bool ReadProperty(std::string_view name, PropertyValue& out) const;
+    bool WriteProperty(std::string_view name, const PropertyValue& value);
+
+    // Default: no named properties. A class lists its own with `static void
+    // RegisterProperties(PropertyTable&)`.
+    static void RegisterProperties(PropertyTable&) {}
 
 protected:
     virtual void OnAttached() {}
     const MethodTable* methodTable() const { return methods_; }
+    // For a transform, which its object makes without AddComponent: its constructor names its table.
+    void UsePropertyTable(const PropertyTable* table) { properties_ = table; }
 
 private:
     friend class GameObject;
@@ -81,6 +88,7 @@ private:
     GameObject* gameObject_ = nullptr;
     Cloner cloner_ = nullptr;
     const MethodTable* methods_ = nullptr;
+    const PropertyTable* properties_ = nullptr;
     std::uint8_t messageBits_ = 0;
 };
 

@@ -159,6 +159,7 @@ GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map) {
         if (!copy) continue;
         copy->cloner_ = component->cloner_;
         copy->methods_ = component->methods_;
+        copy->properties_ = component->properties_;
         copy->messageBits_ = component->messageBits_;
         if (component.get() == original.transform_) raw->transform_ = static_cast<Transform*>(copy.get());
         raw->components_.push_back(std::move(copy));

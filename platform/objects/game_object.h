@@ -12,6 +12,7 @@
 #include "platform/base/math.h"
 #include "platform/objects/behaviour.h"
 #include "platform/objects/component.h"
+#include "platform/objects/property_table.h"
 #include "platform/objects/transform.h"
 #include "platform/time/routine.h"
 
@@ -139,6 +140,7 @@ T* GameObject::AddComponent(Args&&... args) {
     Component& base = *raw;
     base.cloner_ = &detail::CloneAs<T>;
     base.methods_ = detail::MethodTableOf<T>();
+    base.properties_ = PropertyTableOf<T>();
     base.messageBits_ = detail::MessageBitsOf<T>();
     Attach(std::move(component));
     return raw;

@@ -5,8 +5,13 @@
 
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/property_table.h"
 
 namespace fern::platform {
+
+Transform::Transform() {
+    UsePropertyTable(PropertyTableOf<Transform>());
+}
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -171,55 +176,14 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
             localScale_.z != 0.0f ? unrotated.z / localScale_.z : 0.0f};
 }
 
-bool Transform::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name == "position") {
-        out = position();
-    } else if (name == "localPosition") {
-        out = localPosition_;
-    } else if (name == "localScale") {
-        out = localScale_;
-    } else if (name == "eulerAngles") {
-        out = eulerAngles();
-    } else if (name == "localEulerAngles") {
-        out = localEulerAngles();
-    } else if (name == "rotation") {
-        out = rotation();
-    } else if (name == "localRotation") {
-        out = localRotation_;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool Transform::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (const auto* v = std::get_if<Vector3>(&value)) {
-        if (name == "position") {
-            SetPosition(*v);
-        } else if (name == "localPosition") {
-            localPosition_ = *v;
-        } else if (name == "localScale") {
-            localScale_ = *v;
-        } else if (name == "eulerAngles") {
-            SetEulerAngles(*v);
-        } else if (name == "localEulerAngles") {
-            SetLocalEulerAngles(*v);
-        } else {
-            return false;
-        }
-        return true;
-    }
-    if (const auto* q = std::get_if<Quaternion>(&value)) {
-        if (name == "rotation") {
-            SetRotation(*q);
-        } else if (name == "localRotation") {
-            localRotation_ = *q;
-        } else {
-            return false;
-        }
-        return true;
-    }
-    return false;
+void Transform::RegisterProperties(PropertyTable& table) {
+    table.Property("position", &Transform::position, &Transform::SetPosition);
+    table.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition);
+    table.Property("localScale", &Transform::localScale, &Transform::SetLocalScale);
+    table.Property("eulerAngles", &Transform::eulerAngles, &Transform::SetEulerAngles);
+    table.Property("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles);
+    table.Property("rotation", &Transform::rotation, &Transform::SetRotation);
+    table.Property("localRotation", &Transform::localRotation, &Transform::SetLocalRotation);
 }
 
 }  // namespace fern::platform

@@ -14,7 +14,7 @@ enum class Space { World, Self };
 // Position, rotation and scale in a parent-child hierarchy. Moving a parent moves its children.
 class Transform : public Component {
 public:
-    Transform() = default;
+    Transform();
     Transform(const Transform& other);
     ~Transform() override;
     // A copy of the local values without parent or children; a derived transform copies as itself.
@@ -60,8 +60,7 @@ public:
 
     // position, localPosition, localScale (Vector3), eulerAngles, localEulerAngles (Vector3), rotation,
     // localRotation (Quaternion).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 protected:
     // Around a change of parent: a derived transform can carry its own placement across (a widget keeps its

@@ -2,18 +2,13 @@
 
 #include <optional>
 
-#include "platform/render/color_properties.h"
+#include "platform/objects/property_table.h"
 
 namespace fern::platform {
 
-bool GUIText::ReadProperty(std::string_view name, PropertyValue& out) const {
-    return ColorProperties::Read(name, material_.color(), out);
-}
-
-bool GUIText::WriteProperty(std::string_view name, const PropertyValue& value) {
-    const std::optional<Color> color = ColorProperties::Written(name, value, material_.color());
-    if (color) material_.SetColor(*color);
-    return color.has_value();
+void GUIText::RegisterProperties(PropertyTable& table) {
+    table.ColorAndAlpha<GUIText>([](const GUIText& self) { return self.material().color(); },
+                                 [](GUIText& self, Color color) { self.material().SetColor(color); });
 }
 
 }  // namespace fern::platform

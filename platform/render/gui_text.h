@@ -17,8 +17,7 @@ public:
     const Material& material() const { return material_; }
 
     // color (Color) and alpha (float): the material's main colour.
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 private:
     std::string text_;

@@ -2,18 +2,12 @@
 
 #include <optional>
 
-#include "platform/render/color_properties.h"
+#include "platform/objects/property_table.h"
 
 namespace fern::platform {
 
-bool GUITexture::ReadProperty(std::string_view name, PropertyValue& out) const {
-    return ColorProperties::Read(name, color_, out);
-}
-
-bool GUITexture::WriteProperty(std::string_view name, const PropertyValue& value) {
-    const std::optional<Color> color = ColorProperties::Written(name, value, color_);
-    if (color) color_ = *color;
-    return color.has_value();
+void GUITexture::RegisterProperties(PropertyTable& table) {
+    table.ColorAndAlpha(&GUITexture::color, &GUITexture::SetColor);
 }
 
 }  // namespace fern::platform

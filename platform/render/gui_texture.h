@@ -19,8 +19,7 @@ public:
     void SetTexture(std::shared_ptr<const Texture2D> texture) { texture_ = std::move(texture); }
 
     // color (Color), alpha (float).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 private:
     Color color_{0.5f, 0.5f, 0.5f, 0.5f};

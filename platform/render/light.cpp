@@ -2,25 +2,13 @@
 
 #include <optional>
 
-#include "platform/render/color_properties.h"
+#include "platform/objects/property_table.h"
 
 namespace fern::platform {
 
-bool Light::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name != "intensity") return ColorProperties::Read(name, color_, out);
-    out = intensity_;
-    return true;
-}
-
-bool Light::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (name == "intensity") {
-        const auto* intensity = std::get_if<float>(&value);
-        if (intensity) intensity_ = *intensity;
-        return intensity != nullptr;
-    }
-    const std::optional<Color> color = ColorProperties::Written(name, value, color_);
-    if (color) color_ = *color;
-    return color.has_value();
+void Light::RegisterProperties(PropertyTable& table) {
+    table.ColorAndAlpha(&Light::color, &Light::SetColor);
+    table.Property("intensity", &Light::intensity, &Light::SetIntensity);
 }
 
 }  // namespace fern::platform

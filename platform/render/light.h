@@ -14,8 +14,7 @@ public:
     void SetIntensity(float intensity) { intensity_ = intensity; }
 
     // color (Color), alpha (float), intensity (float).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 private:
     Color color_ = Color::white();

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "platform/objects/property_table.h"
 #include "platform/objects/transform.h"
-#include "platform/render/color_properties.h"
 
 namespace fern::platform {
 
@@ -25,14 +25,9 @@ Bounds Renderer::bounds() const {
     return Bounds(transform() ? transform()->position() : Vector3::zero(), {});
 }
 
-bool Renderer::ReadProperty(std::string_view name, PropertyValue& out) const {
-    return ColorProperties::Read(name, MainColor(materials_), out);
-}
-
-bool Renderer::WriteProperty(std::string_view name, const PropertyValue& value) {
-    const std::optional<Color> color = ColorProperties::Written(name, value, MainColor(materials_));
-    if (color) material().SetColor(*color);
-    return color.has_value();
+void Renderer::RegisterProperties(PropertyTable& table) {
+    table.ColorAndAlpha<Renderer>([](const Renderer& self) { return MainColor(self.materials_); },
+                                  [](Renderer& self, Color color) { self.material().SetColor(color); });
 }
 
 }  // namespace fern::platform

@@ -28,8 +28,7 @@ public:
     virtual Bounds bounds() const;
 
     // color (Color) and alpha (float): the first material's main colour.
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 private:
     std::vector<Material> materials_;

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "platform/base/log.h"
+#include "platform/objects/property_table.h"
 #include "platform/objects/resources.h"
 
 namespace fern::platform {
@@ -44,35 +45,19 @@ void SkeletonRenderer::Initialize(bool overwrite) {
     OnReset.Raise(*this);
 }
 
-bool SkeletonRenderer::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name == "color") {
-        out = skeleton_.color();
-        return true;
-    }
-    if (name == "alpha") {
-        out = skeleton_.a;
-        return true;
-    }
-    return false;
-}
-
-bool SkeletonRenderer::WriteProperty(std::string_view name, const PropertyValue& value) {
-    EnsureBuilt();
-    if (name == "color") {
-        if (const Color* color = std::get_if<Color>(&value)) {
-            skeleton_.SetColor(*color);
-            return true;
-        }
-        return false;
-    }
-    if (name == "alpha") {
-        if (const float* alpha = std::get_if<float>(&value)) {
-            skeleton_.a = *alpha;
-            return true;
-        }
-        return false;
-    }
-    return false;
+void SkeletonRenderer::RegisterProperties(PropertyTable& table) {
+    table.Property<SkeletonRenderer>(
+        "color", [](const SkeletonRenderer& self) { return self.skeleton_.color(); },
+        [](SkeletonRenderer& self, Color color) {
+            self.EnsureBuilt();
+            self.skeleton_.SetColor(color);
+        });
+    table.Property<SkeletonRenderer>(
+        "alpha", [](const SkeletonRenderer& self) { return self.skeleton_.a; },
+        [](SkeletonRenderer& self, float alpha) {
+            self.EnsureBuilt();
+            self.skeleton_.a = alpha;
+        });
 }
 
 }  // namespace fern::platform

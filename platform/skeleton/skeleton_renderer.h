@@ -36,8 +36,7 @@ public:
     void Initialize(bool overwrite);
     void Awake() override;
 
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
     Signal<SkeletonRenderer&> OnReset;
 

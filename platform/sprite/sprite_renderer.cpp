@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/objects/property_table.h"
 #include "platform/objects/transform.h"
-#include "platform/render/color_properties.h"
 
 namespace fern::platform {
 
@@ -21,14 +21,8 @@ Bounds SpriteRenderer::bounds() const {
     return Bounds(center, {std::fabs(sprite_->size.x * scale.x), std::fabs(sprite_->size.y * scale.y), 0.0f});
 }
 
-bool SpriteRenderer::ReadProperty(std::string_view name, PropertyValue& out) const {
-    return ColorProperties::Read(name, color_, out);
-}
-
-bool SpriteRenderer::WriteProperty(std::string_view name, const PropertyValue& value) {
-    const std::optional<Color> color = ColorProperties::Written(name, value, color_);
-    if (color) color_ = *color;
-    return color.has_value();
+void SpriteRenderer::RegisterProperties(PropertyTable& table) {
+    table.ColorAndAlpha(&SpriteRenderer::color, &SpriteRenderer::SetColor);
 }
 
 }  // namespace fern::platform

@@ -26,8 +26,7 @@ public:
     Bounds bounds() const override;
 
     // color (Color) and alpha (float): the sprite's tint.
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 private:
     std::shared_ptr<const Sprite> sprite_;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
-#include "platform/render/color_properties.h"
+#include "platform/objects/property_table.h"
 
 namespace fern::platform {
 
@@ -53,21 +53,9 @@ const SpriteDefinition* Tk2dBaseSprite::CurrentSprite() const {
     return collection_ ? collection_->Definition(spriteId_) : nullptr;
 }
 
-bool Tk2dBaseSprite::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name != "scale") return ColorProperties::Read(name, color_, out);
-    out = scale_;
-    return true;
-}
-
-bool Tk2dBaseSprite::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (name == "scale") {
-        const auto* scale = std::get_if<Vector3>(&value);
-        if (scale) scale_ = *scale;
-        return scale != nullptr;
-    }
-    const std::optional<Color> color = ColorProperties::Written(name, value, color_);
-    if (color) color_ = *color;
-    return color.has_value();
+void Tk2dBaseSprite::RegisterProperties(PropertyTable& table) {
+    table.ColorAndAlpha(&Tk2dBaseSprite::color, &Tk2dBaseSprite::SetColor);
+    table.Property("scale", &Tk2dBaseSprite::scale, &Tk2dBaseSprite::SetScale);
 }
 
 }  // namespace fern::platform

@@ -33,8 +33,7 @@ public:
     void SetScale(Vector3 scale) { scale_ = scale; }
 
     // color (Color), alpha (float), scale (Vector3).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 private:
     std::shared_ptr<const SpriteCollection> collection_;

@@ -13,8 +13,7 @@ public:
     void SetDimensions(Vector2 dimensions) { dimensions_ = dimensions; }
 
     // The base sprite's names plus dimensions (Vector2).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 private:
     Vector2 dimensions_{50.0f, 50.0f};

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/render/color_properties.h"
+#include "platform/objects/property_table.h"
 
 namespace fern::platform {
 
@@ -31,21 +31,9 @@ void Tk2dTextMesh::SetScale(Vector3 scale) {
     needsCommit_ = true;
 }
 
-bool Tk2dTextMesh::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name != "scale") return ColorProperties::Read(name, color_, out);
-    out = scale_;
-    return true;
-}
-
-bool Tk2dTextMesh::WriteProperty(std::string_view name, const PropertyValue& value) {
-    if (name == "scale") {
-        const auto* scale = std::get_if<Vector3>(&value);
-        if (scale) SetScale(*scale);
-        return scale != nullptr;
-    }
-    const std::optional<Color> color = ColorProperties::Written(name, value, color_);
-    if (color) SetColor(*color);
-    return color.has_value();
+void Tk2dTextMesh::RegisterProperties(PropertyTable& table) {
+    table.ColorAndAlpha(&Tk2dTextMesh::color, &Tk2dTextMesh::SetColor);
+    table.Property("scale", &Tk2dTextMesh::scale, &Tk2dTextMesh::SetScale);
 }
 
 }  // namespace fern::platform

@@ -27,8 +27,7 @@ public:
     bool needsCommit() const { return needsCommit_; }
 
     // color (Color), alpha (float), scale (Vector3).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 private:
     std::string text_;

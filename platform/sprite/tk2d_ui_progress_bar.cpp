@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/objects/property_table.h"
+
 namespace fern::platform {
 
 void Tk2dUIProgressBar::SetValue(float value) {
@@ -10,17 +12,8 @@ void Tk2dUIProgressBar::SetValue(float value) {
     if (value_ == 1.0f && was < 1.0f) OnProgressComplete.Invoke();
 }
 
-bool Tk2dUIProgressBar::ReadProperty(std::string_view name, PropertyValue& out) const {
-    if (name != "value") return false;
-    out = value_;
-    return true;
-}
-
-bool Tk2dUIProgressBar::WriteProperty(std::string_view name, const PropertyValue& value) {
-    const auto* number = std::get_if<float>(&value);
-    if (name != "value" || !number) return false;
-    SetValue(*number);
-    return true;
+void Tk2dUIProgressBar::RegisterProperties(PropertyTable& table) {
+    table.Property("value", &Tk2dUIProgressBar::value, &Tk2dUIProgressBar::SetValue);
 }
 
 }  // namespace fern::platform

@@ -15,8 +15,7 @@ public:
     void SetValue(float value);
 
     // value (float).
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override;
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override;
+    static void RegisterProperties(PropertyTable& table);
 
 private:
     float value_ = 0.0f;

@@ -33,26 +33,14 @@ public:
     float fill = 0.0f;
     Color color = Color::white();
 
-    bool ReadProperty(std::string_view name, PropertyValue& out) const override {
-        if (name == "fill") {
-            out = fill;
-        } else if (name == "color") {
-            out = color;
-        } else {
-            return false;
-        }
-        return true;
-    }
-    bool WriteProperty(std::string_view name, const PropertyValue& value) override {
-        if (const auto* f = std::get_if<float>(&value); f && name == "fill") {
-            fill = *f;
-            return true;
-        }
-        if (const auto* c = std::get_if<Color>(&value); c && name == "color") {
-            color = *c;
-            return true;
-        }
-        return false;
+    float Fill() const { return fill; }
+    void SetFill(float value) { fill = value; }
+    Color Tint() const { return color; }
+    void SetTint(Color value) { color = value; }
+
+    static void RegisterProperties(PropertyTable& table) {
+        table.Property("fill", &Gauge::Fill, &Gauge::SetFill);
+        table.Property("color", &Gauge::Tint, &Gauge::SetTint);
     }
 };
 
