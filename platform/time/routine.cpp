@@ -72,6 +72,16 @@ void WaitForEndOfFrame::await_suspend(Routine::Handle h) const noexcept {
     Suspend(h, WaitKind::EndOfFrame, 0.0);
 }
 
+bool RoutineHandle::IsRunning() const {
+    const Engine* engine = Engine::Current();
+    return engine && engine->routines().IsRunning(*this);
+}
+
+void RoutineHandle::await_suspend(Routine::Handle h) const {
+    Suspend(h, WaitKind::Routine, 0.0);
+    h.promise().state->awaited = id;
+}
+
 void WaitUntil::await_suspend(Routine::Handle h) {
     Suspend(h, WaitKind::Until, 0.0);
     h.promise().state->until = predicate;

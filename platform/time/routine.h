@@ -8,13 +8,15 @@
 
 namespace fern::platform {
 
-enum class WaitKind { None, NextFrame, ScaledSeconds, UnscaledSeconds, EndOfFrame, Until };
+enum class WaitKind { None, NextFrame, ScaledSeconds, UnscaledSeconds, EndOfFrame, Until, Routine };
 
 // What a suspended routine waits for. The scheduler reads it to decide when to resume the innermost frame.
 struct WaitState {
     WaitKind kind = WaitKind::None;
     double resumeAt = 0.0;
     std::function<bool()> until;
+    // The routine awaited by handle (WaitKind::Routine).
+    std::uint64_t awaited = 0;
     std::uint64_t registeredFrame = 0;
     std::uint64_t registeredPass = 0;
     std::coroutine_handle<> leaf;
@@ -113,10 +115,20 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
+// A routine the engine runs, as its start call returned it. `co_await handle` inside another routine goes on
+// the moment that routine finishes (at once when it already has); one stopped before it finished never lets
+// its waiter go on, as on the device.
 struct RoutineHandle {
     std::uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
     friend bool operator==(const RoutineHandle&, const RoutineHandle&) = default;
+
+    // Neither finished nor stopped.
+    bool IsRunning() const;
+
+    bool await_ready() const { return !IsRunning(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
 };
 
 }  // namespace fern::platform

@@ -93,9 +93,26 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
     entry.running = true;
     entry.state.kind = WaitKind::None;
     entry.state.until = nullptr;
+    entry.state.awaited = 0;
     entry.state.leaf.resume();
     entry.running = false;
+    const bool completed = entry.state.finished && !entry.state.faulted && !entry.stopRequested;
     if (entry.state.finished || entry.state.faulted || entry.stopRequested) End(entry);
+    if (completed) ResumeWaitersOf(entry.id);
+}
+
+void RoutineScheduler::ResumeWaitersOf(std::uint64_t id) {
+    // By index: a waiter may start routines of its own.
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& waiter = *routines_[i];
+        if (waiter.dead || waiter.running || waiter.state.kind != WaitKind::Routine) continue;
+        if (waiter.state.awaited != id) continue;
+        if (!CanRun(waiter.owner.get())) {
+            End(waiter);
+            continue;
+        }
+        Resume(waiter);
+    }
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {

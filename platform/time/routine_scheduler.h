@@ -52,6 +52,8 @@ private:
     void Resume(RoutineEntry& entry);
     // Ends a routine: at once, or, while it is running its own segment, as soon as that segment suspends.
     void End(RoutineEntry& entry);
+    // Those awaiting the routine by handle go on, in the order they started.
+    void ResumeWaitersOf(std::uint64_t id);
     bool Due(const RoutineEntry& entry, bool endOfFrame, std::uint64_t frame, std::uint64_t pass) const;
 
     std::vector<std::unique_ptr<RoutineEntry>> routines_;

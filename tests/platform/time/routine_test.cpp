@@ -291,6 +291,67 @@ TEST_F(RoutineTest, EndOfFrameRunsAfterTheFramesHandlers) {
     EXPECT_EQ(probe->order, (std::vector<std::string>{"LateUpdate", "EndOfFrame"}));
 }
 
+// Starts a waiting routine by name and awaits its handle, as the tween engine's start does.
+class NamedWaiter : public Behaviour {
+public:
+    std::vector<std::string> steps;
+    RoutineHandle wait;
+    int waitEndedFrame = -1;
+    int resumedFrame = -1;
+    Routine WaitRoutine() {
+        co_await WaitForSeconds(0.5f);
+        waitEndedFrame = Time::frameCount();
+        steps.push_back("wait over");
+    }
+    Routine Instant() {
+        steps.push_back("instant");
+        co_return;
+    }
+    Routine AwaitNamed(std::string name) {
+        wait = StartCoroutine(name);
+        co_await wait;
+        resumedFrame = Time::frameCount();
+        steps.push_back("after wait");
+    }
+    static void RegisterMethods(MethodTable& table) {
+        table.Coroutine("WaitRoutine", &NamedWaiter::WaitRoutine);
+        table.Coroutine("Instant", &NamedWaiter::Instant);
+    }
+};
+
+TEST_F(RoutineTest, RoutineStartedByNameCanBeAwaitedAndAsked) {
+    auto* waiter = MakeComponent<NamedWaiter>("W");
+    // Started after the waiter, so it runs later in the same pass: the waiter still goes on in that frame.
+    waiter->StartCoroutine(waiter->AwaitNamed("WaitRoutine"));
+    EXPECT_TRUE(waiter->wait.IsRunning());
+    RunUntil([&] { return !waiter->wait.IsRunning(); }, 20, 0.125f);
+    EXPECT_EQ(waiter->waitEndedFrame, 4);
+    EXPECT_EQ(waiter->resumedFrame, 4);
+    EXPECT_EQ(waiter->steps, (std::vector<std::string>{"wait over", "after wait"}));
+    EXPECT_EQ(engine().routines().routineCount(), 0u);
+}
+
+TEST_F(RoutineTest, AwaitingARoutineThatAlreadyEndedGoesOnAtOnce) {
+    auto* waiter = MakeComponent<NamedWaiter>("W");
+    waiter->StartCoroutine(waiter->AwaitNamed("Instant"));
+    EXPECT_FALSE(waiter->wait.IsRunning());
+    EXPECT_EQ(waiter->steps, (std::vector<std::string>{"instant", "after wait"}));
+    RoutineHandle none;
+    EXPECT_FALSE(none.IsRunning());
+}
+
+TEST_F(RoutineTest, StoppingAnAwaitedRoutineByNameLeavesItsWaiterWaiting) {
+    auto* waiter = MakeComponent<NamedWaiter>("W");
+    waiter->StartCoroutine(waiter->AwaitNamed("WaitRoutine"));
+    Step(0.125f);
+    waiter->StopCoroutine("WaitRoutine");
+    EXPECT_FALSE(waiter->wait.IsRunning());
+    RunFrames(8, 0.125f);
+    // A paused tween restarts its wait itself; the first waiter must not go on too.
+    EXPECT_TRUE(waiter->steps.empty());
+    EXPECT_EQ(engine().routines().routineCount(), 1u);
+}
+
 class FaultyRoutine : public Behaviour {
 public:
     Routine Fails() {
