@@ -18,7 +18,9 @@ std::vector<AudioSource*>& Sounding() {
     return sources;
 }
 
-void StepAudio() {
+}  // namespace
+
+void AudioSource::StepAll() {
     auto& sources = Sounding();
     if (sources.empty()) return;
     const float deltaTime = Time::deltaTime();
@@ -26,10 +28,6 @@ void StepAudio() {
         source->Advance(deltaTime);
     std::erase_if(sources, [](const AudioSource* source) { return !source->isPlaying(); });
 }
-
-const bool registered = (Engine::RegisterKit(KitPhase::Audio, &StepAudio), true);
-
-}  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other),

@@ -53,6 +53,8 @@ public:
 
     // One frame of playback: the audio kit calls it with the scaled frame time.
     void Advance(float deltaTime);
+    // The audio kit's frame step: every source with something playing, in the order they started.
+    static void StepAll();
 
 private:
     bool CanPlay() const;

@@ -14,9 +14,6 @@ namespace fern::platform {
 
 namespace {
 
-// Widgets take the pointer after the world's colliders, in the same input phase.
-const bool routerRegistered = (Input::RegisterRouter(Input::Route::Canvas, &EventSystem::RoutePointer), true);
-
 Vector2 ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }

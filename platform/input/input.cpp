@@ -5,6 +5,8 @@
 #include <set>
 
 #include "platform/base/statics.h"
+#include "platform/canvas/event_system.h"
+#include "platform/input/pointer_router.h"
 #include "platform/objects/engine.h"
 #include "platform/time/time.h"
 
@@ -36,11 +38,6 @@ struct InputState {
 InputState& State() {
     static InputState state;
     return state;
-}
-
-std::array<std::vector<void (*)()>, 2>& Routers() {
-    static std::array<std::vector<void (*)()>, 2> routers;
-    return routers;
 }
 
 bool InAppliedFrame() {
@@ -94,18 +91,10 @@ void ApplyQueue() {
         ApplyKey(s, change);
 }
 
-void PointerPhase() {
-    ApplyQueue();
-    for (auto& group : Routers())
-        for (auto* step : group)
-            step();
-}
-
 void ResetInput() {
     State() = InputState{};
 }
 
-const bool registered = (Engine::RegisterKit(KitPhase::PointerInput, &PointerPhase), true);
 const bool resetRegistered = Statics::Register(&ResetInput);
 
 }  // namespace
@@ -173,8 +162,11 @@ const std::vector<PointerEvent>& Input::PointerEventsThisFrame() {
     return State().pointerThisFrame;
 }
 
-void Input::RegisterRouter(Route route, void (*step)()) {
-    Routers()[static_cast<std::size_t>(route)].push_back(step);
+// The world's colliders take the pointer before the widgets, as on the device.
+void Input::RunPointerPhase() {
+    ApplyQueue();
+    PointerRouter::Step();
+    EventSystem::RoutePointer();
 }
 
 void Input::Reset() {

@@ -58,12 +58,9 @@ struct Input {
     // frame's queue first if that has not happened yet, so the answer never depends on kit order.
     static const std::vector<PointerEvent>& PointerEventsThisFrame();
 
-    // Pointer routers run inside the pointer-input phase, right after the queue is applied: every World
-    // router (2D colliders) before every Canvas router (widgets), each group in registration order. Kits
-    // that route the pointer register here instead of with Engine::RegisterKit, so link order cannot put
-    // widgets before colliders. Use as `const bool registered = (Input::RegisterRouter(...), true);`.
-    enum class Route { World, Canvas };
-    static void RegisterRouter(Route route, void (*step)());
+    // The pointer-input phase of the frame: applies the queue, then routes this frame's pointer events to
+    // the 2D colliders (PointerRouter) and then to the canvas widgets (EventSystem), always in that order.
+    static void RunPointerPhase();
 
     // Back to no pointer, no keys, no axes, nothing queued (statics reset).
     static void Reset();

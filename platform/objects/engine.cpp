@@ -9,6 +9,7 @@
 #include "platform/base/event.h"
 #include "platform/base/guarded.h"
 #include "platform/base/log.h"
+#include "platform/objects/frame_kits.h"
 #include "platform/objects/resources.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/time/time.h"
@@ -18,11 +19,6 @@ namespace fern::platform {
 namespace {
 
 Engine* currentEngine = nullptr;
-
-std::array<std::vector<void (*)()>, static_cast<std::size_t>(KitPhase::Count)>& Kits() {
-    static std::array<std::vector<void (*)()>, static_cast<std::size_t>(KitPhase::Count)> kits;
-    return kits;
-}
 
 bool Usable(const Component& component) {
     const GameObject* owner = component.gameObject();
@@ -61,15 +57,6 @@ Engine& Engine::Require() {
     return *currentEngine;
 }
 
-void Engine::RegisterKit(KitPhase phase, void (*step)()) {
-    Kits()[static_cast<std::size_t>(phase)].push_back(step);
-}
-
-void Engine::RunKits(KitPhase phase) {
-    for (auto* step : Kits()[static_cast<std::size_t>(phase)])
-        Guarded("Kit step", step);
-}
-
 void Engine::Step(float frameTime) {
     TimeControl::BeginFrame(frameTime);
     ++pass_;
@@ -79,14 +66,14 @@ void Engine::Step(float frameTime) {
     ++pass_;
     RunFixedSteps();
     ++pass_;
-    RunKits(KitPhase::Services);
-    RunKits(KitPhase::PointerInput);
+    FrameKits::Run(KitPhase::Services);
+    FrameKits::Run(KitPhase::PointerInput);
     ++pass_;
     RunPass(kUpdateBit);
     ++pass_;
-    RunKits(KitPhase::Tweens);
-    RunKits(KitPhase::Skeletons);
-    RunKits(KitPhase::Audio);
+    FrameKits::Run(KitPhase::Tweens);
+    FrameKits::Run(KitPhase::Skeletons);
+    FrameKits::Run(KitPhase::Audio);
     ++pass_;
     routines_.RunInvokes();
     routines_.RunRoutines(false, pass_);
@@ -552,7 +539,7 @@ void Engine::RunFixedSteps() {
         fixedTime_ += fixedStep;
         TimeControl::SetFixedStep(true, fixedTime_);
         RunPass(kFixedUpdateBit);
-        RunKits(KitPhase::Physics);
+        FrameKits::Run(KitPhase::Physics);
         TimeControl::SetFixedStep(false, 0.0);
     }
 }

@@ -17,9 +17,6 @@
 
 namespace fern::platform {
 
-// Where a kit's per-frame work runs inside a frame step.
-enum class KitPhase { Physics, Services, PointerInput, Tweens, Skeletons, Audio, Count };
-
 struct AsyncOperation {
     bool isDone = false;
     float progress = 0.0f;
@@ -28,15 +25,18 @@ struct AsyncOperation {
 // The headless engine: owns every object, runs the frame step and schedules coroutines, delayed calls and
 // destroys. One engine runs at a time; the static entry points (GameObject::Find, Destroy, ...) use it.
 //
-// One Step(dt), in this order:
+// One Step(dt), in this order (Engine::Step; the kits' steps come from the one table in frame_kits.cpp):
 //   1. pending scene load; 2. pending Starts; 3. fixed steps (FixedUpdate while fixed time lags game time,
 //   each followed by the physics kit); 4. queued answers of the outside services, then pointer input;
 //   5. Update; 6. kits: tweens, skeletons, audio;
 //   7. due invocations, then coroutines waiting for a frame, seconds or a condition; 8. LateUpdate;
 //   9. end-of-frame coroutines; 10. due destroys.
-// Within a pass the order is scene order: roots in creation order (a loaded scene's objects first, in
-// hierarchy order, then objects made at run time), each root's subtree parents first, siblings in order,
-// components in add order. Work started during a pass first runs in the next frame.
+// Pending Starts run in the order their components first woke (Awake and OnEnable): a loaded scene's
+// objects in scene order, an object made inside another's Awake before that other one.
+// The FixedUpdate, Update and LateUpdate passes and the application messages go in scene order: roots in
+// creation order (a loaded scene's objects first, in hierarchy order, then objects made at run time), each
+// root's subtree parents first, siblings in order, components in add order. Work started during a pass
+// first runs in the next frame.
 class Engine {
 public:
     Engine();
@@ -82,9 +82,6 @@ public:
     const std::vector<Component*>& SceneOrder();
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
-    // Kits hook their frame work in here; registration is process-wide.
-    static void RegisterKit(KitPhase phase, void (*step)());
-
     // Coroutines and delayed calls (used through Behaviour).
     RoutineScheduler& routines() { return routines_; }
     const RoutineScheduler& routines() const { return routines_; }
@@ -108,7 +105,6 @@ private:
     void RunFixedSteps();
     void RunPass(std::uint8_t bit);
     void RunDestroys();
-    static void RunKits(KitPhase phase);
 
     void BeginBatch();
     void EndBatch();

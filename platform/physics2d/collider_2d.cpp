@@ -17,7 +17,6 @@ namespace fern::platform {
 
 namespace {
 
-const bool registered = (Input::RegisterRouter(Input::Route::World, &PointerRouter::Step), true);
 const bool resetRegistered = Statics::Register(&PointerRouter::Reset);
 
 float Cross(Vector2 a, Vector2 b) {

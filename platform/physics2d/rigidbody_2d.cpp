@@ -6,12 +6,6 @@
 
 namespace fern::platform {
 
-namespace {
-
-const bool registered = (Engine::RegisterKit(KitPhase::Physics, &Physics2D::Simulate), true);
-
-}  // namespace
-
 Vector2 Rigidbody2D::position() const {
     return transform()->position();
 }

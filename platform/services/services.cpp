@@ -32,7 +32,6 @@ void ResetQueue() {
     Queue().clear();
 }
 
-const bool kitRegistered = (Engine::RegisterKit(KitPhase::Services, &Services::DeliverPending), true);
 const bool resetRegistered = Statics::Register(&ResetQueue);
 
 }  // namespace

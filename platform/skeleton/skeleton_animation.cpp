@@ -14,7 +14,9 @@ namespace {
 
 int liveAnimations = 0;
 
-void StepSkeletons() {
+}  // namespace
+
+void SkeletonAnimation::StepAll() {
     Engine* engine = Engine::Current();
     if (!engine || liveAnimations == 0) return;
     // Handles, because callbacks may create or destroy objects; ones made during the step wait a frame.
@@ -32,10 +34,6 @@ void StepSkeletons() {
         }
     }
 }
-
-const bool registered = (Engine::RegisterKit(KitPhase::Skeletons, &StepSkeletons), true);
-
-}  // namespace
 
 SkeletonAnimation::SkeletonAnimation() {
     ++liveAnimations;

@@ -33,6 +33,8 @@ public:
     // One frame of animation: the kit calls it with the scaled frame time.
     void Step(float deltaTime);
     bool readyToStep() const;
+    // The skeleton kit's frame step: every animation that is ready, in scene order.
+    static void StepAll();
 
     void Start() override;
 

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/application.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/pointer_handlers.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/circle_collider_2d.h"
 #include "platform/render/camera.h"
@@ -44,20 +49,15 @@ public:
     }
 };
 
-std::vector<std::string>* canvasRecord = nullptr;
-void CanvasRouterStep() {
-    if (canvasRecord && !Input::PointerEventsThisFrame().empty()) canvasRecord->push_back("canvas");
-}
-// Registered before any world router can be, to show the group order holds whatever the link order.
-const bool canvasRegistered = (Input::RegisterRouter(Input::Route::Canvas, &CanvasRouterStep), true);
+// A canvas image that writes down the pointer going down on it.
+class WidgetProbe : public Image, public IPointerDownHandler {
+public:
+    std::vector<std::string>* record = nullptr;
+    void OnPointerDown(PointerEventData&) override { record->push_back(gameObject()->name() + ":down"); }
+};
 
 class InputTest : public test::EngineTest {
 protected:
-    void TearDown() override {
-        canvasRecord = nullptr;
-        EngineTest::TearDown();
-    }
-
     // A unit box at (x, y, z) in world units; with no camera a world unit is a screen pixel.
     GameObject* Box(std::string name, Vector3 position, Vector2 size = {10.0f, 10.0f}) {
         GameObject* object = MakeObject(std::move(name));
@@ -259,10 +259,17 @@ TEST_F(InputTest, AxesHoldTheirValueAndStartAtZero) {
 }
 
 TEST_F(InputTest, WorldCollidersAreRoutedBeforeCanvasWidgets) {
-    canvasRecord = &record;
-    Box("hero", {0.0f, 0.0f, 0.0f});
-    pointer.Press({0.0f, 0.0f});
-    EXPECT_EQ(record, (Strings{"hero:down", "hero:enter", "canvas"}));
+    Screen::SetSize(200, 100);
+    // The widget is made first, so creation order cannot be what puts the collider ahead of it.
+    GameObject* canvas = GameObject::Create("Canvas", std::make_unique<RectTransform>());
+    canvas->AddComponent<Canvas>();
+    GameObject* widget = GameObject::Create("button", std::make_unique<RectTransform>());
+    widget->transform()->SetParent(canvas->transform(), false);
+    static_cast<RectTransform*>(widget->transform())->SetSizeDelta({50.0f, 50.0f});
+    widget->AddComponent<WidgetProbe>()->record = &record;
+    Box("hero", {100.0f, 50.0f, 0.0f});
+    pointer.Press({100.0f, 50.0f});
+    EXPECT_EQ(record, (Strings{"hero:down", "hero:enter", "button:down"}));
 }
 
 TEST_F(InputTest, PointerGoesThroughTheMainCamera) {
