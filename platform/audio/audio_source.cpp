@@ -23,7 +23,8 @@ std::vector<AudioSource*>& Sounding() {
 void AudioSource::StepAll() {
     auto& sources = Sounding();
     if (sources.empty()) return;
-    const float deltaTime = Time::deltaTime();
+    // Real time, as on the device: slow motion and a paused game do not hold a sound.
+    const float deltaTime = Time::unscaledDeltaTime();
     for (AudioSource* source : sources)
         source->Advance(deltaTime);
     std::erase_if(sources, [](const AudioSource* source) { return !source->isPlaying(); });

@@ -9,9 +9,9 @@
 namespace fern::platform {
 
 // Plays clips headless: nothing is heard, but playback keeps time. A sound plays from Play until its clip's
-// length ÷ pitch has passed on game (scaled) time, counted from the frame after Play; the audio kit advances
-// playback once a frame, after the skeletons. A looping sound plays until stopped. Time scale 0 holds every
-// sound where it is, and a pitch of 0 or less holds the source's sounds too. Without a clip Play plays
+// length ÷ pitch has passed in unscaled (real) time, counted from the frame after Play, whatever the time
+// scale; the audio kit advances playback once a frame, after the skeletons. A looping sound plays until
+// stopped. A pitch of 0 or less holds the source's sounds. Without a clip Play plays
 // nothing. A source on an inactive object or disabled cannot play (logged), and stops when it is disabled.
 // A copy (Instantiate) takes the settings, not the playback.
 class AudioSource : public Behaviour {
@@ -51,7 +51,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // One frame of playback: the audio kit calls it with the scaled frame time.
+    // One frame of playback: the audio kit calls it with the unscaled frame time.
     void Advance(float deltaTime);
     // The audio kit's frame step: every source with something playing, in the order they started.
     static void StepAll();

@@ -26,29 +26,29 @@ protected:
     AudioSource* source = nullptr;
 };
 
-TEST_F(AudioTest, ASoundPlaysForItsLengthOverPitchOfGameTime) {
+// Playback keeps real time, as on the device: slow motion must not hold the effect pool's sources.
+TEST_F(AudioTest, ASoundPlaysForItsLengthOverPitchOfUnscaledTime) {
     struct Case {
         float pitch;
         float timeScale;
     };
-    const Case cases[] = {{0.5f, 1.0f}, {1.0f, 1.0f}, {2.0f, 1.0f}, {1.0f, 0.01f}, {2.0f, 0.01f}};
+    const Case cases[] = {{0.5f, 1.0f},  {1.0f, 1.0f}, {2.0f, 1.0f}, {1.0f, 0.01f},
+                          {2.0f, 0.01f}, {1.0f, 0.5f}, {1.0f, 2.0f}, {0.5f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE("pitch " + std::to_string(c.pitch) + ", time scale " + std::to_string(c.timeScale));
         Time::SetTimeScale(c.timeScale);
         source->pitch = c.pitch;
         source->Play();
-        const double playedAt = Time::timeExact();
         const double realStart = Time::unscaledTimeExact();
         const double lasts = 1.0 / static_cast<double>(c.pitch);
         int frames = 0;
-        while (source->isPlaying() && frames < 100000) {
+        while (source->isPlaying() && frames < 1000) {
             Step(0.25f);
             ++frames;
-            const double elapsed = Time::timeExact() - playedAt;
-            ASSERT_EQ(source->isPlaying(), elapsed < lasts) << "after " << elapsed << " s of game time";
+            const double elapsed = Time::unscaledTimeExact() - realStart;
+            ASSERT_EQ(source->isPlaying(), elapsed < lasts) << "after " << elapsed << " s of real time";
         }
-        // At a time scale of 0.01 the same game time takes a hundred times as long on the wall.
-        EXPECT_NEAR(Time::unscaledTimeExact() - realStart, lasts / static_cast<double>(c.timeScale), 0.25);
+        EXPECT_EQ(Time::unscaledTimeExact() - realStart, lasts);
     }
 }
 
@@ -71,13 +71,16 @@ TEST_F(AudioTest, ALoopingSoundPlaysUntilStoppedAndItsTimeWraps) {
     EXPECT_EQ(source->time(), 0.0f);
 }
 
-TEST_F(AudioTest, TimeScaleZeroHoldsPlayback) {
+TEST_F(AudioTest, TimeScaleZeroDoesNotHoldPlaybackOrOneShots) {
     source->Play();
+    source->PlayOneShot(Resources::Load<AudioClip>("test-click"));
     Step(0.25f);
     Time::SetTimeScale(0.0f);
-    RunFrames(100, 0.25f);
-    EXPECT_TRUE(source->isPlaying());
-    EXPECT_EQ(source->time(), 0.25f);
+    Step(0.25f);
+    EXPECT_EQ(source->time(), 0.5f);
+    EXPECT_TRUE(source->oneShots().empty()) << "the 0.25 s click ended on real time";
+    RunFrames(2, 0.25f);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(AudioTest, AOneShotPlaysBesideTheClipForItsOwnLength) {
