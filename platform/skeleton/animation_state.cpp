@@ -147,9 +147,9 @@ void AnimationState::ResolveNext(int index) {
         next.startAt_ = next.delay;
         return;
     }
-    float passEnd = previous.endTime;
-    if (previous.loop && passEnd > 0.0f) passEnd = (std::floor(previous.time / passEnd) + 1.0f) * passEnd;
-    next.startAt_ = passEnd + next.delay;
+    double passEnd = previous.endTime;
+    if (previous.loop && passEnd > 0.0) passEnd = (std::floor(previous.time / passEnd) + 1.0) * passEnd;
+    next.startAt_ = passEnd + static_cast<double>(next.delay);
 }
 
 void AnimationState::Update(float delta) {
@@ -167,20 +167,20 @@ void AnimationState::Update(float delta) {
     updating_ = true;
     ++updates_;
     for (std::size_t i = 0; i < tracks_.size(); ++i)
-        UpdateTrack(static_cast<int>(i), scaled);
+        UpdateTrack(static_cast<int>(i), static_cast<double>(scaled));
 }
 
-void AnimationState::UpdateTrack(int index, float delta) {
+void AnimationState::UpdateTrack(int index, double delta) {
     EntryPtr entry = tracks_[static_cast<std::size_t>(index)].current;
     while (entry) {
-        const float entryScale = entry->timeScale;
-        if (entry->bornIn_ == updates_ || !(entryScale > 0.0f)) return;
-        const float from = entry->time;
+        const double entryScale = entry->timeScale;
+        if (entry->bornIn_ == updates_ || !(entryScale > 0.0)) return;
+        const double from = entry->time;
         if (!Advance(index, entry, from + delta * entryScale)) return;
         const Track& track = tracks_[static_cast<std::size_t>(index)];
         if (!track.queue.empty() && track.queue.front()->startAt_ <= entry->time) {
-            const float used = (entry->time - from) / entryScale;
-            delta = used < delta ? delta - used : 0.0f;
+            const double used = (entry->time - from) / entryScale;
+            delta = used < delta ? delta - used : 0.0;
             if (!Transition(index, entry)) return;
             entry = tracks_[static_cast<std::size_t>(index)].current;
             continue;
@@ -190,10 +190,10 @@ void AnimationState::UpdateTrack(int index, float delta) {
     }
 }
 
-bool AnimationState::NextDueBefore(int index, TrackEntry& entry, float moment) const {
+bool AnimationState::NextDueBefore(int index, TrackEntry& entry, double moment) const {
     const Track& track = tracks_[static_cast<std::size_t>(index)];
     if (track.queue.empty()) return false;
-    const float startAt = track.queue.front()->startAt_;
+    const double startAt = track.queue.front()->startAt_;
     if (!(startAt < moment)) return false;
     if (startAt > entry.time) entry.time = startAt;
     return true;
@@ -201,29 +201,29 @@ bool AnimationState::NextDueBefore(int index, TrackEntry& entry, float moment) c
 
 // Fires the entry's moments (events, pass ends) from its time up to `target`, stopping early where the
 // queued entry takes over. False when a handler replaced or cleared the entry.
-bool AnimationState::Advance(int index, const EntryPtr& entry, float target) {
-    const float from = entry->time;
+bool AnimationState::Advance(int index, const EntryPtr& entry, double target) {
+    const double from = entry->time;
     const bool fromStart = !entry->begun_;
     entry->begun_ = true;
-    const auto due = [&](float moment) { return fromStart ? moment >= from : moment > from; };
-    const float length = entry->endTime;
-    const bool looping = entry->loop && length > 0.0f;
+    const auto due = [&](double moment) { return fromStart ? moment >= from : moment > from; };
+    const double length = entry->endTime;
+    const bool looping = entry->loop && length > 0.0;
     const std::vector<AnimationEvent>& events = entry->animation_->events;
 
     double pass = 0.0;
     if (looping) {
         // One pass early, so a time that rounds onto a pass boundary cannot skip that pass's end.
-        pass = std::max(0.0, std::floor(static_cast<double>(from) / static_cast<double>(length)) - 1.0);
-        const double last = std::floor(static_cast<double>(target) / static_cast<double>(length));
+        pass = std::max(0.0, std::floor(from / length) - 1.0);
+        const double last = std::floor(target / length);
         if (last - pass > kMaxPassesPerUpdate) {
             Warn("'" + entry->animationName() + "' loops too often in one frame; earlier loops are skipped");
             pass = last - kMaxPassesPerUpdate;
         }
     }
     for (;; pass += 1.0) {
-        const float start = looping ? static_cast<float>(pass * static_cast<double>(length)) : 0.0f;
+        const double start = looping ? pass * length : 0.0;
         for (const AnimationEvent& event : events) {
-            const float moment = start + event.time;
+            const double moment = start + static_cast<double>(event.time);
             if (moment > target) break;
             if (!due(moment)) continue;
             if (NextDueBefore(index, *entry, moment)) return true;
@@ -231,7 +231,7 @@ bool AnimationState::Advance(int index, const EntryPtr& entry, float target) {
             Event.Raise(*this, index, event);
             if (!IsCurrent(index, entry)) return false;
         }
-        const float end = start + length;
+        const double end = start + length;
         if (end > target) break;
         if (due(end)) {
             if (NextDueBefore(index, *entry, end)) return true;

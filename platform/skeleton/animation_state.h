@@ -21,8 +21,9 @@ public:
     int trackIndex() const { return trackIndex_; }
 
     bool loop = false;
-    // Track time since the entry started, not wrapped at loops.
-    float time = 0.0f;
+    // Track time since the entry started, not wrapped at loops. Summed in double like the engine's clock, so
+    // a moment at t fires in the frame a WaitForSeconds(t) started with the entry ends.
+    double time = 0.0;
     float timeScale = 1.0f;
     // Length of one pass; the animation's duration.
     float endTime = 0.0f;
@@ -37,7 +38,7 @@ private:
     const Animation* animation_;
     int trackIndex_;
     // For the entry next in line: the previous entry's time at which this one takes over.
-    float startAt_ = 0.0f;
+    double startAt_ = 0.0;
     bool begun_ = false;
     bool ended_ = false;
     std::uint64_t bornIn_ = 0;
@@ -132,9 +133,9 @@ private:
     EntryPtr MakeEntry(int trackIndex, std::string_view animationName, bool loop);
     bool Install(int index, const EntryPtr& entry);
     void ResolveNext(int index);
-    void UpdateTrack(int index, float delta);
-    bool Advance(int index, const EntryPtr& entry, float target);
-    bool NextDueBefore(int index, TrackEntry& entry, float moment) const;
+    void UpdateTrack(int index, double delta);
+    bool Advance(int index, const EntryPtr& entry, double target);
+    bool NextDueBefore(int index, TrackEntry& entry, double moment) const;
     bool Transition(int index, const EntryPtr& entry);
     void Finish(int index, const EntryPtr& entry);
     bool IsCurrent(int index, const EntryPtr& entry) const;

@@ -139,6 +139,48 @@ TEST_F(SkeletonTest, KeyedEventsFireInTheFrameTheirTimeIsReachedWhateverTheFrame
     }
 }
 
+// Waits started with an animation, one per keyed moment of the attack.
+class MomentWaiter : public Behaviour {
+public:
+    std::vector<Record> records;
+    Routine WaitFor(float seconds, std::string text) {
+        co_await WaitForSeconds(seconds);
+        records.push_back({Time::frameCount(), text});
+    }
+};
+
+// Parts pair a keyed moment with a wait of the same length; both must follow the one scaled clock, also
+// with frame times whose sums are not exact and after the clock has run a while.
+TEST_F(SkeletonTest, KeyedMomentsFireInTheFrameAWaitOfTheSameLengthEnds) {
+    for (const float frame : {1.0f / 60.0f, 0.1f, 1.0f / 30.0f, 0.05f, 0.3f}) {
+        for (const float timeScale : {1.0f, 0.5f}) {
+            SCOPED_TRACE("frame length " + std::to_string(frame) + ", time scale " +
+                         std::to_string(timeScale));
+            RestartEngine();
+            RegisterKnight();
+            Time::SetTimeScale(timeScale);
+            RunFrames(13, frame);
+            GameObject* object = MakeObject("Knight");
+            skeleton = object->AddComponent<SkeletonAnimation>(std::string(kKnight));
+            watcher = object->AddComponent<Watcher>();
+            watcher->Watch(state());
+            auto* waiter = object->AddComponent<MomentWaiter>();
+            state().SetAnimation(0, "attack", false);
+            for (const auto& [seconds, text] : {std::pair{0.25f, "Event:lunge(attack)"},
+                                                {0.5f, "Event:hit(attack)"},
+                                                {1.0f, "Event:return(attack)"},
+                                                {1.0f, "Complete:1(attack)"}})
+                waiter->StartCoroutine(waiter->WaitFor(seconds, text));
+            RunSeconds(2.0f, frame);
+            std::vector<Record> fired;
+            for (const Record& record : watcher->records)
+                if (record.text.starts_with("Event") || record.text.starts_with("Complete"))
+                    fired.push_back(record);
+            EXPECT_EQ(fired, waiter->records);
+        }
+    }
+}
+
 // How units read the state in their callbacks: an attack with the idle queued behind it on track 0 and a
 // looping overlay on track 1. Complete and End of the attack still name it (a companion ends its phase on
 // the attack's Complete, an enemy its turn on the attack's End), Start names the newcomer, and an
