@@ -49,7 +49,7 @@ constexpr std::int64_t kLastSecondOfDay = 86399;
 int ReadFile(std::string_view file, int firstBootValue) {
     if (const auto value = SaveFiles::Load(file)) return *value;
     Log::Warning("Save file " + SaveStore::GetPath(file) +
-                 (SaveFiles::Exists(file) ? " is damaged" : " is missing") +
+                 (SaveFiles::Missing(file) ? " is missing" : " is damaged") +
                  "; reading its first-boot value " + std::to_string(firstBootValue));
     return firstBootValue;
 }
@@ -81,8 +81,15 @@ void Announce(CurrencyKind kind) {
     SaveStore::RaiseCurrencyChanged(kind);
 }
 
+// Only a name nothing holds is created: a link, pipe or folder there may be the player's own, so it is left
+// as it is (and reads give the first-boot value).
 void CreateIfMissing(std::string_view file, int firstBootValue) {
-    if (!SaveFiles::Exists(file)) WriteFile(file, firstBootValue);
+    if (SaveFiles::Missing(file)) {
+        WriteFile(file, firstBootValue);
+        return;
+    }
+    if (!SaveFiles::Exists(file))
+        Log::Warning("Save file " + SaveStore::GetPath(file) + " is not a plain file; it is left as it is");
 }
 
 void Migrate(const Currency& currency) {

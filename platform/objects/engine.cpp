@@ -12,6 +12,7 @@
 #include "platform/objects/frame_kits.h"
 #include "platform/objects/resources.h"
 #include "platform/objects/scene_manager.h"
+#include "platform/persistence/player_prefs.h"
 #include "platform/time/time.h"
 
 namespace fern::platform {
@@ -551,6 +552,7 @@ void Engine::SendApplicationPause(bool paused) {
         if (behaviour && behaviour->isActiveAndEnabled() && Usable(*behaviour))
             Guarded("OnApplicationPause", [&] { behaviour->OnApplicationPause(paused); });
     }
+    if (paused) PlayerPrefs::Save();
 }
 
 void Engine::SendApplicationQuit() {
@@ -560,6 +562,7 @@ void Engine::SendApplicationQuit() {
         if (behaviour && behaviour->isActiveAndEnabled() && Usable(*behaviour))
             Guarded("OnApplicationQuit", [&] { behaviour->OnApplicationQuit(); });
     }
+    PlayerPrefs::Save();
 }
 
 // ---- scenes and prefabs --------------------------------------------------------------------------------
@@ -602,6 +605,8 @@ void Engine::PerformSceneLoad() {
 
     Log::Info("Loading scene " + target);
     DestroyOldScene(target);
+    // The preferences' log is folded in here and at pause and quit, never in the middle of play.
+    PlayerPrefs::Save();
     activeScene_ = target;
     BeginBatch();
     Guarded("Scene build", [&] { (*builder)(); });

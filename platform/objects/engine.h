@@ -74,7 +74,8 @@ public:
     // Prefab templates: built once per engine, never woken, copied by Instantiate.
     GameObject* LoadPrefab(std::string_view name);
 
-    // Messages to every active, enabled behaviour.
+    // Messages to every active, enabled behaviour. Pausing, quitting and loading a scene then fold the
+    // preferences' write-ahead log into their file, so play itself never waits for that.
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 

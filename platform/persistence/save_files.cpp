@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
@@ -20,6 +22,9 @@ namespace {
 
 // "-2147483648\n" is the longest text a save file can hold.
 constexpr std::size_t kMaxFileSize = 12;
+// A temporary file is "." + name + this + six letters or digits chosen by mkostemp.
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+constexpr std::size_t kTemporaryRandomPart = 6;
 
 std::filesystem::path& RootFolder() {
     static std::filesystem::path root = ".";
@@ -53,6 +58,47 @@ bool CheckName(std::string_view name, std::string_view action) {
 
 std::filesystem::path PathOf(std::string_view name) {
     return RootFolder() / std::string(name);
+}
+
+std::string TemporaryPattern(std::string_view name) {
+    return "." + std::string(name) + std::string(kTemporaryMarker) + std::string(kTemporaryRandomPart, 'X');
+}
+
+bool IsAsciiAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsTemporaryName(std::string_view file) {
+    const std::size_t suffix = kTemporaryMarker.size() + kTemporaryRandomPart;
+    if (file.size() <= suffix + 1 || file.front() != '.') return false;
+    const std::string_view name = file.substr(1, file.size() - suffix - 1);
+    const std::string_view marker = file.substr(file.size() - suffix, kTemporaryMarker.size());
+    const std::string_view random = file.substr(file.size() - kTemporaryRandomPart);
+    return IsPlainName(name) && marker == kTemporaryMarker &&
+           std::all_of(random.begin(), random.end(), IsAsciiAlnum);
+}
+
+// A write killed between creating its temporary file and the rename leaves that file behind for good.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> leftovers;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() != std::filesystem::file_type::regular) continue;
+        if (IsTemporaryName(it->path().filename().string())) leftovers.push_back(it->path());
+    }
+    int removed = 0;
+    for (const std::filesystem::path& leftover : leftovers) {
+        if (std::filesystem::remove(leftover, error))
+            ++removed;
+        else
+            Log::Warning("Could not remove the interrupted save '" + leftover.string() +
+                         "': " + error.message());
+    }
+    if (removed > 0)
+        Log::Info("Removed " + std::to_string(removed) +
+                  " temporary save file(s) left by interrupted writes");
 }
 
 std::string Format(int value) {
@@ -101,7 +147,7 @@ bool SyncFolder(const std::filesystem::path& folder) {
 // Writes the new text beside the target and renames it over, so the old value stays whole until the new one
 // is on disk.
 bool WriteAtomically(const std::filesystem::path& target, std::string_view name, std::string_view text) {
-    std::string temporary = (RootFolder() / ("." + std::string(name) + ".tmp-XXXXXX")).string();
+    std::string temporary = (RootFolder() / TemporaryPattern(name)).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         Log::Error("Could not save '" + std::string(name) +
@@ -123,10 +169,10 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view name,
         Log::Error("Could not save '" + std::string(name) + "': " + ErrnoText(error));
         return false;
     }
-    if (!SyncFolder(RootFolder())) {
-        Log::Error("Saved '" + std::string(name) + "' but could not sync its folder: " + ErrnoText(errno));
-        return false;
-    }
+    // The new value is in place and reads back; only its survival of a power cut is in doubt.
+    if (!SyncFolder(RootFolder()))
+        Log::Warning("Saved '" + std::string(name) + "', but the save folder could not be synced (" +
+                     ErrnoText(errno) + "); a power cut could still bring back the old value");
     return true;
 }
 
@@ -136,8 +182,11 @@ void SaveFiles::SetRoot(const std::filesystem::path& folder) {
     RootFolder() = folder.empty() ? std::filesystem::path(".") : folder;
     std::error_code error;
     std::filesystem::create_directories(RootFolder(), error);
-    if (error)
+    if (error) {
         Log::Error("Could not create the save folder '" + RootFolder().string() + "': " + error.message());
+        return;
+    }
+    RemoveLeftoverTemporaries(RootFolder());
 }
 
 const std::filesystem::path& SaveFiles::Root() {
@@ -182,6 +231,13 @@ bool SaveFiles::Exists(std::string_view name) {
     if (!CheckName(name, "look up")) return false;
     std::error_code error;
     return std::filesystem::symlink_status(PathOf(name), error).type() == std::filesystem::file_type::regular;
+}
+
+bool SaveFiles::Missing(std::string_view name) {
+    if (!CheckName(name, "look up")) return false;
+    std::error_code error;
+    return std::filesystem::symlink_status(PathOf(name), error).type() ==
+           std::filesystem::file_type::not_found;
 }
 
 }  // namespace fern::platform

@@ -38,8 +38,6 @@ struct ColumnLayout {
     bool operator==(const ColumnLayout&) const = default;
 };
 
-// Only another process holding the file can make SQLite wait; the game never does.
-constexpr int kBusyTimeoutMs = 500;
 constexpr int kMaxDamagedCopies = 1000;
 // SQLite's own files beside the database; they belong to whichever database carries the base name.
 constexpr std::array<std::string_view, 2> kCompanionSuffixes{"-wal", "-shm"};
@@ -174,25 +172,27 @@ void SqlitePrefsStore::FinalizeStatement::operator()(sqlite3_stmt* statement) co
     sqlite3_finalize(statement);
 }
 
-SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move(file)) {}
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, std::chrono::milliseconds lockTimeout)
+    : file_(std::move(file)), lockTimeout_(lockTimeout) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() = default;
 
-std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(std::filesystem::path file) {
+std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(std::filesystem::path file,
+                                                   std::chrono::milliseconds lockTimeout) {
     if (file.has_parent_path()) {
         // A failure here shows up, with a better reason, when SQLite opens the file.
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
     }
     Problem problem;
-    if (auto store = TryOpen(file, problem)) return store;
+    if (auto store = TryOpen(file, lockTimeout, problem)) return store;
     if (problem.damaged) {
         const auto aside = MoveAside(file);
         if (aside) {
             Log::Error("Preferences store '" + file.string() + "' is damaged (" + problem.reason +
                        "); kept it as '" + aside->string() + "' and started an empty store");
             problem = Problem{};
-            if (auto store = TryOpen(file, problem)) return store;
+            if (auto store = TryOpen(file, lockTimeout, problem)) return store;
         }
     }
     Log::Error("Preferences store '" + file.string() + "' cannot be used (" + problem.reason +
@@ -201,20 +201,35 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(std::filesystem::path file) {
 }
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::filesystem::path& file,
+                                                            std::chrono::milliseconds lockTimeout,
                                                             Problem& problem) {
-    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(file));
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(file, lockTimeout));
     // Nothing is written to the file until it has passed the checks, so a damaged one is kept as found.
     bool tableMissing = false;
-    if (!store->Connect(problem) || !store->CheckIntegrity(problem) ||
+    if (!store->CheckNotEmpty(problem) || !store->Connect(problem) || !store->CheckIntegrity(problem) ||
         !store->CheckLayout(problem, tableMissing)) {
         return nullptr;
     }
     sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // The sync level first: switching a new file to the write-ahead log then syncs only once.
     const bool ready =
-        store->UseWriteAheadLog(problem) && store->Execute("PRAGMA synchronous = NORMAL", problem) &&
+        store->Execute("PRAGMA synchronous = NORMAL", problem) && store->UseWriteAheadLog(problem) &&
         (!tableMissing || store->Execute(kCreateTable, problem)) && store->PrepareStatements(problem);
     if (!ready) return nullptr;
+    // A checkpoint inside a set would stall the frame that set it; Save folds the log in at a quiet moment.
+    sqlite3_wal_autocheckpoint(store->db_.get(), 0);
     return store;
+}
+
+// SQLite takes an empty file for a new database, but the store writes the header as it creates one, so an
+// empty file lost what it held (or a first boot was cut short): it is kept aside, not silently reset.
+bool SqlitePrefsStore::CheckNotEmpty(Problem& problem) const {
+    std::error_code error;
+    if (std::filesystem::symlink_status(file_, error).type() != std::filesystem::file_type::regular)
+        return true;
+    if (std::filesystem::file_size(file_, error) != 0 || error) return true;
+    problem = Problem{true, "the file is empty"};
+    return false;
 }
 
 bool SqlitePrefsStore::Connect(Problem& problem) {
@@ -226,7 +241,7 @@ bool SqlitePrefsStore::Connect(Problem& problem) {
         return false;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, static_cast<int>(lockTimeout_.count()));
     // Closing would otherwise fold the write-ahead log into a file that may be damaged, and delete the log.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return true;

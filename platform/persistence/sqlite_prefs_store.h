@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -11,13 +12,20 @@ struct sqlite3_stmt;
 namespace fern::platform {
 
 // Preferences in one SQLite table (text key, stored type, value). Every set is its own committed
-// statement in a write-ahead log, so a killed process loses nothing already set.
+// statement in a write-ahead log, so a killed process loses nothing already set. The log is folded into
+// the file only by Save (the engine calls it when the game pauses, quits or loads a scene), never in the
+// middle of a set.
 class SqlitePrefsStore final : public PrefsStore {
 public:
-    // Opens the store in `file`, creating it and its folder when missing. A damaged file is logged, moved
-    // aside as `<file>.damaged-<n>` and replaced by an empty store. A file that cannot be opened for
-    // another reason (locked, unreadable folder) is left alone and the run keeps its preferences in memory.
-    static std::unique_ptr<PrefsStore> Open(std::filesystem::path file);
+    // How long a call waits for another process that holds the file before it fails.
+    static constexpr std::chrono::milliseconds kDefaultLockTimeout{500};
+
+    // Opens the store in `file`, creating it and its folder when missing. A damaged file (an empty one
+    // included) is logged, moved aside as `<file>.damaged-<n>` and replaced by an empty store. A file that
+    // cannot be opened for another reason (locked, unreadable folder) is left alone and the run keeps its
+    // preferences in memory.
+    static std::unique_ptr<PrefsStore> Open(std::filesystem::path file,
+                                            std::chrono::milliseconds lockTimeout = kDefaultLockTimeout);
 
     ~SqlitePrefsStore() override;
 
@@ -38,9 +46,11 @@ private:
     };
     using StatementPtr = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-    explicit SqlitePrefsStore(std::filesystem::path file);
+    SqlitePrefsStore(std::filesystem::path file, std::chrono::milliseconds lockTimeout);
 
-    static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::filesystem::path& file, Problem& problem);
+    static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::filesystem::path& file,
+                                                     std::chrono::milliseconds lockTimeout, Problem& problem);
+    bool CheckNotEmpty(Problem& problem) const;
     bool Connect(Problem& problem);
     bool UseWriteAheadLog(Problem& problem);
     bool CheckIntegrity(Problem& problem);
@@ -52,6 +62,7 @@ private:
     void LogFailure(std::string_view action, std::string_view key) const;
 
     std::filesystem::path file_;
+    std::chrono::milliseconds lockTimeout_;
     std::unique_ptr<sqlite3, CloseDatabase> db_;
     StatementPtr get_;
     StatementPtr set_;

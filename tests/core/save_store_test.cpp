@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -293,6 +297,36 @@ TEST_F(SaveStoreTest, MissingFileReadsItsFirstBootValueAndLogs) {
     // A change before the boot step starts from that value and creates the file.
     SaveStore::ChangeGems(2, 0);
     EXPECT_EQ(SaveFiles::Load(Keys::gemsFile), 5);
+}
+
+TEST_F(SaveStoreTest, BootLeavesALinkPipeOrFolderInPlaceAndReadsTheFirstBootValue) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {"link", [this](const fs::path& at) { fs::create_symlink(dataDir() / "elsewhere", at); },
+         fs::file_type::symlink},
+        {"pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"folder", [](const fs::path& at) { fs::create_directory(at); }, fs::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path gems = dataDir() / std::string(Keys::gemsFile);
+        fs::remove_all(gems);
+        c.make(gems);
+        log().Clear();
+
+        SaveStore::MigratePrefs();
+        EXPECT_EQ(fs::symlink_status(gems).type(), c.type) << "replaced by the boot step";
+        EXPECT_TRUE(log().Contains(SaveStore::GetPath(Keys::gemsFile) + " is not a plain file"));
+        log().Clear();
+        EXPECT_EQ(SaveStore::GetGems(), 3);
+        EXPECT_TRUE(log().Contains(SaveStore::GetPath(Keys::gemsFile) + " is damaged"));
+        EXPECT_EQ(SaveStore::GetCoins(), 0);
+    }
 }
 
 TEST_F(SaveStoreTest, DamagedFileReadsItsFirstBootValueAndLeavesTheOthersAlone) {

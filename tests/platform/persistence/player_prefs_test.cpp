@@ -1,6 +1,8 @@
 #include "platform/persistence/player_prefs.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,11 @@
 
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/scene_manager.h"
 #include "platform/persistence/memory_prefs_store.h"
 #include "platform/persistence/sqlite_prefs_store.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -105,6 +110,54 @@ TEST_F(PlayerPrefsTest, NoStoreGivenKeepsAWorkingStoreInMemory) {
     EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 1);
     PlayerPrefs::SetInt("gold", 3);
     EXPECT_EQ(PlayerPrefs::GetInt("gold"), 3);
+}
+
+}  // namespace
+}  // namespace fern::platform
+
+namespace fern::platform {
+namespace {
+
+class PrefsCheckpointTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        UseDiskPrefs();
+        SceneRegistry::Register("Quiet", [] { GameObject::Create("Nothing"); });
+    }
+
+    std::uintmax_t FileSize() const { return fs::file_size(dataDir() / "prefs.sqlite"); }
+};
+
+TEST_F(PrefsCheckpointTest, LogIsFoldedInWhenTheGamePausesQuitsOrLoadsASceneNotDuringPlay) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine&)> moment;
+    };
+    const Case cases[] = {
+        {"pause", [](Engine& engine) { engine.SendApplicationPause(true); }},
+        {"quit", [](Engine& engine) { engine.SendApplicationQuit(); }},
+        {"scene load",
+         [](Engine& engine) {
+             engine.LoadScene("Quiet");
+             engine.Step();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Save();
+        const auto before = FileSize();
+        for (int frame = 0; frame < 120; ++frame) {
+            for (int i = 0; i < 10; ++i)
+                PlayerPrefs::SetString(std::string(c.name) + " " + std::to_string(frame * 10 + i), "value");
+            Step();
+        }
+        engine().SendApplicationPause(false);
+        EXPECT_EQ(FileSize(), before) << "folded in during play";
+
+        c.moment(engine());
+        EXPECT_GT(FileSize(), before);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +27,9 @@ namespace fern::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// For the cases that wait out another process's lock: long enough to be a real wait, short for the suite.
+constexpr std::chrono::milliseconds kShortLockTimeout{20};
 
 using test::ReadBytes;
 using test::WriteBytes;
@@ -264,6 +268,23 @@ TEST_F(SqlitePrefsStoreTest, ProcessKilledRightAfterASetLosesNothing) {
     EXPECT_TRUE(log_.lines().empty());
 }
 
+TEST_F(SqlitePrefsStoreTest, SetsStayInTheLogUntilSaveFoldsThemIn) {
+    auto store = SqlitePrefsStore::Open(file_);
+    store->Set("warm", 0);
+    store->Save();
+    const auto before = fs::file_size(file_);
+    // More commits than SQLite's own checkpoint threshold of 1000 pages.
+    for (int i = 0; i < 1200; ++i)
+        store->Set("entry " + std::to_string(i), std::string(100, 'v'));
+    EXPECT_EQ(fs::file_size(file_), before) << "a checkpoint ran inside a set";
+
+    store->Save();
+    EXPECT_GT(fs::file_size(file_), before);
+    store.reset();
+    ExpectSameValue(SqlitePrefsStore::Open(file_)->Get("entry 1199"), std::string(100, 'v'));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
 void FillStore(const fs::path& file) {
     auto store = SqlitePrefsStore::Open(file);
     for (int i = 0; i < 200; ++i)
@@ -284,6 +305,7 @@ TEST_F(SqlitePrefsStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
              WriteBytes(file, garbage);
          }},
         {"a few garbage bytes", [](const fs::path& file) { WriteBytes(file, "junk"); }},
+        {"emptied", [](const fs::path& file) { WriteBytes(file, ""); }},
         {"cut in half",
          [](const fs::path& file) {
              FillStore(file);
@@ -359,7 +381,7 @@ TEST_F(SqlitePrefsStoreTest, UnusableFileIsLeftAloneAndTheRunKeepsPreferencesInM
         RawDatabase raw(unusable.file);
         unusable.hold(raw);
 
-        auto store = SqlitePrefsStore::Open(unusable.file);
+        auto store = SqlitePrefsStore::Open(unusable.file, kShortLockTimeout);
         store->Set("gold", 9);
         ExpectSameValue(store->Get("gold"), 9);
         EXPECT_TRUE(Logged(log_, LogLevel::Error, "in memory"));
@@ -390,7 +412,7 @@ TEST_F(SqlitePrefsStoreTest, MalformedEntryReadsAsMissingWithAWarning) {
 }
 
 TEST_F(SqlitePrefsStoreTest, FailedSetIsLoggedAndKeepsTheStoredValue) {
-    auto store = SqlitePrefsStore::Open(file_);
+    auto store = SqlitePrefsStore::Open(file_, kShortLockTimeout);
     store->Set("gold", 1);
     RawDatabase writer(file_);
     ASSERT_EQ(writer.Execute("BEGIN IMMEDIATE"), SQLITE_OK);

@@ -2,9 +2,13 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <set>
@@ -18,6 +22,24 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
+
+namespace {
+
+// Set by a test to make every sync of a folder fail, as a faulty disk or file system would.
+std::atomic<bool> failFolderSyncs{false};
+
+}  // namespace
+
+// Stands in for the C library's fsync in this test program, so a fault can be injected where the save
+// folder is synced; every other call goes straight to the system.
+extern "C" int fsync(int fd) {
+    struct stat info {};
+    if (failFolderSyncs && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace fern::platform {
 namespace {
@@ -107,6 +129,96 @@ TEST_F(SaveFilesTest, FailedWriteKeepsTheOldValueWhole) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should have reported its failure";
     EXPECT_EQ(SaveFiles::Load("stage"), 7);
     EXPECT_EQ(Entries(root_), (std::set<std::string>{"stage"}));
+}
+
+TEST_F(SaveFilesTest, TemporaryFileLeftByACrashedWriteGoesWhenTheFolderOpens) {
+    ASSERT_TRUE(SaveFiles::Save("stage", 7));
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // The write outgrows the file size limit and the system kills the process in the middle of it.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{2, 2};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        SaveFiles::Save("stage", 123456);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(Entries(root_).size(), 2u) << "the crash should have left its temporary file";
+
+    SaveFiles::SetRoot(root_);
+    EXPECT_EQ(Entries(root_), (std::set<std::string>{"stage"}));
+    EXPECT_EQ(SaveFiles::Load("stage"), 7);
+    EXPECT_TRUE(log_.Contains("Removed 1 temporary save file"));
+}
+
+TEST_F(SaveFilesTest, OpeningTheFolderRemovesOnlyTemporaryFilesOfInterruptedWrites) {
+    fs::create_directories(root_);
+    const std::set<std::string> leftovers{".stage.tmp-a1B2c3", ".coins.tmp-XXXXXX", ".x.tmp-000000"};
+    const std::set<std::string> kept{"stage",
+                                     ".stage.tmp-abc",
+                                     ".stage.tmp-abcdefg",
+                                     "stage.tmp-abcdef",
+                                     ".stage.tmp-ab-cde",
+                                     "..tmp-abcdef",
+                                     ".stage.tmp-abcdef.bak",
+                                     "prefs.sqlite"};
+    for (const std::string& name : leftovers)
+        WriteBytes(root_ / name, "1");
+    for (const std::string& name : kept)
+        WriteBytes(root_ / name, "1");
+    fs::create_directory(root_ / ".folder.tmp-abcdef");
+    WriteBytes(folder_ / "outside", "1");
+    fs::create_symlink(folder_ / "outside", root_ / ".link.tmp-abcdef");
+
+    SaveFiles::SetRoot(root_);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_))
+        names.insert(entry.path().filename().string());
+    std::set<std::string> expected = kept;
+    expected.insert(".folder.tmp-abcdef");
+    expected.insert(".link.tmp-abcdef");
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(ReadBytes(folder_ / "outside"), "1");
+}
+
+TEST_F(SaveFilesTest, FailedFolderSyncAfterTheRenameStillReportsTheWrite) {
+    ASSERT_TRUE(SaveFiles::Save("stage", 1));
+    failFolderSyncs = true;
+    const bool saved = SaveFiles::Save("stage", 2);
+    failFolderSyncs = false;
+
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(SaveFiles::Load("stage"), 2);
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_EQ(log_.lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log_.Contains("Saved 'stage'")) << log_.Text();
+    EXPECT_FALSE(log_.Contains("Could not")) << log_.Text();
+}
+
+TEST_F(SaveFilesTest, OnlyANameNothingHoldsIsMissing) {
+    fs::create_directories(root_);
+    WriteBytes(root_ / "file", "1\n");
+    fs::create_symlink(root_ / "file", root_ / "link");
+    fs::create_symlink(root_ / "nowhere", root_ / "dangling");
+    ASSERT_EQ(::mkfifo((root_ / "pipe").c_str(), 0600), 0);
+    fs::create_directory(root_ / "folder");
+    struct Case {
+        const char* name;
+        bool missing;
+        bool exists;
+    };
+    const Case cases[] = {{"absent", true, false},    {"file", false, true},  {"link", false, false},
+                          {"dangling", false, false}, {"pipe", false, false}, {"folder", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SaveFiles::Missing(c.name), c.missing);
+        EXPECT_EQ(SaveFiles::Exists(c.name), c.exists);
+    }
 }
 
 TEST_F(SaveFilesTest, NamesThatWouldLeaveTheFolderAreRefused) {
