@@ -1,5 +1,7 @@
 #include "platform/base/math.h"
 
+#include <algorithm>
+
 namespace fern::platform {
 
 Vector3 Vector3::normalized() const {
@@ -18,6 +20,34 @@ Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
 
 float Mathf::Repeat(float t, float length) {
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
+
+float Mathf::DeltaAngle(float current, float target) {
+    float delta = Repeat(target - current, 360.0f);
+    if (delta > 180.0f) delta -= 360.0f;
+    return delta;
+}
+
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    // Never past the target.
+    if ((target - current > 0.0f) == (output > target)) {
+        output = target;
+        velocity = deltaTime > 0.0f ? (output - target) / deltaTime : 0.0f;
+    }
+    return output;
+}
+
+float Mathf::SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
+                             float deltaTime) {
+    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime);
 }
 
 Quaternion operator*(Quaternion a, Quaternion b) {

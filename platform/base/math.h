@@ -94,6 +94,14 @@ struct Mathf {
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float Repeat(float t, float length);
+    // The shortest signed turn from one angle to another, in -180..180 degrees.
+    static float DeltaAngle(float current, float target);
+    // Eases towards the target like a critically damped spring, without passing it; `velocity` carries the
+    // spring's speed from call to call. No speed limit.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+    // The same for angles in degrees, the short way round.
+    static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
+                                 float deltaTime);
 };
 
 }  // namespace fern::platform

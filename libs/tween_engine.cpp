@@ -1,0 +1,390 @@
+#include "libs/tween_engine.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "libs/tween_keys.h"
+#include "libs/tween_text.h"
+#include "platform/base/log.h"
+#include "platform/objects/engine.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/time/time.h"
+
+namespace fern::libs {
+
+using platform::GameObject;
+using platform::Log;
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kFamilies = {
+    TweenFamilies::plainValue, TweenFamilies::tint,  TweenFamilies::sound,  TweenFamilies::travel,
+    TweenFamilies::size,       TweenFamilies::spin,  TweenFamilies::jitter, TweenFamilies::jolt,
+    TweenFamilies::face,       TweenFamilies::chime,
+};
+
+// A fresh 64-bit value per call from the engine's own sequence (splitmix64), so ids neither read the clock
+// nor take draws from the game's random numbers.
+std::uint64_t NextIdBits(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// An enumeration key: its own kind as it is, a member name in any case, else the fallback with a warning.
+template <class Kind>
+Kind ReadKind(const TweenArgs& args, std::string_view key, Kind fallback,
+              std::optional<Kind> (*parse)(std::string_view)) {
+    const TweenValue* value = args.Find(key);
+    if (!value) return fallback;
+    if (const Kind* kind = value->GetIf<Kind>()) return *kind;
+    if (const std::string* text = value->GetIf<std::string>())
+        if (const std::optional<Kind> parsed = parse(*text)) return *parsed;
+    Log::Warning("Tween: '" + std::string(key) + "' names no member; the default is used");
+    return fallback;
+}
+
+}  // namespace
+
+// ---- process-wide state and the launch pipeline ------------------------------------------------------
+
+GameObject* TweenEngine::fadeLayer() {
+    return fadeLayer_.get();
+}
+
+void TweenEngine::RestoreProcessStart() {
+    activeTables_.Clear();
+    fadeLayer_.reset();
+    idState_ = 0;
+}
+
+TweenArgs TweenEngine::MakeArgs(std::vector<TweenValue> values) {
+    if (values.size() % 2 != 0) {
+        Log::Error("Tween arguments: keys and values must come in pairs");
+        return nullptr;
+    }
+    TweenArgs table;
+    try {
+        for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+            const std::string* key = values[i].GetIf<std::string>();
+            if (!key) throw TweenArgError("Tween arguments: a key is not a text");
+            table.Add(*key, std::move(values[i + 1]));
+        }
+    } catch (const TweenArgError& error) {
+        Log::Error(error.what());
+        return nullptr;
+    }
+    return table;
+}
+
+TweenArgs TweenEngine::NormaliseArgs(TweenArgs args) {
+    const TweenArgs copy = args.Copy();
+    for (const auto& [key, value] : copy.entries()) {
+        if (const int* whole = value.GetIf<int>()) args.Set(key, static_cast<float>(*whole));
+        if (const double* wide = value.GetIf<double>()) args.Set(key, static_cast<float>(*wide));
+    }
+    TweenArgs result;
+    for (const auto& [key, value] : args.entries())
+        result.Add(TweenText::Lower(key), value);
+    return result;
+}
+
+void TweenEngine::StartTween(GameObject* subject, TweenArgs args) {
+    if (!subject) {
+        Log::Error("Tween: no object to tween; nothing starts");
+        return;
+    }
+    if (const TweenValue* id = args.Find(TweenKeys::tweenId); id && !id->Holds<std::string>()) {
+        Log::Error("Tween: the tween id is not a text; nothing starts");
+        return;
+    }
+    if (!args.Has(TweenKeys::tweenId)) args.Set(TweenKeys::tweenId, GenerateTweenId());
+    if (!args.Has(TweenKeys::subject)) args.Set(TweenKeys::subject, subject);
+    activeTables_.PushFront(args, args.Get<std::string>(TweenKeys::tweenId));
+    subject->AddComponent<TweenEngine>();
+}
+
+std::string TweenEngine::GenerateTweenId() {
+    const std::uint64_t high = NextIdBits(idState_);
+    const std::uint64_t low = NextIdBits(idState_);
+    // Version 4, variant 1, as a random GUID reads.
+    const auto part = [](std::uint64_t bits, int shift, std::uint64_t mask) {
+        return static_cast<unsigned long long>((bits >> shift) & mask);
+    };
+    char text[64];
+    std::snprintf(text, sizeof text, "%08llx-%04llx-4%03llx-%04llx-%012llx", part(high, 32, 0xFFFFFFFFull),
+                  part(high, 16, 0xFFFFull), part(high, 0, 0xFFFull), part(low, 48, 0x3FFFull) | 0x8000ull,
+                  part(low, 0, 0xFFFFFFFFFFFFull));
+    return text;
+}
+
+int TweenEngine::FamilyIndex(std::string_view familyName) {
+    for (std::size_t i = 0; i < kFamilies.size(); ++i)
+        if (kFamilies[i] == familyName) return static_cast<int>(i);
+    return -1;
+}
+
+// ---- engine messages ---------------------------------------------------------------------------------
+
+template <class F>
+void TweenEngine::Guarded(std::string_view what, F&& body) {
+    try {
+        body();
+    } catch (const TweenArgError& error) {
+        Log::Error("Tween " + std::string(what) + " on '" + name() + "': " + error.what() +
+                   "; the tween is removed");
+        RemoveAndDestroy();
+    }
+}
+
+void TweenEngine::RegisterMethods(platform::MethodTable& table) {
+    table.Coroutine(std::string(waitRoutineName), &TweenEngine::WaitRoutine);
+    table.Coroutine(std::string(repeatRoutineName), &TweenEngine::RepeatRoutine);
+}
+
+void TweenEngine::Awake() {
+    cachedTransform = transform();
+    Guarded("set-up", [this] { ReadArgs(); });
+    realTimeMark = platform::Time::realtimeSinceStartup();
+}
+
+void TweenEngine::ReadArgs() {
+    for (const TweenArgs& table : activeTables_) {
+        const TweenValue* owner = table.Find(TweenKeys::subject);
+        const auto* object = owner ? owner->GetIf<platform::Ref<GameObject>>() : nullptr;
+        if (object && object->get() == gameObject()) {
+            args = table;
+            break;
+        }
+    }
+    if (!args) throw TweenArgError("no active table names this object as its subject");
+    tweenId = args.GetOr<std::string>(TweenKeys::tweenId, {});
+    family = args.GetOr<std::string>(TweenKeys::family, {});
+    label = args.GetOr<std::string>(TweenKeys::label, {});
+    variant = args.GetOr<std::string>(TweenKeys::variant, {});
+    duration = args.GetOr(TweenKeys::duration, TweenDefaults::duration);
+    rigidBodyDriven = GetComponent<platform::Rigidbody>() != nullptr;
+    wait = args.GetOr(TweenKeys::wait, TweenDefaults::wait);
+    shaderColour = ReadKind(args, TweenKeys::shaderColour, TweenDefaults::shaderColour,
+                            &TweenKindNames::ParseColorProperty);
+    repeat = ReadKind(args, TweenKeys::repeat, TweenLoopKind::Once, &TweenKindNames::ParseLoop);
+    curve = ReadKind(args, TweenKeys::curve, TweenDefaults::curve, &TweenKindNames::ParseEase);
+    coords = ReadKind(args, TweenKeys::coords, TweenDefaults::coords, &TweenKindNames::ParseSpace);
+    useLocal = args.GetOr(TweenKeys::useLocal, TweenDefaults::useLocal);
+    unscaled = args.GetOr(TweenKeys::unscaled, TweenDefaults::unscaled);
+    SelectEaseFunction();
+}
+
+void TweenEngine::SelectEaseFunction() {
+    if (TweenEaseFunction selected = TweenCurves::ForKind(curve)) easeFunction = selected;
+}
+
+void TweenEngine::Start() {
+    if (!args || IsDestroyPending()) return;
+    if (wait > 0.0f) {
+        // The delay routine begins the pass when it has waited.
+        resumeAfterWait = true;
+        StartCoroutine(waitRoutineName);
+        return;
+    }
+    Guarded("start", [this] { BeginPass(); });
+}
+
+platform::Routine TweenEngine::WaitRoutine() {
+    waitStartedAt = platform::Time::time();
+    co_await platform::WaitForSeconds(wait);
+    if (resumeAfterWait) {
+        resumeAfterWait = false;
+        Guarded("start", [this] { BeginPass(); });
+    }
+}
+
+void TweenEngine::BeginPass() {
+    SendCallback(TweenKeys::onBegin);
+    if (!restarting) {
+        DropDuplicates();
+        PrepareTargets();
+    }
+    if (!applyStep) return;
+    if (family == TweenFamilies::chime) {
+        if (platform::AudioSource* source = soundSource.get()) source->PlayOneShot(source->clip);
+    }
+    running = true;
+}
+
+void TweenEngine::DropDuplicates() {
+    for (TweenEngine* other : gameObject()->GetComponents<TweenEngine>()) {
+        if (other->family == TweenFamilies::plainValue) return;
+        if (!other->running || other->family != family) continue;
+        if (other->variant != variant) return;
+        if (other->args.Count() != args.Count()) {
+            other->PutBackToStart();
+            other->RemoveAndDestroy();
+            return;
+        }
+        for (const auto& [key, value] : args.entries()) {
+            const TweenValue* theirs = other->args.Find(key);
+            if (!theirs || (!(*theirs == value) && key != TweenKeys::tweenId)) {
+                other->PutBackToStart();
+                other->RemoveAndDestroy();
+                return;
+            }
+        }
+        RemoveAndDestroy();
+    }
+}
+
+// A shake that gives way to a newer one first puts its subject back where it started, so overlapping shakes
+// never leave the subject off its place.
+void TweenEngine::PutBackToStart() {
+    if (family != TweenFamilies::jitter || triples.empty()) return;
+    if (variant == TweenVariants::place) {
+        SetPosition(triples[0]);
+    } else if (variant == TweenVariants::size) {
+        Subject().SetLocalScale(triples[0]);
+    } else if (variant == TweenVariants::turn) {
+        Subject().SetEulerAngles(triples[0]);
+    }
+}
+
+bool TweenEngine::Steps() const {
+    return running && !IsDestroyPending() && !gameObject()->IsDestroyPending();
+}
+
+void TweenEngine::StepOrComplete() {
+    const bool unfinished = reversed ? fraction > 0.0f : fraction < 1.0f;
+    if (unfinished) {
+        StepTween();
+    } else {
+        CompleteTween();
+    }
+}
+
+void TweenEngine::Update() {
+    if (!Steps() || rigidBodyDriven) return;
+    Guarded("step", [this] { StepOrComplete(); });
+}
+
+void TweenEngine::FixedUpdate() {
+    if (!Steps() || !rigidBodyDriven) return;
+    Guarded("step", [this] { StepOrComplete(); });
+}
+
+void TweenEngine::StepTween() {
+    (this->*applyStep)();
+    SendCallback(TweenKeys::onStep);
+    AdvanceFraction();
+}
+
+void TweenEngine::AdvanceFraction() {
+    const float step =
+        unscaled ? platform::Time::realtimeSinceStartup() - realTimeMark : platform::Time::deltaTime();
+    elapsed += step;
+    fraction = reversed ? 1.0f - elapsed / duration : elapsed / duration;
+    realTimeMark = platform::Time::realtimeSinceStartup();
+}
+
+void TweenEngine::CompleteTween() {
+    running = false;
+    fraction = fraction > 0.5f ? 1.0f : 0.0f;
+    (this->*applyStep)();
+    if (family == TweenFamilies::plainValue) SendCallback(TweenKeys::onStep);
+    if (repeat != TweenLoopKind::Once) {
+        NextPass();
+    } else {
+        RemoveAndDestroy();
+    }
+    SendCallback(TweenKeys::onEnd);
+}
+
+void TweenEngine::NextPass() {
+    switch (repeat) {
+        case TweenLoopKind::Restart:
+            elapsed = 0.0f;
+            fraction = 0.0f;
+            (this->*applyStep)();
+            StartCoroutine(repeatRoutineName);
+            break;
+        case TweenLoopKind::BackAndForth:
+            reversed = !reversed;
+            elapsed = 0.0f;
+            StartCoroutine(repeatRoutineName);
+            break;
+        case TweenLoopKind::Once:
+            break;
+    }
+}
+
+platform::Routine TweenEngine::RepeatRoutine() {
+    if (wait > 0.0f) {
+        waitStartedAt = platform::Time::time();
+        co_await platform::WaitForSeconds(wait);
+    }
+    restarting = true;
+    Guarded("pass", [this] { BeginPass(); });
+}
+
+void TweenEngine::LateUpdate() {
+    if (!Steps() || !args.Has(TweenKeys::facing)) return;
+    if (family != TweenFamilies::travel && family != TweenFamilies::jitter && family != TweenFamilies::jolt)
+        return;
+    Guarded("look", [this] { FaceUpdate(gameObject(), args); });
+}
+
+void TweenEngine::OnEnable() {
+    if (!paused) return;
+    paused = false;
+    if (wait > 0.0f) {
+        resumeAfterWait = true;
+        RestartWait();
+    }
+}
+
+void TweenEngine::RestartWait() {
+    StartCoroutine(waitRoutineName);
+}
+
+// Only a delay still being waited is shortened: a running pass has no delay left to keep.
+void TweenEngine::PauseTween() {
+    if (wait > 0.0f && !running) {
+        wait -= platform::Time::time() - waitStartedAt;
+        StopCoroutine(waitRoutineName);
+    }
+    paused = true;
+    SetEnabled(false);
+}
+
+void TweenEngine::ResumeTween() {
+    SetEnabled(true);
+}
+
+void TweenEngine::SendCallback(std::string_view key) {
+    const TweenValue* method = args.Find(key);
+    if (!method || args.Has(TweenKeys::childCopy)) return;
+    const std::string base(key);
+    GameObject* receiver = gameObject();
+    if (const auto* named =
+            args.GetIfPresent<platform::Ref<GameObject>>(base + std::string(TweenKeys::receiverSuffix)))
+        receiver = named->get();
+    const std::string* methodName = method->GetIf<std::string>();
+    if (!methodName) {
+        Log::Error("Tween: the callback '" + base + "' is not a method name; the tween is removed");
+        RemoveAndDestroy();
+        return;
+    }
+    if (!receiver) return;
+    const TweenValue* argument = args.Find(base + std::string(TweenKeys::argSuffix));
+    if (!argument || argument->IsNull()) {
+        receiver->SendMessage(*methodName);
+    } else {
+        receiver->SendMessage(*methodName, argument->ToMessageArgument());
+    }
+}
+
+void TweenEngine::RemoveAndDestroy() {
+    activeTables_.RemoveFirstWithId(tweenId);
+    platform::Destroy(this);
+}
+
+}  // namespace fern::libs
