@@ -181,12 +181,14 @@ void TweenEngine::SelectEaseFunction() {
 }
 
 void TweenEngine::Start() {
-    if (!args || IsDestroyPending()) return;
+    if (args) StartCoroutine(StartRoutine());
+}
+
+// A delay stopped by a pause never lets this go on: the resumed delay begins the pass instead.
+platform::Routine TweenEngine::StartRoutine() {
     if (wait > 0.0f) {
-        // The delay routine begins the pass when it has waited.
-        resumeAfterWait = true;
-        StartCoroutine(waitRoutineName);
-        return;
+        const platform::RoutineHandle delay = StartCoroutine(waitRoutineName);
+        co_await delay;
     }
     Guarded("start", [this] { BeginPass(); });
 }

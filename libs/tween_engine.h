@@ -131,6 +131,7 @@ public:
     void PauseTween();
     void ResumeTween();
 
+    platform::Routine StartRoutine();
     platform::Routine WaitRoutine();
     platform::Routine RepeatRoutine();
 

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/guarded.h"
 #include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/physics2d/physics_2d.h"
 #include "platform/services/services.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -20,6 +21,7 @@ struct KitStep {
 
 // In frame order.
 constexpr KitStep kKitSteps[] = {
+    {KitPhase::Physics, "Rigid-body moves", &Rigidbody::Simulate},
     {KitPhase::Physics, "Physics step", &Physics2D::Simulate},
     {KitPhase::Services, "Service answers", &Services::DeliverPending},
     {KitPhase::PointerInput, "Pointer input", &Input::RunPointerPhase},

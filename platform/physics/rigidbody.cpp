@@ -6,12 +6,6 @@
 
 namespace fern::platform {
 
-namespace {
-
-const bool registered = (Engine::RegisterKit(KitPhase::Physics, &Rigidbody::Simulate), true);
-
-}  // namespace
-
 Vector3 Rigidbody::position() const {
     return transform()->position();
 }

@@ -1,0 +1,258 @@
+#include "libs/tween_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "libs/tween_keys.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/time/time.h"
+#include "tests/libs/tween_test_support.h"
+
+namespace fern::libs {
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+
+class TweenEngineTest : public test::TweenTest {
+protected:
+    // A value tween from 0 to 10 over 1 s on a straight line, reporting to the subject's recorder.
+    TweenArgs ValueArgs(std::vector<TweenValue> extra = {}) {
+        std::vector<TweenValue> values = {
+            "origin",  0,         "goal",    10,      "duration", 1.0f,    "onstep",
+            "OnValue", "onbegin", "OnBegin", "onend", "OnEnd",    "curve", TweenEaseKind::Linear};
+        values.insert(values.end(), extra.begin(), extra.end());
+        return TweenEngine::MakeArgs(values);
+    }
+};
+
+TEST_F(TweenEngineTest, ValueTweenReportsEveryStepAndTheExactEnd) {
+    GameObject* subject = Subject();
+    TweenEngine::TweenValueWithArgs(subject, ValueArgs());
+    EXPECT_EQ(subject->GetComponent<TweenEngine>()->variant, "scalar");
+    ASSERT_TRUE(RunUntilIdle(subject));
+    EXPECT_EQ(recorder().values, (std::vector<float>{0.0f, 2.5f, 5.0f, 7.5f, 10.0f}));
+    EXPECT_EQ(recorder().events, (std::vector<std::string>{"begin@0.250000", "end@1.250000"}));
+    EXPECT_EQ(TweenEngine::CountTweens(), 0);
+}
+
+TEST_F(TweenEngineTest, ValueTweenWithoutItsKeysStartsNothing) {
+    GameObject* subject = Subject();
+    TweenEngine::TweenValueWithArgs(subject, TweenEngine::MakeArgs({"origin", 0, "goal", 1}));
+    TweenEngine::TweenValueWithArgs(subject,
+                                    TweenEngine::MakeArgs({"origin", "a", "goal", "b", "onstep", "OnValue"}));
+    EXPECT_EQ(TweenEngine::CountTweens(), 0);
+    EXPECT_EQ(log().Count("nothing starts"), 2);
+}
+
+struct LoopCase {
+    TweenLoopKind repeat;
+    std::vector<float> firstTwoPasses;
+    std::vector<std::string> events;
+};
+
+TEST_F(TweenEngineTest, LoopsRunTheirPassesWithTheDelayBeforeEach) {
+    const LoopCase cases[] = {
+        {TweenLoopKind::Once, {0.0f, 2.5f, 5.0f, 7.5f, 10.0f}, {"begin@0.750000", "end@2.000000"}},
+        {TweenLoopKind::Restart,
+         {0.0f, 2.5f, 5.0f, 7.5f, 10.0f, 0.0f, 2.5f, 5.0f, 7.5f, 10.0f},
+         {"begin@0.750000", "end@2.000000", "begin@2.500000", "end@3.750000"}},
+        {TweenLoopKind::BackAndForth,
+         {0.0f, 2.5f, 5.0f, 7.5f, 10.0f, 10.0f, 7.5f, 5.0f, 2.5f, 0.0f},
+         {"begin@0.750000", "end@2.000000", "begin@2.500000", "end@3.750000"}},
+    };
+    for (const LoopCase& c : cases) {
+        SCOPED_TRACE(std::string(TweenKindNames::Name(c.repeat)));
+        RestartEngine();
+        GameObject* subject = Subject();
+        // The delay starts with the first frame (0.25 s) and comes again after every pass.
+        TweenEngine::TweenValueWithArgs(subject, ValueArgs({"wait", 0.5f, "repeat", c.repeat}));
+        RunSeconds(4.0f, test::kFrame);
+        std::vector<float> values = recorder().values;
+        values.resize(std::min(values.size(), c.firstTwoPasses.size()));
+        EXPECT_EQ(values, c.firstTwoPasses);
+        std::vector<std::string> events = recorder().events;
+        events.resize(std::min(events.size(), c.events.size()));
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(TweenEngine::CountTweens(subject), c.repeat == TweenLoopKind::Once ? 0 : 1);
+    }
+}
+
+TEST_F(TweenEngineTest, SameRequestTwiceRunsOnceAndAChangedOneReplacesTheRunningOne) {
+    GameObject* subject = Subject();
+    TweenEngine::TravelTo(subject, Vector3(4.0f, 0.0f, 0.0f), 1.0f);
+    Frames(2);
+    TweenEngine::TravelTo(subject, Vector3(4.0f, 0.0f, 0.0f), 1.0f);
+    Frames(1);
+    EXPECT_EQ(TweenEngine::CountTweens(subject), 1);
+    EXPECT_EQ(TweenEngine::CountTweens(), 1);
+
+    TweenEngine::TravelTo(subject, Vector3(-4.0f, 0.0f, 0.0f), 1.0f);
+    Frames(1);
+    EXPECT_EQ(TweenEngine::CountTweens(subject), 1);
+    ASSERT_TRUE(RunUntilIdle(subject));
+    EXPECT_EQ(subject->transform()->position(), Vector3(-4.0f, 0.0f, 0.0f));
+}
+
+TEST_F(TweenEngineTest, PauseDuringTheDelayKeepsTheRestOfItForTheResume) {
+    GameObject* subject = Subject();
+    TweenEngine::TravelToWithArgs(
+        subject, TweenEngine::MakeArgs({"place", Vector3(1.0f, 0.0f, 0.0f), "duration", 1.0f, "wait", 1.0f,
+                                        "curve", "Linear"}));
+    RunSeconds(0.5f, test::kFrame);
+    TweenEngine* tween = subject->GetComponent<TweenEngine>();
+    const float startedAt = tween->waitStartedAt;
+    TweenEngine::PauseTweens(subject);
+    EXPECT_FLOAT_EQ(tween->wait, 1.0f - (platform::Time::time() - startedAt));
+    const float left = tween->wait;
+    RunSeconds(2.0f, test::kFrame);
+    EXPECT_FALSE(tween->running);
+    EXPECT_EQ(subject->transform()->position(), Vector3::zero());
+
+    TweenEngine::ResumeTweens(subject);
+    const float resumedAt = platform::Time::time();
+    ASSERT_TRUE(RunUntil([tween] { return tween->running; }, 100, test::kFrame));
+    EXPECT_GE(platform::Time::time() - resumedAt, left);
+    ASSERT_TRUE(RunUntilIdle(subject));
+    EXPECT_EQ(subject->transform()->position(), Vector3(1.0f, 0.0f, 0.0f));
+}
+
+TEST_F(TweenEngineTest, PausedRunningTweenFreezesAndGoesOnFromTheSameFraction) {
+    GameObject* subject = Subject();
+    TweenEngine::TravelToWithArgs(
+        subject, TweenEngine::MakeArgs({"place", Vector3(4.0f, 0.0f, 0.0f), "curve", "Linear"}));
+    Frames(3);
+    TweenEngine::PauseTweens(subject);
+    const Vector3 frozen = subject->transform()->position();
+    Frames(8);
+    EXPECT_EQ(subject->transform()->position(), frozen);
+    TweenEngine::ResumeTweens(subject);
+    Frames(1);
+    EXPECT_EQ(subject->transform()->position(), Vector3(frozen.x + 1.0f, 0.0f, 0.0f));
+}
+
+TEST_F(TweenEngineTest, StopByLabelAndByKindFilter) {
+    GameObject* a = Subject("A");
+    GameObject* b = Subject("B");
+    GameObject* c = Subject("C");
+    TweenEngine::TravelToWithArgs(
+        a, TweenEngine::MakeArgs({"place", Vector3(1.0f, 0.0f, 0.0f), "label", "Walk"}));
+    TweenEngine::TravelOffsetWithArgs(
+        b, TweenEngine::MakeArgs({"delta", Vector3(1.0f, 0.0f, 0.0f), "label", "walk"}));
+    TweenEngine::SizeTo(c, Vector3(2.0f, 2.0f, 2.0f), 1.0f);
+    EXPECT_EQ(TweenEngine::CountTweens("travel"), 2);
+    EXPECT_EQ(TweenEngine::CountTweens("TRAVELgoal"), 1);
+    EXPECT_EQ(TweenEngine::CountTweens(b, "traveloffset"), 1);
+    EXPECT_EQ(TweenEngine::CountTweens("travelgoalandmore"), 0);
+
+    TweenEngine::StopByLabel("WALK");
+    Step(test::kFrame);
+    EXPECT_EQ(TweenEngine::CountTweens(), 3);
+    TweenEngine::StopByLabel("walk");
+    Step(test::kFrame);
+    EXPECT_EQ(TweenEngine::CountTweens(b), 0);
+    TweenEngine::StopTweens("size");
+    Step(test::kFrame);
+    EXPECT_EQ(TweenEngine::CountTweens(c), 0);
+    EXPECT_EQ(TweenEngine::CountTweens(), 1);
+    TweenEngine::StopTweens();
+    Step(test::kFrame);
+    EXPECT_EQ(TweenEngine::CountTweens(), 0);
+    EXPECT_EQ(TweenEngine::CountTweens(a), 0);
+}
+
+TEST_F(TweenEngineTest, PunchRunsWithoutACurveAndEndsWhereItStarted) {
+    GameObject* subject = Subject();
+    subject->transform()->SetPosition({1.0f, 1.0f, 1.0f});
+    TweenEngine::JoltWithArgs(subject,
+                              TweenEngine::MakeArgs({"delta", Vector3(1.0f, 0.0f, 0.0f), "curve", "Linear"}));
+    EXPECT_EQ(subject->GetComponent<TweenEngine>()->curve, TweenEaseKind::NoCurve);
+    Frames(2);
+    EXPECT_NE(subject->transform()->position(), Vector3(1.0f, 1.0f, 1.0f));
+    ASSERT_TRUE(RunUntilIdle(subject));
+    EXPECT_NEAR(subject->transform()->position().x, 1.0f, 1e-5f);
+    EXPECT_EQ(subject->transform()->position().y, 1.0f);
+}
+
+TEST_F(TweenEngineTest, SubjectWithARigidBodyMovesOnlyThroughItAtTheFixedStep) {
+    GameObject* subject = Subject();
+    subject->AddComponent<platform::Rigidbody>();
+    TweenEngine::TravelTo(subject, Vector3(2.0f, 0.0f, 0.0f), 0.5f);
+    EXPECT_TRUE(subject->GetComponent<TweenEngine>()->rigidBodyDriven);
+    ASSERT_TRUE(RunUntilIdle(subject, 400));
+    Step(test::kFrame);
+    EXPECT_EQ(subject->transform()->position(), Vector3(2.0f, 0.0f, 0.0f));
+}
+
+TEST_F(TweenEngineTest, UnscaledTweenRunsWhileTheGameIsFrozen) {
+    GameObject* subject = Subject();
+    platform::Time::SetTimeScale(0.0f);
+    TweenEngine::TravelToWithArgs(
+        subject, TweenEngine::MakeArgs({"place", Vector3(1.0f, 0.0f, 0.0f), "unscaled", true}));
+    ASSERT_TRUE(RunUntilIdle(subject));
+    EXPECT_EQ(subject->transform()->position(), Vector3(1.0f, 0.0f, 0.0f));
+    platform::Time::SetTimeScale(1.0f);
+}
+
+// A component earlier in the frame destroys the subject; the tween must not step it again.
+class Destroyer : public platform::Behaviour {
+public:
+    platform::Ref<GameObject> victim;
+    void Update() override {
+        if (victim) platform::Destroy(victim.get());
+    }
+};
+
+TEST_F(TweenEngineTest, TweenOfAnObjectBeingDestroyedGetsNoFurtherStep) {
+    auto* destroyer = MakeComponent<Destroyer>("Destroyer");
+    GameObject* subject = Subject();
+    TweenEngine::TweenValueWithArgs(subject, ValueArgs());
+    Frames(2);
+    const std::size_t reported = recorder().values.size();
+    destroyer->victim = subject;
+    Frames(1);
+    EXPECT_EQ(recorder().values.size(), reported);
+}
+
+TEST_F(TweenEngineTest, BadInputIsLoggedAndStartsNoTween) {
+    TweenEngine::Shake(nullptr, Vector3(1.0f, 1.0f, 0.0f), 1.0f);
+    EXPECT_TRUE(log().Contains("no object to tween"));
+
+    GameObject* subject = Subject();
+    TweenEngine::ShakeWithArgs(subject, TweenEngine::MakeArgs({"delta", 0.5f}));
+    Frames(1);
+    EXPECT_TRUE(log().Contains("holds a float where a Vector3 is needed"));
+
+    TweenEngine::TravelToWithArgs(
+        subject, TweenEngine::MakeArgs({"place", Vector3(1.0f, 0.0f, 0.0f), "onstep", 3.0f}));
+    Frames(2);
+    EXPECT_TRUE(log().Contains("not a method name"));
+
+    TweenEngine::StartTween(subject, TweenEngine::MakeArgs({"family", "wobble"}));
+    Frames(1);
+    EXPECT_TRUE(log().Contains("unknown family"));
+
+    subject->AddComponent<TweenEngine>();
+    EXPECT_TRUE(log().Contains("no active table names this object"));
+    Frames(1);
+    EXPECT_EQ(TweenEngine::CountTweens(subject), 0);
+    EXPECT_EQ(TweenEngine::CountTweens(), 0);
+}
+
+TEST_F(TweenEngineTest, RateSetsTheDurationAndANonPositiveRateIsIgnored) {
+    GameObject* subject = Subject();
+    TweenEngine::TravelToWithArgs(
+        subject, TweenEngine::MakeArgs({"place", Vector3(3.0f, 4.0f, 0.0f), "rate", 2, "duration", 9}));
+    GameObject* other = Subject("Other");
+    TweenEngine::TravelToWithArgs(
+        other, TweenEngine::MakeArgs({"place", Vector3(3.0f, 4.0f, 0.0f), "rate", 0, "duration", 9}));
+    Frames(1);
+    EXPECT_EQ(subject->GetComponent<TweenEngine>()->duration, 2.5f);
+    EXPECT_EQ(other->GetComponent<TweenEngine>()->duration, 9.0f);
+    EXPECT_TRUE(log().Contains("rate of zero or less"));
+}
+
+}  // namespace
+}  // namespace fern::libs
