@@ -117,7 +117,7 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             if (!ParseFrameTime(value, options.frameTime))
                 return {std::nullopt, "--frame-time takes seconds above 0 and at most 10"};
         } else if (arg == "--language") {
-            auto language = platform::ParseSystemLanguage(value);
+            auto language = platform::ParseEnum<platform::SystemLanguage>(value);
             if (!language)
                 return {std::nullopt,
                         "--language takes an engine language name such as English or ChineseSimplified"};
@@ -192,7 +192,7 @@ int Runner::Run(const RunnerOptions& options) {
     const bool quiet = options.quiet;
     platform::Log::SetSink([quiet](platform::LogLevel level, std::string_view text) {
         if (quiet && level == platform::LogLevel::Info) return;
-        std::cout << '[' << platform::LogLevelName(level) << "] " << text << '\n';
+        std::cout << '[' << platform::EnumName(level) << "] " << text << '\n';
     });
 
     std::optional<InputScript> script;

@@ -12,9 +12,9 @@ using platform::Application;
 
 void BootReport::Start() {
     platform::Log::Info("Boot: scene " + platform::SceneManager::GetActiveSceneName() + ", language " +
-                        std::string(platform::SystemLanguageName(Application::systemLanguage())) +
-                        ", platform " + std::string(platform::RuntimePlatformName(Application::platform())) +
-                        ", screen " + std::to_string(platform::Screen::width()) + "x" +
+                        std::string(platform::EnumName(Application::systemLanguage())) + ", platform " +
+                        std::string(platform::EnumName(Application::platform())) + ", screen " +
+                        std::to_string(platform::Screen::width()) + "x" +
                         std::to_string(platform::Screen::height()));
 }
 

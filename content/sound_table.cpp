@@ -33,9 +33,8 @@ void SoundTable::RegisterAll() {
     RegisterMusic(core::Keys::homeMusicClip, 96.0f);
     RegisterMusic(teamViewMusic, 64.0f);
     RegisterMusic(victoryMusic, 8.0f);
-    for (core::StageMusic music :
-         {core::StageMusic::BattleTheme1, core::StageMusic::BattleTheme2, core::StageMusic::BattleTheme3})
-        RegisterMusic(core::StageMusicName(music), 120.0f);
+    for (const auto& music : platform::EnumNames<core::StageMusic>::members())
+        RegisterMusic(music.name, 120.0f);
 }
 
 }  // namespace fern::content

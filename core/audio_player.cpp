@@ -72,7 +72,7 @@ void AudioPlayer::StartSceneMusic() {
             platform::Log::Warning("AudioPlayer: no stage chosen, so no battle music");
             return;
         }
-        battleMusicSource->clip = LoadMusic(StageMusicName(GameState::currentStage->music));
+        battleMusicSource->clip = LoadMusic(platform::EnumName(GameState::currentStage->music));
         battleMusicSource->volume = battleMusicSource->volume * AudioHub::musicVolume;
         battleMusicSource->Play();
     }

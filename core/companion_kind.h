@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "platform/base/enum_names.h"
 
 namespace fern::core {
 
@@ -18,7 +18,17 @@ enum class CompanionKind {
 
 inline constexpr int companionKindCount = 7;
 
-// The member name; empty for a value that is no member.
-std::string_view CompanionKindName(CompanionKind kind);
+constexpr auto EnumNamesOf(CompanionKind) {
+    return platform::MakeEnumTable<CompanionKind>({
+        {CompanionKind::None, "None"},
+        {CompanionKind::Companion1, "Companion1"},
+        {CompanionKind::Companion2, "Companion2"},
+        {CompanionKind::Companion3, "Companion3"},
+        {CompanionKind::Companion4, "Companion4"},
+        {CompanionKind::Companion5, "Companion5"},
+        {CompanionKind::Companion6, "Companion6"},
+        {CompanionKind::Companion7, "Companion7"},
+    });
+}
 
 }  // namespace fern::core

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "platform/base/enum_names.h"
 
 namespace fern::core {
 
@@ -17,7 +17,16 @@ enum class HeroSavedValue {
     UnspentPoints = 6,
 };
 
-// The member name; empty for a value that is no member.
-std::string_view HeroSavedValueName(HeroSavedValue value);
+constexpr auto EnumNamesOf(HeroSavedValue) {
+    return platform::MakeEnumTable<HeroSavedValue>({
+        {HeroSavedValue::LevelIndex, "LevelIndex"},
+        {HeroSavedValue::Experience, "Experience"},
+        {HeroSavedValue::SpentStrength, "SpentStrength"},
+        {HeroSavedValue::SpentAgility, "SpentAgility"},
+        {HeroSavedValue::SpentIntellect, "SpentIntellect"},
+        {HeroSavedValue::SpentVitality, "SpentVitality"},
+        {HeroSavedValue::UnspentPoints, "UnspentPoints"},
+    });
+}
 
 }  // namespace fern::core

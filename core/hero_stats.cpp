@@ -44,11 +44,11 @@ int Sum(int a, int b) {
 }
 
 bool IsKnownKind(int heroKind) {
-    return !HeroTypeName(static_cast<HeroType>(heroKind)).empty();
+    return platform::EnumNames<HeroType>::Has(static_cast<HeroType>(heroKind));
 }
 
 std::string SavedKey(int heroKind, HeroSavedValue index) {
-    if (!IsKnownKind(heroKind) || HeroSavedValueName(index).empty()) return {};
+    if (!IsKnownKind(heroKind) || !platform::EnumNames<HeroSavedValue>::Has(index)) return {};
     return Keys::HeroSaved(static_cast<HeroType>(heroKind), index);
 }
 
@@ -370,7 +370,7 @@ bool HeroStats::IsUnlocked() const {
 void HeroStats::Unlock() {
     if (!HasKnownKind("nothing unlocked")) return;
     PlayerPrefs::SetInt(Keys::HeroRecruited(static_cast<HeroType>(heroType)), 1);
-    platform::Log::Info("Hero unlocked: " + std::string(HeroTypeName(static_cast<HeroType>(heroType))));
+    platform::Log::Info("Hero unlocked: " + std::string(platform::EnumName(static_cast<HeroType>(heroType))));
     Recalculate();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "platform/base/enum_names.h"
 
 namespace fern::core {
 
@@ -8,7 +8,13 @@ namespace fern::core {
 // heroes' preference keys. 0 is used as "no hero" where a signal needs one.
 enum class HeroType { Hero1 = 1, Hero2 = 2, Hero3 = 3, Hero4 = 4 };
 
-// The member name; empty for a value that is no member.
-std::string_view HeroTypeName(HeroType kind);
+constexpr auto EnumNamesOf(HeroType) {
+    return platform::MakeEnumTable<HeroType>({
+        {HeroType::Hero1, "Hero1"},
+        {HeroType::Hero2, "Hero2"},
+        {HeroType::Hero3, "Hero3"},
+        {HeroType::Hero4, "Hero4"},
+    });
+}
 
 }  // namespace fern::core

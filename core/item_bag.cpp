@@ -13,7 +13,7 @@ namespace fern::core {
 namespace {
 
 bool IsKnown(ItemKind kind, std::string_view action) {
-    if (!ItemKindName(kind).empty()) return true;
+    if (platform::EnumNames<ItemKind>::Has(kind)) return true;
     platform::Log::Warning("ItemBag: no item kind " + std::to_string(static_cast<int>(kind)) + "; " +
                            std::string(action));
     return false;

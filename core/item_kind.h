@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "platform/base/enum_names.h"
 
 namespace fern::core {
 
@@ -8,7 +8,14 @@ namespace fern::core {
 // key of that kind's count.
 enum class ItemKind { HealSmall = 0, HealMedium = 1, HealLarge = 2, RageFill = 3, Revive = 4 };
 
-// The member name; empty for a value that is no member.
-std::string_view ItemKindName(ItemKind kind);
+constexpr auto EnumNamesOf(ItemKind) {
+    return platform::MakeEnumTable<ItemKind>({
+        {ItemKind::HealSmall, "HealSmall"},
+        {ItemKind::HealMedium, "HealMedium"},
+        {ItemKind::HealLarge, "HealLarge"},
+        {ItemKind::RageFill, "RageFill"},
+        {ItemKind::Revive, "Revive"},
+    });
+}
 
 }  // namespace fern::core

@@ -16,11 +16,11 @@ std::string Keys::NumberBetween(std::string_view before, int number, std::string
 }
 
 std::string Keys::ItemCount(ItemKind kind) {
-    return std::string(ItemKindName(kind));
+    return std::string(platform::EnumName(kind));
 }
 
 std::string Keys::HeroSkillChoice(HeroType kind) {
-    return NameThenText(HeroTypeName(kind), heroSkillChoiceSuffix);
+    return NameThenText(platform::EnumName(kind), heroSkillChoiceSuffix);
 }
 
 std::string Keys::Attempts(std::string_view objectName) {
@@ -41,15 +41,15 @@ std::string Keys::StageRecordCleared(int number, int level) {
 }
 
 std::string Keys::HeroSaved(HeroType kind, HeroSavedValue value) {
-    return NameThenText(HeroTypeName(kind), HeroSavedValueName(value));
+    return NameThenText(platform::EnumName(kind), platform::EnumName(value));
 }
 
 std::string Keys::HeroRecruited(HeroType kind) {
-    return NameThenText(HeroTypeName(kind), heroRecruitedSuffix);
+    return NameThenText(platform::EnumName(kind), heroRecruitedSuffix);
 }
 
 std::string Keys::Skill(HeroType kind, SkillSlot slot) {
-    return NameThenText(HeroTypeName(kind), SkillSlotName(slot));
+    return NameThenText(platform::EnumName(kind), platform::EnumName(slot));
 }
 
 std::string Keys::SkillUnlocked(HeroType kind, SkillSlot slot) {
@@ -57,15 +57,15 @@ std::string Keys::SkillUnlocked(HeroType kind, SkillSlot slot) {
 }
 
 std::string Keys::CompanionSlotKind(CompanionSlot slot) {
-    return NameThenText(CompanionSlotName(slot), companionKindSuffix);
+    return NameThenText(platform::EnumName(slot), companionKindSuffix);
 }
 
 std::string Keys::CompanionSlotGrade(CompanionSlot slot) {
-    return NameThenText(CompanionSlotName(slot), companionGradeSuffix);
+    return NameThenText(platform::EnumName(slot), companionGradeSuffix);
 }
 
 std::string Keys::CompanionSlotLevel(CompanionSlot slot) {
-    return NameThenText(CompanionSlotName(slot), companionLevelSuffix);
+    return NameThenText(platform::EnumName(slot), companionLevelSuffix);
 }
 
 }  // namespace fern::core

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "platform/base/enum_names.h"
 
 namespace fern::core {
 
@@ -18,7 +18,17 @@ enum class NoticeKind {
     CompanionSlotsFull = 7,
 };
 
-// The member name; empty for a value that is no member.
-std::string_view NoticeKindName(NoticeKind kind);
+constexpr auto EnumNamesOf(NoticeKind) {
+    return platform::MakeEnumTable<NoticeKind>({
+        {NoticeKind::BagFull, "BagFull"},
+        {NoticeKind::RespecCoinsShort, "RespecCoinsShort"},
+        {NoticeKind::GemsShort, "GemsShort"},
+        {NoticeKind::FormationEmpty, "FormationEmpty"},
+        {NoticeKind::Reserved, "Reserved"},
+        {NoticeKind::TokensShort, "TokensShort"},
+        {NoticeKind::NoNetwork, "NoNetwork"},
+        {NoticeKind::CompanionSlotsFull, "CompanionSlotsFull"},
+    });
+}
 
 }  // namespace fern::core

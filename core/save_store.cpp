@@ -119,7 +119,7 @@ int CapacityLevel() {
 }
 
 bool IsKnown(HeroType kind) {
-    if (!HeroTypeName(kind).empty()) return true;
+    if (platform::EnumNames<HeroType>::Has(kind)) return true;
     Log::Warning("SaveStore: no hero kind " + std::to_string(static_cast<int>(kind)) +
                  "; skill choice left alone");
     return false;

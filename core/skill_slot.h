@@ -1,13 +1,18 @@
 #pragma once
 
-#include <string_view>
+#include "platform/base/enum_names.h"
 
 namespace fern::core {
 
 // The three skill slots of a hero kind; the member names are part of skill keys.
 enum class SkillSlot { Skill1 = 1, Skill2 = 2, Skill3 = 3 };
 
-// The member name; empty for a value that is no member.
-std::string_view SkillSlotName(SkillSlot slot);
+constexpr auto EnumNamesOf(SkillSlot) {
+    return platform::MakeEnumTable<SkillSlot>({
+        {SkillSlot::Skill1, "Skill1"},
+        {SkillSlot::Skill2, "Skill2"},
+        {SkillSlot::Skill3, "Skill3"},
+    });
+}
 
 }  // namespace fern::core

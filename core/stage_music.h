@@ -1,13 +1,18 @@
 #pragma once
 
-#include <string_view>
+#include "platform/base/enum_names.h"
 
 namespace fern::core {
 
 // Which battle music a stage plays: the clip named after the member.
 enum class StageMusic { BattleTheme1 = 0, BattleTheme2 = 1, BattleTheme3 = 2 };
 
-// The member name; empty for a value that is no member.
-std::string_view StageMusicName(StageMusic music);
+constexpr auto EnumNamesOf(StageMusic) {
+    return platform::MakeEnumTable<StageMusic>({
+        {StageMusic::BattleTheme1, "BattleTheme1"},
+        {StageMusic::BattleTheme2, "BattleTheme2"},
+        {StageMusic::BattleTheme3, "BattleTheme3"},
+    });
+}
 
 }  // namespace fern::core

@@ -52,8 +52,7 @@ void UiUtils::ApplyLanguageFont(platform::GameObject* root) {
         return;
     }
     const std::string path =
-        std::string(fontPrefix) +
-        std::string(platform::SystemLanguageName(platform::Application::systemLanguage()));
+        std::string(fontPrefix) + std::string(platform::EnumName(platform::Application::systemLanguage()));
     for (platform::Text* text : root->GetComponentsInChildren<platform::Text>(true)) {
         // A language without a font of its own keeps the texts as they are, silently.
         if (!platform::Resources::Has<platform::Font>(path)) continue;

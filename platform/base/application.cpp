@@ -1,6 +1,5 @@
 #include "platform/base/application.h"
 
-#include <array>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -9,50 +8,6 @@
 namespace fern::platform {
 
 namespace {
-
-constexpr std::array<std::string_view, 43> kLanguageNames = {"Afrikaans",
-                                                             "Arabic",
-                                                             "Basque",
-                                                             "Belarusian",
-                                                             "Bulgarian",
-                                                             "Catalan",
-                                                             "Chinese",
-                                                             "Czech",
-                                                             "Danish",
-                                                             "Dutch",
-                                                             "English",
-                                                             "Estonian",
-                                                             "Faroese",
-                                                             "Finnish",
-                                                             "French",
-                                                             "German",
-                                                             "Greek",
-                                                             "Hebrew",
-                                                             "Hungarian",
-                                                             "Icelandic",
-                                                             "Indonesian",
-                                                             "Italian",
-                                                             "Japanese",
-                                                             "Korean",
-                                                             "Latvian",
-                                                             "Lithuanian",
-                                                             "Norwegian",
-                                                             "Polish",
-                                                             "Portuguese",
-                                                             "Romanian",
-                                                             "Russian",
-                                                             "SerboCroatian",
-                                                             "Slovak",
-                                                             "Slovenian",
-                                                             "Spanish",
-                                                             "Swedish",
-                                                             "Thai",
-                                                             "Turkish",
-                                                             "Ukrainian",
-                                                             "Vietnamese",
-                                                             "ChineseSimplified",
-                                                             "ChineseTraditional",
-                                                             "Unknown"};
 
 struct DeviceState {
     SystemLanguage language = SystemLanguage::English;
@@ -78,21 +33,6 @@ void ResetDevice() {
 const bool kRegistered = Statics::Register(&ResetDevice);
 
 }  // namespace
-
-std::string_view SystemLanguageName(SystemLanguage language) {
-    const auto index = static_cast<std::size_t>(language);
-    return index < kLanguageNames.size() ? kLanguageNames[index] : "Unknown";
-}
-
-std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name) {
-    for (std::size_t i = 0; i < kLanguageNames.size(); ++i)
-        if (kLanguageNames[i] == name) return static_cast<SystemLanguage>(i);
-    return std::nullopt;
-}
-
-std::string_view RuntimePlatformName(RuntimePlatform platform) {
-    return platform == RuntimePlatform::Android ? "Android" : "IPhonePlayer";
-}
 
 SystemLanguage Application::systemLanguage() {
     return State().language;

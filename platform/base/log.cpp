@@ -14,18 +14,6 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
-std::string_view LogLevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info:
-            return "info";
-        case LogLevel::Warning:
-            return "warning";
-        case LogLevel::Error:
-            return "error";
-    }
-    return "info";
-}
-
 void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
 }
@@ -41,8 +29,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         sink(level, text);
         return;
     }
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
-                 LogLevelName(level).data(), static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(EnumName(level).size()), EnumName(level).data(),
+                 static_cast<int>(text.size()), text.data());
 }
 
 void Log::SetSink(Sink sink) {

@@ -4,11 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/enum_names.h"
+
 namespace fern::platform {
 
 enum class LogLevel { Info, Warning, Error };
 
-std::string_view LogLevelName(LogLevel level);
+constexpr auto EnumNamesOf(LogLevel) {
+    return MakeEnumTable<LogLevel>({
+        {LogLevel::Info, "info"},
+        {LogLevel::Warning, "warning"},
+        {LogLevel::Error, "error"},
+    });
+}
 
 // The engine's debug log: plain text lines with a level, sent to one sink (stderr until one is set).
 struct Log {

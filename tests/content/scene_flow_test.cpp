@@ -102,8 +102,7 @@ TEST_F(SceneFlowTest, ChineseLoadingPictureOnlyForSimplifiedChineseWithoutForceE
         {SystemLanguage::English, false, LoadingScene::loadingSprite},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(platform::SystemLanguageName(c.language)) +
-                     (c.forceEnglish ? " forced" : ""));
+        SCOPED_TRACE(std::string(platform::EnumName(c.language)) + (c.forceEnglish ? " forced" : ""));
         platform::Application::SetSystemLanguage(c.language);
         core::GameFlags::forceEnglish = c.forceEnglish;
         LoadAndStep(Keys::loadingSceneName);

@@ -23,7 +23,7 @@ TEST_F(ItemBagTest, CountIsAddPlusStoredMinusSpendWithNoClamp) {
                         {ItemKind::Revive, 6, 1, 0, 7},
                         {ItemKind::RageFill, 3, 2, 1, 4}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(ItemKindName(row.kind));
+        SCOPED_TRACE(platform::EnumName(row.kind));
         PlayerPrefs::SetInt(Keys::ItemCount(row.kind), row.start);
         ItemBag::ChangeCount(row.kind, row.add, row.spend);
         EXPECT_EQ(PlayerPrefs::GetInt(Keys::ItemCount(row.kind)), row.expected);

@@ -105,7 +105,7 @@ TEST(Keys, PiecesJoinAsPlainTextWithDecimalNumbers) {
     EXPECT_EQ(Keys::StageRecordCleared(7, 0), "Stage7ClearedTier");
     EXPECT_EQ(Keys::StageRecordCleared(7, 2), "Stage7ClearedTier2");
     EXPECT_EQ(Keys::StageClearedByIndex(7), std::string(Keys::battleSceneName) + "7Cleared");
-    EXPECT_EQ(Keys::ItemCount(ItemKind::RageFill), ItemKindName(ItemKind::RageFill));
+    EXPECT_EQ(Keys::ItemCount(ItemKind::RageFill), platform::EnumName(ItemKind::RageFill));
 }
 
 }  // namespace

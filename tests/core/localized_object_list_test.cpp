@@ -39,7 +39,7 @@ TEST_F(LocalizedObjectListTest, PicksTheDeviceLanguagesEntryAndTheLastMatchWins)
         {SystemLanguage::Chinese, false, "Knight", "Strong"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(platform::SystemLanguageName(c.device));
+        SCOPED_TRACE(platform::EnumName(c.device));
         Application::SetSystemLanguage(c.device);
         GameFlags::forceEnglish = c.forceEnglish;
         LocalizedObjectList list = MakeList();

@@ -41,12 +41,12 @@ TEST_F(SmallHubsTest, EverySignalDeliversItsPayload) {
 TEST_F(SmallHubsTest, NoticeKindNamesAreDistinctChildNames) {
     std::set<std::string> names;
     for (int kind = 0; kind <= 7; ++kind) {
-        const std::string name(NoticeKindName(static_cast<NoticeKind>(kind)));
+        const std::string name(platform::EnumName(static_cast<NoticeKind>(kind)));
         EXPECT_FALSE(name.empty()) << kind;
         EXPECT_TRUE(names.insert(name).second) << name;
     }
-    EXPECT_EQ(NoticeKindName(NoticeKind::Reserved), "Reserved");
-    EXPECT_TRUE(NoticeKindName(static_cast<NoticeKind>(8)).empty());
+    EXPECT_EQ(platform::EnumName(NoticeKind::Reserved), "Reserved");
+    EXPECT_TRUE(platform::EnumName(static_cast<NoticeKind>(8)).empty());
 }
 
 }  // namespace

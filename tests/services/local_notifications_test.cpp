@@ -64,7 +64,7 @@ TEST_F(LocalNotificationsTest, TextIsChineseOnlyOnASimplifiedChineseDevice) {
     };
     LocalNotifications* reminder = MakeReminder();
     for (const Case& c : cases) {
-        SCOPED_TRACE(platform::SystemLanguageName(c.language));
+        SCOPED_TRACE(platform::EnumName(c.language));
         Application::SetSystemLanguage(c.language);
         core::GameFlags::forceEnglish = c.forceEnglish;
         EXPECT_EQ(reminder->AlertText(), c.chinese ? reminder->chineseAlertText : reminder->defaultAlertText);

@@ -29,7 +29,7 @@ int LogCapture::CountAtLeast(platform::LogLevel level) const {
 std::string LogCapture::Text() const {
     std::string text;
     for (const Line& line : lines_)
-        text += std::string(platform::LogLevelName(line.level)) + ": " + line.text + "\n";
+        text += std::string(platform::EnumName(line.level)) + ": " + line.text + "\n";
     return text;
 }
 

@@ -20,10 +20,10 @@ TEST(ApplicationTest, LanguagesCarryTheEnginesValuesAndNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(static_cast<int>(c.language), c.value);
-        EXPECT_EQ(SystemLanguageName(c.language), c.name);
-        EXPECT_EQ(ParseSystemLanguage(c.name), c.language);
+        EXPECT_EQ(EnumName(c.language), c.name);
+        EXPECT_EQ(ParseEnum<SystemLanguage>(c.name), c.language);
     }
-    EXPECT_FALSE(ParseSystemLanguage("Klingon"));
+    EXPECT_FALSE(ParseEnum<SystemLanguage>("Klingon"));
 }
 
 TEST(ApplicationTest, DeviceFactsAreSetByTheEngineSideAndResetForTests) {

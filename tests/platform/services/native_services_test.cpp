@@ -27,7 +27,7 @@ TEST_F(NativeServicesTest, PagesOpenOnIosOnlyAndEveryRequestIsRecorded) {
         {RuntimePlatform::Android, NativeServices::RequestKind::ReviewPage, "1234567890", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(RuntimePlatformName(c.platform)) + " " + c.target);
+        SCOPED_TRACE(std::string(EnumName(c.platform)) + " " + c.target);
         Application::SetPlatform(c.platform);
         if (c.kind == NativeServices::RequestKind::WebPage)
             NativeServices::OpenWebPage(c.target);
