@@ -104,6 +104,46 @@ struct Keys {
     static constexpr std::string_view fontPrefix = "Fonts/";
     static constexpr std::string_view chineseLoadingSprite = "LoadingChineseSimplified";
 
+    // Every fixed text above that names a stored value or a save file, with what it holds. The key test
+    // checks each against every other key; a fixed key missing here fails it.
+    struct StoredKey {
+        std::string_view text;
+        std::string_view meaning;
+    };
+    static constexpr StoredKey storedKeys[] = {
+        {coinsFile, "Coins file"},
+        {crystalsFile, "Crystals file"},
+        {gemsFile, "Gems file"},
+        {tokensFile, "Tokens file"},
+        {energyFile, "energy file"},
+        {counterFile, "counter file"},
+        {legacyCoinsKey, "legacy Coins"},
+        {legacyCrystalsKey, "legacy Crystals"},
+        {legacyGemsKey, "legacy Gems"},
+        {legacyTokensKey, "legacy Tokens"},
+        {progressKey, "progress"},
+        {firstRunGiftKey, "first-run gift"},
+        {starterBundleKey, "starter bundle bought"},
+        {doubleSpeedKey, "double speed bought"},
+        {xpBoostKey, "experience boost bought"},
+        {doubleCoinsKey, "double coins bought"},
+        {purchasedGemsKey, "Gems bought"},
+        {capacityLevelKey, "bag capacity level"},
+        {bestHeroLevelKey, "best hero level"},
+        {skillTooltipStartsKey, "skill tooltip starts"},
+        {battleCompanionSlotKey, "battle companion slot"},
+        {battleCompanionKindKey, "battle companion kind"},
+        {battleCompanionGradeKey, "battle companion grade"},
+        {companionFirstDrawDoneKey, "first companion draw done"},
+        {companionMarkerSeenKey, "companion marker seen"},
+        {heroPointsCountKey, "hero points badge"},
+        {stagePromptSeenKey, "stage prompt seen"},
+        {skillTutorialDoneKey, "skill tutorial done"},
+        {equipTutorialDoneKey, "equip tutorial done"},
+        {statPointTutorialDoneKey, "stat point tutorial done"},
+        {recruitTutorialDoneKey, "recruit tutorial done"},
+    };
+
     // The joining rules: pieces as plain text with no separator of their own, integers in decimal.
     static std::string NameThenText(std::string_view name, std::string_view text);
     static std::string NumberBetween(std::string_view before, int number, std::string_view after);

@@ -2,92 +2,161 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace fern::core {
 namespace {
 
-// Every key and save-file name of the game state with what it stores; two meanings must never share a text.
-std::vector<std::pair<std::string, std::string>> EveryKey() {
-    std::vector<std::pair<std::string, std::string>> keys = {
-        {std::string(Keys::coinsFile), "Coins file"},
-        {std::string(Keys::crystalsFile), "Crystals file"},
-        {std::string(Keys::gemsFile), "Gems file"},
-        {std::string(Keys::tokensFile), "Tokens file"},
-        {std::string(Keys::energyFile), "energy file"},
-        {std::string(Keys::counterFile), "counter file"},
-        {std::string(Keys::legacyCoinsKey), "legacy Coins"},
-        {std::string(Keys::legacyCrystalsKey), "legacy Crystals"},
-        {std::string(Keys::legacyGemsKey), "legacy Gems"},
-        {std::string(Keys::legacyTokensKey), "legacy Tokens"},
-        {std::string(Keys::progressKey), "progress"},
-        {std::string(Keys::firstRunGiftKey), "first-run gift"},
-        {std::string(Keys::starterBundleKey), "starter bundle bought"},
-        {std::string(Keys::doubleSpeedKey), "double speed bought"},
-        {std::string(Keys::xpBoostKey), "experience boost bought"},
-        {std::string(Keys::doubleCoinsKey), "double coins bought"},
-        {std::string(Keys::purchasedGemsKey), "Gems bought"},
-        {std::string(Keys::capacityLevelKey), "bag capacity level"},
-    };
-    for (int kind = 0; kind <= 4; ++kind)
-        keys.emplace_back(Keys::ItemCount(static_cast<ItemKind>(kind)), "item count " + std::to_string(kind));
-    for (int kind = 1; kind <= 4; ++kind)
-        keys.emplace_back(Keys::HeroSkillChoice(static_cast<HeroType>(kind)),
-                          "skill choice " + std::to_string(kind));
-    keys.emplace_back(std::string(Keys::bestHeroLevelKey), "best hero level");
-    keys.emplace_back(std::string(Keys::skillTooltipStartsKey), "skill tooltip starts");
-    keys.emplace_back(std::string(Keys::battleCompanionSlotKey), "battle companion slot");
-    keys.emplace_back(std::string(Keys::battleCompanionKindKey), "battle companion kind");
-    keys.emplace_back(std::string(Keys::battleCompanionGradeKey), "battle companion grade");
-    keys.emplace_back(std::string(Keys::companionFirstDrawDoneKey), "first companion draw done");
-    keys.emplace_back(std::string(Keys::companionMarkerSeenKey), "companion marker seen");
-    keys.emplace_back(std::string(Keys::heroPointsCountKey), "hero points badge");
-    keys.emplace_back(std::string(Keys::stagePromptSeenKey), "stage prompt seen");
-    keys.emplace_back(std::string(Keys::skillTutorialDoneKey), "skill tutorial done");
-    keys.emplace_back(std::string(Keys::equipTutorialDoneKey), "equip tutorial done");
-    keys.emplace_back(std::string(Keys::statPointTutorialDoneKey), "stat point tutorial done");
-    keys.emplace_back(std::string(Keys::recruitTutorialDoneKey), "recruit tutorial done");
-    for (int kind = 1; kind <= 4; ++kind) {
-        const auto hero = static_cast<HeroType>(kind);
-        const std::string of = " of hero " + std::to_string(kind);
-        keys.emplace_back(Keys::HeroRecruited(hero), "recruited" + of);
-        for (int value = 0; value <= 6; ++value)
-            keys.emplace_back(Keys::HeroSaved(hero, static_cast<HeroSavedValue>(value)),
-                              "saved value " + std::to_string(value) + of);
-        for (int slot = 1; slot <= 3; ++slot) {
-            keys.emplace_back(Keys::Skill(hero, static_cast<SkillSlot>(slot)),
-                              "skill level " + std::to_string(slot) + of);
-            keys.emplace_back(Keys::SkillUnlocked(hero, static_cast<SkillSlot>(slot)),
-                              "skill unlocked " + std::to_string(slot) + of);
-        }
-    }
-    for (int slot = 1; slot <= 3; ++slot) {
-        const auto companion = static_cast<CompanionSlot>(slot);
-        keys.emplace_back(Keys::CompanionSlotKind(companion),
-                          "companion kind in slot " + std::to_string(slot));
-        keys.emplace_back(Keys::CompanionSlotGrade(companion),
-                          "companion grade in slot " + std::to_string(slot));
-        keys.emplace_back(Keys::CompanionSlotLevel(companion),
-                          "companion level in slot " + std::to_string(slot));
-    }
-    // Daily stage buttons are named like the stage buttons, or by their own names.
-    std::vector<std::string> buttonNames = {"DailyStage", "DailyStage1", "DailyStage2", "DailyStage3"};
+using KeyList = std::vector<std::pair<std::string, std::string>>;
+
+template <class E>
+constexpr const auto& Members() {
+    return platform::EnumNames<E>::members();
+}
+
+std::string Of(std::string_view what, std::string_view name) {
+    return std::string(what) + " of " + std::string(name);
+}
+
+// The object names and numbers that builders take: daily stage buttons are named like the stage buttons or
+// by their own names; stage numbers run past every stage there is, from -1 (no stage).
+std::vector<std::string> ButtonNames() {
+    std::vector<std::string> names = {"DailyStage", "DailyStage1", "DailyStage2", "DailyStage3"};
     for (int number = 0; number <= 120; ++number)
-        buttonNames.push_back("Stage" + std::to_string(number));
-    for (const std::string& name : buttonNames) {
-        keys.emplace_back(Keys::Attempts(name), "attempts of " + name);
-        keys.emplace_back(Keys::DayStamp(name), "day stamp of " + name);
-    }
-    for (int number = -1; number <= 120; ++number) {
-        keys.emplace_back(Keys::StageClearedByIndex(number), "cleared by index " + std::to_string(number));
-        for (int level = 0; level <= 3; ++level)
-            keys.emplace_back(
-                Keys::StageRecordCleared(number, level),
-                "stage " + std::to_string(number) + " cleared at tier " + std::to_string(level));
-    }
+        names.push_back("Stage" + std::to_string(number));
+    return names;
+}
+constexpr int kFirstStage = -1;
+constexpr int kLastStage = 120;
+constexpr int kLastTier = 3;
+
+// Each key builder of Keys with every key it builds from every member of the enums it takes.
+struct Family {
+    std::string_view builder;
+    std::function<void(KeyList&)> build;
+};
+
+const std::vector<Family>& Families() {
+    static const std::vector<Family> families = {
+        {"ItemCount",
+         [](KeyList& keys) {
+             for (const auto& [kind, name] : Members<ItemKind>())
+                 keys.emplace_back(Keys::ItemCount(kind), Of("item count", name));
+         }},
+        {"HeroSkillChoice",
+         [](KeyList& keys) {
+             for (const auto& [hero, name] : Members<HeroType>())
+                 keys.emplace_back(Keys::HeroSkillChoice(hero), Of("skill choice", name));
+         }},
+        {"HeroRecruited",
+         [](KeyList& keys) {
+             for (const auto& [hero, name] : Members<HeroType>())
+                 keys.emplace_back(Keys::HeroRecruited(hero), Of("recruited", name));
+         }},
+        {"HeroSaved",
+         [](KeyList& keys) {
+             for (const auto& [hero, heroName] : Members<HeroType>())
+                 for (const auto& [value, valueName] : Members<HeroSavedValue>())
+                     keys.emplace_back(Keys::HeroSaved(hero, value), Of(valueName, heroName));
+         }},
+        {"Skill",
+         [](KeyList& keys) {
+             for (const auto& [hero, heroName] : Members<HeroType>())
+                 for (const auto& [slot, slotName] : Members<SkillSlot>())
+                     keys.emplace_back(Keys::Skill(hero, slot),
+                                       Of("level of " + std::string(slotName), heroName));
+         }},
+        {"SkillUnlocked",
+         [](KeyList& keys) {
+             for (const auto& [hero, heroName] : Members<HeroType>())
+                 for (const auto& [slot, slotName] : Members<SkillSlot>())
+                     keys.emplace_back(Keys::SkillUnlocked(hero, slot),
+                                       Of("unlock of " + std::string(slotName), heroName));
+         }},
+        {"CompanionSlotKind",
+         [](KeyList& keys) {
+             for (const auto& [slot, name] : Members<CompanionSlot>())
+                 keys.emplace_back(Keys::CompanionSlotKind(slot), Of("companion kind", name));
+         }},
+        {"CompanionSlotGrade",
+         [](KeyList& keys) {
+             for (const auto& [slot, name] : Members<CompanionSlot>())
+                 keys.emplace_back(Keys::CompanionSlotGrade(slot), Of("companion grade", name));
+         }},
+        {"CompanionSlotLevel",
+         [](KeyList& keys) {
+             for (const auto& [slot, name] : Members<CompanionSlot>())
+                 keys.emplace_back(Keys::CompanionSlotLevel(slot), Of("companion level", name));
+         }},
+        {"Attempts",
+         [](KeyList& keys) {
+             for (const std::string& name : ButtonNames())
+                 keys.emplace_back(Keys::Attempts(name), Of("attempts", name));
+         }},
+        {"DayStamp",
+         [](KeyList& keys) {
+             for (const std::string& name : ButtonNames())
+                 keys.emplace_back(Keys::DayStamp(name), Of("day stamp", name));
+         }},
+        {"StageClearedByIndex",
+         [](KeyList& keys) {
+             for (int index = kFirstStage; index <= kLastStage; ++index)
+                 keys.emplace_back(Keys::StageClearedByIndex(index),
+                                   "cleared by index " + std::to_string(index));
+         }},
+        {"StageRecordCleared",
+         [](KeyList& keys) {
+             for (int number = kFirstStage; number <= kLastStage; ++number)
+                 for (int tier = 0; tier <= kLastTier; ++tier)
+                     keys.emplace_back(
+                         Keys::StageRecordCleared(number, tier),
+                         "stage " + std::to_string(number) + " cleared at tier " + std::to_string(tier));
+         }},
+    };
+    return families;
+}
+
+// Every key and save-file name of the game state with what it stores.
+KeyList EveryKey() {
+    KeyList keys;
+    for (const Keys::StoredKey& stored : Keys::storedKeys)
+        keys.emplace_back(std::string(stored.text), std::string(stored.meaning));
+    for (const Family& family : Families())
+        family.build(keys);
     return keys;
+}
+
+// What core/keys.h declares, read from the source: C++ cannot list a struct's members.
+struct Declared {
+    std::set<std::string> constants;
+    std::set<std::string> stored;
+    std::set<std::string> builders;
+};
+
+Declared ReadKeysHeader() {
+    std::ifstream file(std::string(FERN_SOURCE_DIR) + "/core/keys.h");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string source = text.str();
+    Declared declared;
+    const auto collect = [](const std::string& in, const std::regex& pattern, std::set<std::string>& into) {
+        for (std::sregex_iterator it(in.begin(), in.end(), pattern), end; it != end; ++it)
+            into.insert((*it)[1]);
+    };
+    collect(source, std::regex(R"(static constexpr std::string_view (\w+) =)"), declared.constants);
+    collect(source, std::regex(R"(static std::string (\w+)\()"), declared.builders);
+    const std::size_t table = source.find("storedKeys[] = {");
+    const std::size_t tableEnd = source.find("};", table);
+    if (table != std::string::npos && tableEnd != std::string::npos)
+        collect(source.substr(table, tableEnd - table), std::regex(R"(\{(\w+), ")"), declared.stored);
+    return declared;
 }
 
 TEST(Keys, NoTwoStoredValuesShareAKey) {
@@ -99,6 +168,30 @@ TEST(Keys, NoTwoStoredValuesShareAKey) {
     }
 }
 
+TEST(Keys, EveryFixedKeyAndEveryBuilderIsChecked) {
+    const Declared declared = ReadKeysHeader();
+    ASSERT_FALSE(declared.constants.empty()) << "core/keys.h was not read";
+    ASSERT_EQ(declared.stored.size(), std::size(Keys::storedKeys)) << "the stored-key table was not read";
+    // A constant that is no stored key is a piece of keys or a resource name, and says so by its name.
+    const std::regex piece(R"(\w+(Prefix|Suffix|Separator|SceneName|Clip|Sprite))");
+    for (const std::string& name : declared.constants) {
+        if (declared.stored.count(name)) continue;
+        EXPECT_TRUE(std::regex_match(name, piece))
+            << "Keys::" << name
+            << " is not in Keys::storedKeys; list it there with what it stores, or name it "
+            << "as a piece of keys (...Prefix, ...Suffix, ...Separator) or a resource (...SceneName, "
+               "...Clip, "
+               "...Sprite)";
+    }
+    std::set<std::string> covered = {"NameThenText", "NumberBetween"};  // the joining rules build no key
+    for (const Family& family : Families())
+        covered.insert(std::string(family.builder));
+    for (const std::string& builder : declared.builders)
+        EXPECT_TRUE(covered.count(builder))
+            << "Keys::" << builder
+            << " builds keys the collision test does not know; add it to Families() here";
+}
+
 TEST(Keys, PiecesJoinAsPlainTextWithDecimalNumbers) {
     EXPECT_EQ(Keys::NameThenText("Hero2", "AutoSkill"), "Hero2AutoSkill");
     EXPECT_EQ(Keys::NumberBetween("BattleScene", -12, "Cleared"), "BattleScene-12Cleared");
@@ -106,6 +199,25 @@ TEST(Keys, PiecesJoinAsPlainTextWithDecimalNumbers) {
     EXPECT_EQ(Keys::StageRecordCleared(7, 2), "Stage7ClearedTier2");
     EXPECT_EQ(Keys::StageClearedByIndex(7), std::string(Keys::battleSceneName) + "7Cleared");
     EXPECT_EQ(Keys::ItemCount(ItemKind::RageFill), platform::EnumName(ItemKind::RageFill));
+}
+
+TEST(Keys, BuiltKeysKeepTheirShippedTexts) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Keys::ItemCount(ItemKind::Revive), "Revive"},
+        {Keys::HeroSkillChoice(HeroType::Hero4), "Hero4AutoSkill"},
+        {Keys::HeroRecruited(HeroType::Hero1), "Hero1Recruited"},
+        {Keys::HeroSaved(HeroType::Hero2, HeroSavedValue::SpentAgility), "Hero2SpentAgility"},
+        {Keys::HeroSaved(HeroType::Hero1, HeroSavedValue::LevelIndex), "Hero1LevelIndex"},
+        {Keys::Skill(HeroType::Hero3, SkillSlot::Skill2), "Hero3Skill2"},
+        {Keys::SkillUnlocked(HeroType::Hero3, SkillSlot::Skill2), "Hero3Skill2Unlocked"},
+        {Keys::CompanionSlotKind(CompanionSlot::CompanionSlot1), "CompanionSlot1Kind"},
+        {Keys::CompanionSlotGrade(CompanionSlot::CompanionSlot2), "CompanionSlot2Level"},
+        {Keys::CompanionSlotLevel(CompanionSlot::CompanionSlot3), "CompanionSlot3BattleScene"},
+        {Keys::Attempts("DailyStage"), "DailyStageAttempts"},
+        {Keys::DayStamp("Stage12"), "Stage12DayStamp"},
+    };
+    for (const auto& [key, shipped] : cases)
+        EXPECT_EQ(key, shipped);
 }
 
 }  // namespace
