@@ -5,6 +5,7 @@
 
 #include "platform/base/application.h"
 #include "platform/base/log.h"
+#include "platform/base/small_sort.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/input/input.h"
@@ -79,8 +80,7 @@ const Canvas* Canvas::rootCanvas() const {
 }
 
 Rect Canvas::CanvasRect() const {
-    if (const auto* rectTransform = dynamic_cast<const RectTransform*>(transform()))
-        return rectTransform->rect();
+    if (const auto* rectTransform = ComponentCast<RectTransform>(transform())) return rectTransform->rect();
     return {-size_.x * 0.5f, -size_.y * 0.5f, size_.x, size_.y};
 }
 
@@ -105,18 +105,28 @@ void Canvas::Refresh() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : RootCanvasesInDrawOrder())
+    // Kept from call to call: a refresh lays widgets out and calls nothing of the game's.
+    static std::vector<Canvas*> roots;
+    RootCanvasesInDrawOrder(roots);
+    for (Canvas* canvas : roots)
         canvas->Refresh();
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled() && !canvas->IsDestroyPending() && canvas->isRootCanvas())
-            roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
+    RootCanvasesInDrawOrder(roots);
     return roots;
+}
+
+void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    for (Canvas* canvas : engine->ComponentsOfType<Canvas>())
+        if (canvas->isActiveAndEnabled() && !canvas->IsDestroyPending() && canvas->isRootCanvas())
+            out.push_back(canvas);
+    SmallStableSort(out.begin(), out.end(),
+                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
 }
 
 }  // namespace fern::platform

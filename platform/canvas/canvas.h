@@ -48,6 +48,8 @@ public:
     static void ForceUpdateCanvases();
     // Active, enabled root canvases, back to front.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // The same into a buffer the caller keeps.
+    static void RootCanvasesInDrawOrder(std::vector<Canvas*>& out);
 
     void Awake() override { Refresh(); }
 

@@ -29,30 +29,47 @@ PointerState& State() {
 
 const bool resetRegistered = Statics::Register(&EventSystem::Reset);
 
-void CollectHits(const Transform& at, bool blocked, bool isRoot, Vector2 screen,
-                 std::vector<RaycastResult>& hits) {
+// What a hit test looks for: the screen point, and the same point on the root canvas being walked.
+struct HitQuery {
+    Vector2 screen;
+    Vector2 canvasPoint;
+    const Canvas* canvas = nullptr;
+};
+
+// Walks down from a root canvas, carrying each parent's rect so no widget walks back up for it.
+void CollectHits(const Transform& at, bool blocked, bool isRoot, const Rect& parentRect,
+                 const HitQuery& query, std::vector<RaycastResult>& hits) {
     GameObject* object = at.gameObject();
     if (!object->activeSelf() || object->IsDestroyPending()) return;
     if (!isRoot)
         if (const Canvas* nested = object->GetComponent<Canvas>(); nested && !nested->enabled()) return;
-    for (const CanvasGroup* group : object->GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    for (const auto& component : object->components()) {
+        const auto* group = ComponentCast<CanvasGroup>(component.get());
+        if (!group || !group->enabled()) continue;
         blocked = (group->ignoreParentGroups() ? false : blocked) || !group->blocksRaycasts();
     }
-    if (!blocked) {
-        for (Graphic* graphic : object->GetComponents<Graphic>()) {
-            if (!graphic->enabled() || graphic->IsDestroyPending() || !graphic->raycastTarget()) continue;
-            const RectTransform* rectTransform = graphic->rectTransform();
-            if (rectTransform && rectTransform->ContainsScreenPoint(screen))
-                hits.push_back({Ref<GameObject>(object), Ref<Graphic>(graphic), screen});
+    const auto* rectTransform = ComponentCast<RectTransform>(&at);
+    const Rect own =
+        !rectTransform ? Rect{} : (isRoot ? rectTransform->rect() : rectTransform->RectWithin(parentRect));
+    if (!blocked && rectTransform) {
+        std::optional<std::optional<Vector2>> local;
+        for (const auto& component : object->components()) {
+            Graphic* graphic = ComponentCast<Graphic>(component.get());
+            if (!graphic || !graphic->enabled() || graphic->IsDestroyPending() || !graphic->raycastTarget())
+                continue;
+            if (!local) local = rectTransform->CanvasPointToLocalPoint(query.canvasPoint, *query.canvas);
+            if (*local && own.Contains(**local))
+                hits.push_back({Ref<GameObject>(object), Ref<Graphic>(graphic), query.screen});
         }
     }
     for (const Transform* child : at.children())
-        CollectHits(*child, blocked, false, screen, hits);
+        CollectHits(*child, blocked, false, own, query, hits);
 }
 
 RaycastResult TopHit(Vector2 screen) {
-    std::vector<RaycastResult> hits = EventSystem::RaycastAll(screen);
+    // Kept from call to call: a hit test calls nothing of the game's.
+    static std::vector<RaycastResult> hits;
+    EventSystem::RaycastAll(screen, hits);
     return hits.empty() ? RaycastResult{} : hits.front();
 }
 
@@ -164,8 +181,7 @@ namespace detail {
 
 bool TakesPointerMessages(const Component& component) {
     if (component.IsDestroyPending()) return false;
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component))
-        return behaviour->isActiveAndEnabled();
+    if (const auto* behaviour = ComponentCast<Behaviour>(&component)) return behaviour->isActiveAndEnabled();
     return component.gameObject() && component.gameObject()->activeInHierarchy();
 }
 
@@ -173,17 +189,27 @@ bool TakesPointerMessages(const Component& component) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     std::vector<RaycastResult> hits;
-    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
-        CollectHits(*canvas->transform(), false, true, screen, hits);
-    std::reverse(hits.begin(), hits.end());
+    RaycastAll(screen, hits);
     return hits;
+}
+
+void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& hits) {
+    static std::vector<Canvas*> canvases;
+    hits.clear();
+    Canvas::RootCanvasesInDrawOrder(canvases);
+    for (const Canvas* canvas : canvases) {
+        const HitQuery query{screen, canvas->ScreenToCanvasPoint(screen), canvas};
+        CollectHits(*canvas->transform(), false, true, Rect{}, query, hits);
+    }
+    std::reverse(hits.begin(), hits.end());
 }
 
 void EventSystem::RoutePointer() {
     Canvas::ForceUpdateCanvases();
     PointerState& s = State();
     bool pressedNow = false;
-    const std::vector<PointerEvent> events = Input::PointerEventsThisFrame();
+    // Events are only added to the next frame's queue meanwhile, so this frame's list holds still.
+    const std::vector<PointerEvent>& events = Input::PointerEventsThisFrame();
     for (const PointerEvent& event : events) {
         switch (event.kind) {
             case PointerEvent::Kind::Down:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ bool TakesPointerMessages(const Component& component);
 struct EventSystem {
     // Every widget hit at the screen point, front first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screen);
+    // The same into a buffer the caller keeps.
+    static void RaycastAll(Vector2 screen, std::vector<RaycastResult>& hits);
 
     // The nearest object from `from` up its parents with an enabled handler of that kind, or none.
     template <class Handler>
@@ -48,7 +52,7 @@ GameObject* EventSystem::GetEventHandler(GameObject* from) {
     for (Transform* t = from ? from->transform() : nullptr; t; t = t->parent()) {
         GameObject* object = t->gameObject();
         for (const auto& component : object->components())
-            if (dynamic_cast<Handler*>(component.get()) && detail::TakesPointerMessages(*component))
+            if (ComponentCast<Handler>(component.get()) && detail::TakesPointerMessages(*component))
                 return object;
     }
     return nullptr;
@@ -57,24 +61,27 @@ GameObject* EventSystem::GetEventHandler(GameObject* from) {
 template <class Handler, class Call>
 bool EventSystem::Execute(GameObject* target, Call call) {
     if (!target) return false;
-    // Handlers may add or remove components; the receivers are fixed first and checked again before each
-    // call.
-    std::vector<Ref<Component>> receivers;
-    for (const auto& component : target->components())
-        if (dynamic_cast<Handler*>(component.get()) && detail::TakesPointerMessages(*component))
-            receivers.emplace_back(component.get());
-    for (const Ref<Component>& receiver : receivers) {
-        Component* component = receiver.get();
-        if (!component || !detail::TakesPointerMessages(*component)) continue;
+    // Handlers may add components (removal waits for the end of the frame): the receivers are the ones
+    // chosen first, a bit each (objects hold far fewer than 64 components), checked again before each call.
+    const auto& components = target->components();
+    const std::size_t count = std::min<std::size_t>(components.size(), 64);
+    std::uint64_t chosen = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (ComponentCast<Handler>(components[i].get()) && detail::TakesPointerMessages(*components[i]))
+            chosen |= std::uint64_t{1} << i;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!(chosen >> i & 1u)) continue;
+        Component* component = components[i].get();
+        if (!detail::TakesPointerMessages(*component)) continue;
         try {
-            call(*dynamic_cast<Handler*>(component));
+            call(*ComponentCast<Handler>(component));
         } catch (const std::exception& error) {
             Log::Error("Pointer message to '" + component->name() + "' failed: " + error.what());
         } catch (...) {
             Log::Error("Pointer message to '" + component->name() + "' failed with an unknown error");
         }
     }
-    return !receivers.empty();
+    return chosen != 0;
 }
 
 template <class Handler, class Call>

@@ -69,18 +69,21 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size;
     const Canvas* canvas = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
     if (canvas && canvas->isRootCanvas()) {
-        size = canvas->size();
-    } else {
-        size = Scale2(anchorMax_ - anchorMin_, ParentRect().size()) + sizeDelta_;
+        const Vector2 size = canvas->size();
+        return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     }
+    return RectWithin(ParentRect());
+}
+
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
+    const Vector2 size = Scale2(anchorMax_ - anchorMin_, parentRect.size()) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::ParentRect() const {
-    const auto* rectParent = dynamic_cast<const RectTransform*>(parent());
+    const auto* rectParent = ComponentCast<RectTransform>(parent());
     return rectParent ? rectParent->rect() : Rect{};
 }
 
@@ -103,7 +106,10 @@ bool RectTransform::ToCanvasSpace(Vector3 local, const Canvas& canvas, Vector3& 
     Vector3 point = local;
     for (const Transform* t = this; t != stop; t = t->parent()) {
         if (!t) return false;
-        point = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), point);
+        const Vector3 scaled = Vector3::Scale(t->localScale(), point);
+        // Widgets are rarely turned; an unturned one needs no rotation (which would give the same point).
+        const Quaternion rotation = t->localRotation();
+        point = t->localPosition() + (rotation == Quaternion::identity() ? scaled : rotation * scaled);
     }
     out = point;
     return true;
@@ -133,18 +139,23 @@ std::optional<Rect> RectTransform::screenRect() const {
 std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screen) const {
     const Canvas* canvas = rootCanvas();
     if (!canvas) return std::nullopt;
+    return CanvasPointToLocalPoint(canvas->ScreenToCanvasPoint(screen), *canvas);
+}
+
+std::optional<Vector2> RectTransform::CanvasPointToLocalPoint(Vector2 canvasPoint,
+                                                              const Canvas& canvas) const {
     // The widget's plane maps affinely onto the canvas plane: origin plus its x and y axes. Solving that
     // 2 × 2 system finds the local point whatever the rotations and scales on the way.
     Vector3 origin;
     Vector3 xAxis;
     Vector3 yAxis;
-    if (!ToCanvasSpace({0.0f, 0.0f, 0.0f}, *canvas, origin) ||
-        !ToCanvasSpace({1.0f, 0.0f, 0.0f}, *canvas, xAxis) ||
-        !ToCanvasSpace({0.0f, 1.0f, 0.0f}, *canvas, yAxis))
+    if (!ToCanvasSpace({0.0f, 0.0f, 0.0f}, canvas, origin) ||
+        !ToCanvasSpace({1.0f, 0.0f, 0.0f}, canvas, xAxis) ||
+        !ToCanvasSpace({0.0f, 1.0f, 0.0f}, canvas, yAxis))
         return std::nullopt;
     const Vector2 ex = Vector2(xAxis) - Vector2(origin);
     const Vector2 ey = Vector2(yAxis) - Vector2(origin);
-    const Vector2 d = canvas->ScreenToCanvasPoint(screen) - Vector2(origin);
+    const Vector2 d = canvasPoint - Vector2(origin);
     const float det = ex.x * ey.y - ey.x * ex.y;
     if (std::fabs(det) < 1e-12f) return std::nullopt;
     return Vector2{(d.x * ey.y - ey.x * d.y) / det, (ex.x * d.y - d.x * ex.y) / det};

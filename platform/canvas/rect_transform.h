@@ -52,6 +52,9 @@ public:
 
     // The rectangle in this widget's own space (its pivot at the origin).
     Rect rect() const;
+    // The same for a widget that is not a root canvas, given its parent's rect (a walk down the hierarchy
+    // knows it already).
+    Rect RectWithin(const Rect& parentRect) const;
 
     // The top-most canvas among this object and its parents, or none.
     Canvas* rootCanvas() const;
@@ -60,6 +63,8 @@ public:
     // The point of this widget's plane under a screen point, in its own space; none outside a canvas or
     // when the widget is scaled flat.
     std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screen) const;
+    // The same from a point of its root canvas (given) in canvas units.
+    std::optional<Vector2> CanvasPointToLocalPoint(Vector2 canvasPoint, const Canvas& canvas) const;
     bool ContainsScreenPoint(Vector2 screen) const;
 
     // Transform's names plus sizeDelta, anchoredPosition, anchorMin, anchorMax, pivot (Vector2).

@@ -23,6 +23,9 @@ struct InputState {
     std::vector<PointerEvent> queuedPointer;
     std::vector<KeyChange> queuedKeys;
     std::vector<PointerEvent> pointerThisFrame;
+    // The queue being applied, swapped with the live one so both keep their buffers.
+    std::vector<PointerEvent> applyingPointer;
+    std::vector<KeyChange> applyingKeys;
     // The frame whose queue was applied last; "down" and "up" answers count only within it.
     int appliedFrame = -1;
     bool held = false;
@@ -81,14 +84,14 @@ void ApplyQueue() {
     s.pointerThisFrame.clear();
     s.keysDown.clear();
     s.keysUp.clear();
-    std::vector<PointerEvent> pointer;
-    pointer.swap(s.queuedPointer);
-    for (const PointerEvent& event : pointer)
+    s.applyingPointer.swap(s.queuedPointer);
+    for (const PointerEvent& event : s.applyingPointer)
         ApplyPointer(s, event);
-    std::vector<KeyChange> keys;
-    keys.swap(s.queuedKeys);
-    for (const KeyChange& change : keys)
+    s.applyingPointer.clear();
+    s.applyingKeys.swap(s.queuedKeys);
+    for (const KeyChange& change : s.applyingKeys)
         ApplyKey(s, change);
+    s.applyingKeys.clear();
 }
 
 void ResetInput() {

@@ -1,5 +1,7 @@
 #include "platform/input/pointer_router.h"
 
+#include <vector>
+
 #include "platform/input/input.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
@@ -26,7 +28,9 @@ RouterState& State() {
 }
 
 GameObject* ObjectAt(Vector2 screen) {
-    const std::vector<Camera*> cameras = Camera::allCameras();
+    // Kept from call to call; nothing below calls back into the game.
+    static std::vector<Camera*> cameras;
+    Camera::AllCameras(cameras);
     if (cameras.empty()) {
         Collider2D* hit = Physics2D::OverlapPoint(screen);
         return hit ? hit->gameObject() : nullptr;
@@ -65,7 +69,8 @@ void PointerRouter::Step() {
         dragged = true;
         Send(s.pressed, &Behaviour::OnMouseDrag);
     };
-    const std::vector<PointerEvent> events = Input::PointerEventsThisFrame();
+    // Events are only added to the next frame's queue meanwhile, so this frame's list holds still.
+    const std::vector<PointerEvent>& events = Input::PointerEventsThisFrame();
     for (const PointerEvent& event : events) {
         s.placed = true;
         s.position = event.position;

@@ -487,7 +487,7 @@ const std::vector<Component*>& Engine::SceneOrder() {
     updateOrder_.clear();
     lateUpdateOrder_.clear();
     fixedUpdateOrder_.clear();
-    std::vector<GameObject*> stack;
+    std::vector<GameObject*>& stack = orderStack_;
     for (GameObject* root : roots_) {
         if (root->isTemplate_) continue;
         stack.push_back(root);
@@ -510,7 +510,27 @@ const std::vector<Component*>& Engine::SceneOrder() {
         }
     }
     orderDirty_ = false;
+    ++orderGeneration_;
     return order_;
+}
+
+const std::vector<void*>& Engine::CachedComponents(const void* key, void* (*cast)(Component*)) {
+    SceneOrder();
+    TypeCache* cache = nullptr;
+    for (const auto& known : typeCaches_)
+        if (known->key == key) cache = known.get();
+    if (!cache) {
+        typeCaches_.push_back(std::make_unique<TypeCache>());
+        cache = typeCaches_.back().get();
+        cache->key = key;
+    }
+    if (cache->generation != orderGeneration_) {
+        cache->items.clear();
+        for (Component* component : order_)
+            if (void* match = cast(component)) cache->items.push_back(match);
+        cache->generation = orderGeneration_;
+    }
+    return cache->items;
 }
 
 void Engine::RunPass(std::uint8_t bit) {

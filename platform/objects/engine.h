@@ -17,6 +17,46 @@
 
 namespace fern::platform {
 
+// The engine's list of one type's components, in scene order. It stays valid until the scene next changes
+// (an object made, destroyed, switched on or off, reparented, a component added): copy what it holds before
+// calling anything that may do so.
+template <class T>
+class ComponentList {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(const void* const* at) : at_(at) {}
+        T* operator*() const { return static_cast<T*>(const_cast<void*>(*at_)); }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const void* const* at_;
+    };
+
+    ComponentList() = default;
+    explicit ComponentList(const std::vector<void*>& items) : items_(&items) {}
+    Iterator begin() const { return Iterator(items_ ? items_->data() : nullptr); }
+    Iterator end() const { return Iterator(items_ ? items_->data() + items_->size() : nullptr); }
+    std::size_t size() const { return items_ ? items_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    T* operator[](std::size_t i) const { return static_cast<T*>((*items_)[i]); }
+
+private:
+    const std::vector<void*>* items_ = nullptr;
+};
+
+namespace detail {
+template <class T>
+const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+}
+}  // namespace detail
+
 struct AsyncOperation {
     bool isDone = false;
     float progress = 0.0f;
@@ -81,6 +121,13 @@ public:
 
     // Scene order of every component of active, non-template objects.
     const std::vector<Component*>& SceneOrder();
+    // The components of SceneOrder that are a T, found once per change of the scene, so a kit's frame step
+    // costs what it steps and not what the scene holds.
+    template <class T>
+    ComponentList<T> ComponentsOfType() {
+        return ComponentList<T>(CachedComponents(detail::TypeKey<T>(),
+                                                 [](Component* c) -> void* { return ComponentCast<T>(c); }));
+    }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     // Coroutines and delayed calls (used through Behaviour).
@@ -94,6 +141,13 @@ public:
     void OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInHierarchy);
 
 private:
+    struct TypeCache {
+        const void* key = nullptr;
+        std::uint64_t generation = 0;
+        std::vector<void*> items;
+    };
+    const std::vector<void*>& CachedComponents(const void* key, void* (*cast)(Component*));
+
     struct DestroyEntry {
         ObjectId id;
         double due;
@@ -129,6 +183,8 @@ private:
     int batchDepth_ = 0;
     int templateDepth_ = 0;
     bool orderDirty_ = true;
+    std::uint64_t orderGeneration_ = 1;
+    std::vector<std::unique_ptr<TypeCache>> typeCaches_;
     std::string activeScene_;
     std::string pendingScene_;
     // Asynchronous loads: asked for (not begun), then begun (complete at the next frame). Every operation
@@ -144,6 +200,7 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<GameObject*> pendingWake_;
     std::vector<Component*> order_;
+    std::vector<GameObject*> orderStack_;
     // Scene order again, only the behaviours that override that message, so idle components cost nothing.
     std::vector<Behaviour*> updateOrder_;
     std::vector<Behaviour*> lateUpdateOrder_;
@@ -171,8 +228,10 @@ std::vector<T*> FindObjectsOfType() {
     std::vector<T*> found;
     Engine* engine = Engine::Current();
     if (!engine) return found;
-    for (Component* component : engine->SceneOrder())
-        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+    const ComponentList<T> list = engine->ComponentsOfType<T>();
+    found.reserve(list.size());
+    for (T* match : list)
+        found.push_back(match);
     return found;
 }
 
@@ -180,9 +239,8 @@ template <class T>
 T* FindObjectOfType() {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
-    for (Component* component : engine->SceneOrder())
-        if (auto* match = dynamic_cast<T*>(component)) return match;
-    return nullptr;
+    const ComponentList<T> list = engine->ComponentsOfType<T>();
+    return list.empty() ? nullptr : list[0];
 }
 
 }  // namespace fern::platform

@@ -12,6 +12,7 @@
 #include "platform/base/math.h"
 #include "platform/objects/behaviour.h"
 #include "platform/objects/component.h"
+#include "platform/objects/component_cast.h"
 #include "platform/objects/property_table.h"
 #include "platform/objects/transform.h"
 #include "platform/time/routine.h"
@@ -149,7 +150,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = ComponentCast<T>(component.get())) return match;
     return nullptr;
 }
 
@@ -157,7 +158,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
     return found;
 }
 

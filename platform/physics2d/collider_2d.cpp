@@ -54,7 +54,7 @@ float DistanceToSegmentSquared(Vector2 p, Vector2 a, Vector2 b) {
     return Dot(p - nearest, p - nearest);
 }
 
-bool PolygonContains(const std::vector<Vector2>& points, Vector2 p) {
+bool PolygonContains(const Outline2D& points, Vector2 p) {
     bool inside = false;
     for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         const Vector2 a = points[i];
@@ -66,14 +66,14 @@ bool PolygonContains(const std::vector<Vector2>& points, Vector2 p) {
     return inside;
 }
 
-bool PolygonsOverlap(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
+bool PolygonsOverlap(const Outline2D& a, const Outline2D& b) {
     for (std::size_t i = 0, j = a.size() - 1; i < a.size(); j = i++)
         for (std::size_t k = 0, l = b.size() - 1; k < b.size(); l = k++)
             if (SegmentsMeet(a[i], a[j], b[k], b[l])) return true;
     return PolygonContains(b, a.front()) || PolygonContains(a, b.front());
 }
 
-bool CirclePolygonOverlap(const ColliderShape2D& circle, const std::vector<Vector2>& points) {
+bool CirclePolygonOverlap(const ColliderShape2D& circle, const Outline2D& points) {
     if (PolygonContains(points, circle.center)) return true;
     const float radiusSquared = circle.radius * circle.radius;
     for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
@@ -83,11 +83,13 @@ bool CirclePolygonOverlap(const ColliderShape2D& circle, const std::vector<Vecto
 
 template <class Call>
 void SendGuarded(GameObject& target, const char* what, Call call) {
-    std::vector<Behaviour*> receivers;
-    for (const auto& component : target.components())
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) receivers.push_back(behaviour);
-    for (Behaviour* behaviour : receivers) {
-        if (!behaviour->isActiveAndEnabled() || behaviour->IsDestroyPending() || target.IsDestroyPending())
+    // Components are only ever added during a message (removal waits for the frame's end), so the ones
+    // present when it began are the first `count`.
+    const std::size_t count = target.components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* behaviour = ComponentCast<Behaviour>(target.components()[i].get());
+        if (!behaviour || !behaviour->isActiveAndEnabled() || behaviour->IsDestroyPending() ||
+            target.IsDestroyPending())
             continue;
         try {
             call(*behaviour);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <array>
+#include <cstddef>
 
 #include "platform/base/bounds.h"
 #include "platform/base/math.h"
@@ -11,12 +12,36 @@ namespace fern::platform {
 class GameObject;
 class Rigidbody2D;
 
+// The corners of a world outline, held inline so that shaping a collider for a query allocates nothing.
+class Outline2D {
+public:
+    static constexpr std::size_t kCapacity = 32;
+
+    // False (and nothing kept) once the outline is full.
+    bool push_back(Vector2 point) {
+        if (count_ == kCapacity) return false;
+        points_[count_++] = point;
+        return true;
+    }
+    void clear() { count_ = 0; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const Vector2& operator[](std::size_t i) const { return points_[i]; }
+    const Vector2& front() const { return points_[0]; }
+    const Vector2* begin() const { return points_.data(); }
+    const Vector2* end() const { return points_.data() + count_; }
+
+private:
+    std::array<Vector2, kCapacity> points_{};
+    std::size_t count_ = 0;
+};
+
 // A collider's outline in world space (x and y): a circle, or a closed polygon of at least three points.
 struct ColliderShape2D {
     bool isCircle = false;
     Vector2 center;
     float radius = 0.0f;
-    std::vector<Vector2> points;
+    Outline2D points;
 
     bool Contains(Vector2 point) const;
     bool Overlaps(const ColliderShape2D& other) const;

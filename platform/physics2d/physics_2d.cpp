@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/small_sort.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
 #include "platform/physics2d/collider_2d.h"
@@ -25,10 +26,30 @@ bool InMask(const Collider2D& collider, int layerMask) {
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(layerMask) >> layer & 1u) != 0;
 }
 
-std::vector<Candidate> LiveColliders(int layerMask) {
-    std::vector<Candidate> found;
+struct Hit {
+    const Candidate* candidate = nullptr;
+    float distance = 0.0f;
+    Vector2 point;
+};
+
+// The queries call nothing of the game's, so one set of buffers, kept from call to call, serves them all.
+struct Scratch {
+    std::vector<Candidate> candidates;
+    std::vector<Hit> hits;
+};
+
+Scratch& Buffers() {
+    static Scratch scratch;
+    return scratch;
+}
+
+const std::vector<Candidate>& LiveColliders(int layerMask) {
+    std::vector<Candidate>& found = Buffers().candidates;
+    found.clear();
+    Engine* engine = Engine::Current();
+    if (!engine) return found;
     std::size_t order = 0;
-    for (Collider2D* collider : FindObjectsOfType<Collider2D>()) {
+    for (Collider2D* collider : engine->ComponentsOfType<Collider2D>()) {
         ++order;
         if (!collider->isLive() || !InMask(*collider, layerMask)) continue;
         found.push_back({collider, collider->WorldShape(), collider->transform()->position().z, order});
@@ -37,12 +58,6 @@ std::vector<Candidate> LiveColliders(int layerMask) {
 }
 
 // Nearest first; at equal distance the front-most (smaller z), then the later in scene order.
-struct Hit {
-    const Candidate* candidate = nullptr;
-    float distance = 0.0f;
-    Vector2 point;
-};
-
 bool Before(const Hit& a, const Hit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     if (a.candidate->depth != b.candidate->depth) return a.candidate->depth < b.candidate->depth;
@@ -85,11 +100,12 @@ float EntryDistance(const ColliderShape2D& shape, Vector2 origin, Vector2 direct
     return nearest;
 }
 
-std::vector<Hit> PointHits(const std::vector<Candidate>& candidates, Vector2 point) {
-    std::vector<Hit> hits;
+const std::vector<Hit>& PointHits(const std::vector<Candidate>& candidates, Vector2 point) {
+    std::vector<Hit>& hits = Buffers().hits;
+    hits.clear();
     for (const Candidate& candidate : candidates)
         if (candidate.shape.Contains(point)) hits.push_back({&candidate, 0.0f, point});
-    std::stable_sort(hits.begin(), hits.end(), Before);
+    SmallStableSort(hits.begin(), hits.end(), Before);
     return hits;
 }
 
@@ -100,14 +116,15 @@ Transform* RaycastHit2D::transform() const {
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    const std::vector<Candidate> candidates = LiveColliders(layerMask);
+    const std::vector<Candidate>& candidates = LiveColliders(layerMask);
     const float length = direction.magnitude();
     if (length == 0.0f) {
-        const std::vector<Hit> hits = PointHits(candidates, origin);
+        const std::vector<Hit>& hits = PointHits(candidates, origin);
         return hits.empty() ? RaycastHit2D{} : ToResult(hits.front());
     }
     const Vector2 unit = direction * (1.0f / length);
-    std::vector<Hit> hits;
+    std::vector<Hit>& hits = Buffers().hits;
+    hits.clear();
     for (const Candidate& candidate : candidates) {
         if (candidate.shape.empty()) continue;
         const float at = EntryDistance(candidate.shape, origin, unit);
@@ -118,23 +135,22 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
-    const std::vector<Candidate> candidates = LiveColliders(layerMask);
-    const std::vector<Hit> hits = PointHits(candidates, point);
+    const std::vector<Hit>& hits = PointHits(LiveColliders(layerMask), point);
     return hits.empty() ? nullptr : hits.front().candidate->collider;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
-    const std::vector<Candidate> candidates = LiveColliders(layerMask);
     std::vector<Collider2D*> found;
-    for (const Hit& hit : PointHits(candidates, point))
+    for (const Hit& hit : PointHits(LiveColliders(layerMask), point))
         found.push_back(hit.candidate->collider);
     return found;
 }
 
 RaycastHit2D Physics2D::GetRayIntersection(Vector3 origin, Vector3 direction, float distance, int layerMask) {
     if (direction.z == 0.0f) return {};
-    std::vector<Hit> hits;
-    const std::vector<Candidate> candidates = LiveColliders(layerMask);
+    const std::vector<Candidate>& candidates = LiveColliders(layerMask);
+    std::vector<Hit>& hits = Buffers().hits;
+    hits.clear();
     for (const Candidate& candidate : candidates) {
         const float t = (candidate.depth - origin.z) / direction.z;
         if (!(t >= 0.0f) || t > distance) continue;
@@ -146,8 +162,10 @@ RaycastHit2D Physics2D::GetRayIntersection(Vector3 origin, Vector3 direction, fl
 }
 
 void Physics2D::Simulate() {
-    for (Rigidbody2D* body : FindObjectsOfType<Rigidbody2D>())
-        body->ApplyMoves();
+    // Moving bodies changes no scene order, so the engine's list can be walked as it stands.
+    if (Engine* engine = Engine::Current())
+        for (Rigidbody2D* body : engine->ComponentsOfType<Rigidbody2D>())
+            body->ApplyMoves();
     TriggerContacts::Step();
 }
 

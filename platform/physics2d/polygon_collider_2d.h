@@ -8,12 +8,15 @@
 namespace fern::platform {
 
 // A closed outline through `points` (local space, moved by `offset`); it may be concave. Fewer than three
-// points cover nothing.
+// points cover nothing, and so do more than Outline2D::kCapacity (logged once).
 class PolygonCollider2D : public Collider2D {
 public:
     std::vector<Vector2> points;
 
     ColliderShape2D WorldShape() const override;
+
+private:
+    mutable bool warnedTooManyPoints_ = false;
 };
 
 }  // namespace fern::platform

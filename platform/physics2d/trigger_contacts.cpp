@@ -57,15 +57,31 @@ void SendExit(const Contact& contact) {
     Send(contact.second, contact.first, &Behaviour::OnTriggerExit2D);
 }
 
-}  // namespace
-
-void TriggerContacts::Step() {
+// Buffers kept from step to step; the step is never re-entered (handlers cannot run the physics).
+struct StepBuffers {
     std::vector<Participant> live;
-    for (Collider2D* collider : FindObjectsOfType<Collider2D>()) {
+    std::vector<Contact> touching;
+    std::vector<Contact> ended;
+    std::vector<Contact> kept;
+};
+
+StepBuffers& Buffers() {
+    static StepBuffers buffers;
+    return buffers;
+}
+
+void CollectLive(std::vector<Participant>& live) {
+    live.clear();
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    for (Collider2D* collider : engine->ComponentsOfType<Collider2D>()) {
         if (!collider->isLive()) continue;
         live.push_back({collider, collider->WorldShape(), collider->bounds(), collider->attachedRigidbody()});
     }
-    std::vector<Contact> touching;
+}
+
+void FindTouching(const std::vector<Participant>& live, std::vector<Contact>& touching) {
+    touching.clear();
     for (std::size_t i = 0; i < live.size(); ++i) {
         for (std::size_t j = i + 1; j < live.size(); ++j) {
             const Participant& a = live[i];
@@ -77,20 +93,28 @@ void TriggerContacts::Step() {
             if (a.shape.Overlaps(b.shape)) touching.push_back({a.collider, b.collider});
         }
     }
+}
 
-    std::vector<Contact> ended;
-    std::vector<Contact> kept;
+}  // namespace
+
+void TriggerContacts::Step() {
+    StepBuffers& b = Buffers();
+    CollectLive(b.live);
+    FindTouching(b.live, b.touching);
+
+    b.ended.clear();
+    b.kept.clear();
     for (const Contact& contact : Contacts()) {
-        const bool still = std::any_of(touching.begin(), touching.end(), [&](const Contact& now) {
+        const bool still = std::any_of(b.touching.begin(), b.touching.end(), [&](const Contact& now) {
             return now.Joins(contact.first.id(), contact.second.id());
         });
-        (still ? kept : ended).push_back(contact);
+        (still ? b.kept : b.ended).push_back(contact);
     }
-    Contacts() = kept;
-    for (const Contact& contact : ended)
+    Contacts().swap(b.kept);
+    for (const Contact& contact : b.ended)
         SendExit(contact);
 
-    for (const Contact& now : touching) {
+    for (const Contact& now : b.touching) {
         // An earlier handler may have switched either side off.
         if (!now.first || !now.second || !now.first->isLive() || !now.second->isLive()) continue;
         auto& contacts = Contacts();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/application.h"
+#include "platform/base/small_sort.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
 
@@ -74,20 +75,25 @@ Camera::Ray Camera::ScreenPointToRay(Vector2 screen) const {
 Camera* Camera::main() {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
-    for (Component* component : engine->SceneOrder()) {
-        auto* camera = dynamic_cast<Camera*>(component);
-        if (camera && camera->isActiveAndEnabled() && camera->CompareTag(kMainCameraTag)) return camera;
-    }
+    for (Camera* camera : engine->ComponentsOfType<Camera>())
+        if (camera->isActiveAndEnabled() && camera->CompareTag(kMainCameraTag)) return camera;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    AllCameras(cameras);
     return cameras;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.clear();
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    for (Camera* camera : engine->ComponentsOfType<Camera>())
+        if (camera->isActiveAndEnabled()) out.push_back(camera);
+    SmallStableSort(out.begin(), out.end(),
+                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 }  // namespace fern::platform

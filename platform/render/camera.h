@@ -49,6 +49,8 @@ public:
     static Camera* main();
     // Every enabled camera, by ascending depth (scene order among equals).
     static std::vector<Camera*> allCameras();
+    // The same into a buffer the caller keeps.
+    static void AllCameras(std::vector<Camera*>& out);
 };
 
 }  // namespace fern::platform

@@ -20,9 +20,11 @@ void SkeletonAnimation::StepAll() {
     Engine* engine = Engine::Current();
     if (!engine || liveAnimations == 0) return;
     // Handles, because callbacks may create or destroy objects; ones made during the step wait a frame.
-    std::vector<Ref<SkeletonAnimation>> batch;
-    for (Component* component : engine->SceneOrder())
-        if (auto* animation = dynamic_cast<SkeletonAnimation*>(component)) batch.emplace_back(animation);
+    // The buffer is kept from frame to frame; the step is never re-entered.
+    static std::vector<Ref<SkeletonAnimation>> batch;
+    batch.clear();
+    for (SkeletonAnimation* animation : engine->ComponentsOfType<SkeletonAnimation>())
+        batch.emplace_back(animation);
     const float deltaTime = Time::deltaTime();
     for (const Ref<SkeletonAnimation>& handle : batch) {
         SkeletonAnimation* animation = handle.get();

@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/event.h"
+#include "platform/base/statics.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/scene_manager.h"
+
+// How the engine's bulk work grows with the number of objects: each figure at 3,000 and at 30,000, so
+// the ratio of the two shows whether a cost is linear (10x) or worse.
+namespace fern::platform {
+namespace {
+
+class Mortal : public Behaviour {
+public:
+    int messages = 0;
+    void OnDisable() override { ++messages; }
+    void OnDestroy() override { ++messages; }
+};
+
+// N root objects, each with a behaviour, all destroyed in one frame.
+void DestroyObjectsInOneFrame(benchmark::State& state) {
+    ResetStatics();
+    Engine engine;
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<GameObject*> made;
+    for (auto _ : state) {
+        state.PauseTiming();
+        made.clear();
+        for (int i = 0; i < count; ++i) {
+            GameObject* object = GameObject::Create("Mortal");
+            object->AddComponent<Mortal>();
+            made.push_back(object);
+        }
+        engine.Step();
+        state.ResumeTiming();
+        for (GameObject* object : made)
+            Destroy(object);
+        engine.Step();
+    }
+    state.counters["objects"] = static_cast<double>(count);
+}
+BENCHMARK(DestroyObjectsInOneFrame)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// A scene of ten containers with N/10 children each (every child a behaviour), built by one load and
+// torn down by the next; the two are timed apart.
+void BuildWideScene(int count) {
+    for (int c = 0; c < 10; ++c) {
+        Transform* container = GameObject::Create("Container")->transform();
+        for (int i = 0; i < count / 10; ++i) {
+            GameObject* child = GameObject::Create("Child");
+            child->transform()->SetParent(container, false);
+            child->AddComponent<Mortal>();
+        }
+    }
+}
+
+void SceneTeardown(benchmark::State& state) {
+    ResetStatics();
+    const auto count = static_cast<int>(state.range(0));
+    SceneRegistry::Register("bench-wide", [count] { BuildWideScene(count); });
+    SceneRegistry::Register("bench-empty", [] {});
+    Engine engine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SceneManager::LoadScene("bench-wide");
+        engine.Step();
+        SceneManager::LoadScene("bench-empty");
+        state.ResumeTiming();
+        engine.Step();
+    }
+    state.counters["objects"] = static_cast<double>(count);
+}
+BENCHMARK(SceneTeardown)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+void SceneBuild(benchmark::State& state) {
+    ResetStatics();
+    const auto count = static_cast<int>(state.range(0));
+    SceneRegistry::Register("bench-wide", [count] { BuildWideScene(count); });
+    SceneRegistry::Register("bench-empty", [] {});
+    Engine engine;
+    for (auto _ : state) {
+        SceneManager::LoadScene("bench-wide");
+        engine.Step();
+        state.PauseTiming();
+        SceneManager::LoadScene("bench-empty");
+        engine.Step();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(count);
+}
+BENCHMARK(SceneBuild)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+class Listener : public Behaviour {
+public:
+    int calls = 0;
+    void OnSignal(int value) { calls += value; }
+};
+
+// N handlers of one event removed in the order they were added (the order a scene's teardown disables
+// them in).
+void UnsubscribeHandlers(benchmark::State& state) {
+    ResetStatics();
+    Engine engine;
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<Listener*> listeners;
+    for (int i = 0; i < count; ++i)
+        listeners.push_back(GameObject::Create("Listener")->AddComponent<Listener>());
+    Event<int> signal;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Listener* listener : listeners)
+            signal.Add(listener, &Listener::OnSignal);
+        state.ResumeTiming();
+        for (Listener* listener : listeners)
+            signal.Remove(listener, &Listener::OnSignal);
+    }
+    state.counters["handlers"] = static_cast<double>(count);
+}
+BENCHMARK(UnsubscribeHandlers)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace fern::platform

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/objects/component.h"
+
+namespace fern::platform {
+
+namespace detail {
+
+// The answer of dynamic_cast<T*> for one most-derived class: whether it is a T and where its T part sits.
+// A complete object's layout is fixed by its class, so one answer serves every object of that class; a
+// failed dynamic_cast walks the class graph comparing type names, which lookups by type did all day.
+struct CastAnswer {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool matches = false;
+};
+
+// Open addressing on the type_info address; a power-of-two table kept at most half full.
+class CastAnswers {
+public:
+    const CastAnswer* Find(const std::type_info* type) const {
+        if (slots_.empty()) return nullptr;
+        for (std::size_t i = Home(type);; i = (i + 1) & (slots_.size() - 1)) {
+            const CastAnswer& slot = slots_[i];
+            if (slot.type == type) return &slot;
+            if (!slot.type) return nullptr;
+        }
+    }
+
+    void Add(const CastAnswer& answer) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        Place(answer);
+        ++count_;
+    }
+
+private:
+    std::size_t Home(const std::type_info* type) const {
+        const auto bits = reinterpret_cast<std::uintptr_t>(type);
+        return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
+    }
+
+    void Place(const CastAnswer& answer) {
+        std::size_t i = Home(answer.type);
+        while (slots_[i].type)
+            i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = answer;
+    }
+
+    void Grow() {
+        std::vector<CastAnswer> old;
+        old.swap(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, CastAnswer{});
+        for (const CastAnswer& answer : old)
+            if (answer.type) Place(answer);
+    }
+
+    std::vector<CastAnswer> slots_;
+    std::size_t count_ = 0;
+};
+
+// Constant-initialised, so a lookup pays no guard; components are only searched on the frame loop's thread.
+template <class T>
+inline CastAnswers castAnswers;
+
+}  // namespace detail
+
+// dynamic_cast<T*> of a component, answered from memory after the first object of each class. Every search
+// of components by type goes through it. (The component classes use no virtual inheritance, so the offset
+// of a part is the same in every object of one class.)
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
+        return component;
+    } else {
+        const std::type_info* type = &typeid(*component);
+        detail::CastAnswers& answers = detail::castAnswers<std::remove_cv_t<T>>;
+        if (const detail::CastAnswer* known = answers.Find(type)) {
+            if (!known->matches) return nullptr;
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->offset);
+        }
+        T* result = dynamic_cast<T*>(component);
+        const std::ptrdiff_t offset =
+            result ? reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(result)) -
+                         reinterpret_cast<char*>(component)
+                   : 0;
+        answers.Add({type, offset, result != nullptr});
+        return result;
+    }
+}
+
+template <class T>
+const T* ComponentCast(const Component* component) {
+    return ComponentCast<const T>(const_cast<Component*>(component));
+}
+
+}  // namespace fern::platform
