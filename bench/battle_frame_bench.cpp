@@ -136,8 +136,8 @@ RectTransform* BuildHud() {
         RectTransform* panel =
             Widget("Panel", canvas, {-500.0f + 110.0f * static_cast<float>(p), 250.0f}, {100.0f, 120.0f});
         for (int w = 0; w < 19; ++w) {
-            RectTransform* rect = Widget("Widget", panel, {0.0f, 50.0f - 5.0f * static_cast<float>(w)},
-                                         {90.0f, 4.0f});
+            RectTransform* rect =
+                Widget("Widget", panel, {0.0f, 50.0f - 5.0f * static_cast<float>(w)}, {90.0f, 4.0f});
             rect->gameObject()->AddComponent<Image>();
             if (w % 4 == 0) rect->gameObject()->AddComponent<Button>();
             if (w % 5 == 0) rect->gameObject()->AddComponent<Text>()->SetText("100");

@@ -4,7 +4,6 @@
 #include <array>
 #include <exception>
 #include <string>
-#include <unordered_set>
 
 #include "platform/base/event.h"
 #include "platform/base/guarded.h"
@@ -102,14 +101,14 @@ GameObject* Engine::CreateObject(std::string name, std::unique_ptr<Transform> tr
     };
     raw->transform_ = t;
     raw->Attach(std::move(transform));
-    if (!raw->isTemplate_) roots_.push_back(raw);
+    if (!raw->isTemplate_) AddRoot(*raw);
     orderDirty_ = true;
     return raw;
 }
 
 std::size_t Engine::objectCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->isTemplate_; }));
+    return static_cast<std::size_t>(std::count_if(
+        objects_.begin(), objects_.end(), [](const auto& o) { return !o->isTemplate_ && !o->removed_; }));
 }
 
 void Engine::BeginBatch() {
@@ -122,6 +121,7 @@ void Engine::EndBatch() {
     wake.swap(pendingWake_);
     for (GameObject* root : wake) {
         if (!Object::IsAlive(root->id())) continue;
+        root->wakeQueued_ = false;
         Wake(*root);
     }
 }
@@ -172,12 +172,12 @@ GameObject* Engine::Instantiate(const GameObject& original, std::optional<Vector
         ActiveClone active(map);
         copy = CloneTree(original, map);
     }
-    if (!copy->isTemplate_) roots_.push_back(copy);
+    if (!copy->isTemplate_) AddRoot(*copy);
     orderDirty_ = true;
     if (parent) copy->transform_->SetParent(parent, false);
     if (position) copy->transform_->SetPosition(*position);
     if (rotation) copy->transform_->SetRotation(*rotation);
-    if (!copy->isTemplate_) pendingWake_.push_back(copy);
+    if (!copy->isTemplate_) QueueWake(*copy);
     EndBatch();
     return copy;
 }
@@ -232,6 +232,7 @@ void Engine::RunDestroys() {
         destroys_.swap(later);
         if (due.empty()) {
             if (round > 0) DestroyStrays();
+            ReleaseRemoved();
             return;
         }
         for (const DestroyEntry& entry : due) {
@@ -248,6 +249,7 @@ void Engine::RunDestroys() {
             }
         }
     }
+    ReleaseRemoved();
     Log::Warning("Destroy: teardown kept asking for more destroys; the rest happen next frame");
 }
 
@@ -256,7 +258,8 @@ void Engine::RunDestroys() {
 void Engine::DestroyStrays() {
     std::vector<ObjectId> strays;
     for (const auto& object : objects_)
-        if (object->IsDestroyPending() && !object->isTemplate_) strays.push_back(object->id());
+        if (object->IsDestroyPending() && !object->isTemplate_ && !object->removed_)
+            strays.push_back(object->id());
     for (ObjectId id : strays)
         if (auto* go = static_cast<GameObject*>(Object::Resolve(id))) DestroyNow(*go);
 }
@@ -284,9 +287,11 @@ void Engine::ReportLeftHandlers(const Object& object) {
 void Engine::DestroyNow(GameObject& object) {
     // The teardown messages may move objects into the dying hierarchy or out of it. What hangs under it once
     // they are done goes with it (after its own messages), and so does what they took out.
+    if (object.removed_) return;
     std::vector<GameObject*> doomed;
     Collect(object, doomed);
-    std::unordered_set<const GameObject*> listed(doomed.begin(), doomed.end());
+    for (GameObject* go : doomed)
+        go->doomed_ = true;
     for (std::size_t sent = 0; sent < doomed.size();) {
         const std::vector<GameObject*> batch(doomed.begin() + static_cast<std::ptrdiff_t>(sent),
                                              doomed.end());
@@ -295,29 +300,71 @@ void Engine::DestroyNow(GameObject& object) {
         for (std::size_t i = 0; i < doomed.size(); ++i) {
             for (Transform* child : doomed[i]->transform_->children()) {
                 GameObject* go = child->gameObject();
-                if (!listed.insert(go).second) continue;
+                if (go->doomed_) continue;
+                go->doomed_ = true;
                 MarkForDestroy(*go);
                 doomed.push_back(go);
             }
         }
     }
+    // Every child of a doomed object is doomed too now, so only what hangs under a surviving parent is
+    // taken out of a child list; the others' lists go with their owners. Handles to all of them end here;
+    // the memory goes in one pass at the end of the teardown (ReleaseRemoved).
     for (GameObject* go : doomed) {
-        go->transform_->DetachFromParent();
-        roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end());
+        Transform* parent = go->transform_->parent_;
+        if (parent && !parent->gameObject()->doomed_) go->transform_->DetachFromParent();
+        RemoveRoot(*go);
     }
     for (GameObject* go : doomed) {
-        auto found =
-            std::find_if(objects_.begin(), objects_.end(), [go](const auto& o) { return o.get() == go; });
-        if (found != objects_.end()) objects_.erase(found);
+        go->transform_->parent_ = nullptr;
+        go->transform_->children_.clear();
+        go->removed_ = true;
+        go->Retire();
+        for (const auto& component : go->components_)
+            component->Retire();
     }
+    removedCount_ += doomed.size();
     orderDirty_ = true;
+}
+
+void Engine::ReleaseRemoved() {
+    if (removedCount_ == 0) return;
+    std::erase_if(objects_, [](const auto& object) { return object->removed_; });
+    removedCount_ = 0;
+}
+
+void Engine::AddRoot(GameObject& object) {
+    object.rootSlot_ = roots_.size();
+    roots_.push_back(&object);
+}
+
+// Leaves a hole, so removing many roots stays linear; holes are closed when the scene order is rebuilt.
+void Engine::RemoveRoot(GameObject& object) {
+    if (object.rootSlot_ >= roots_.size() || roots_[object.rootSlot_] != &object) return;
+    roots_[object.rootSlot_] = nullptr;
+    object.rootSlot_ = static_cast<std::size_t>(-1);
+    ++rootHoles_;
+}
+
+void Engine::CloseRootHoles() {
+    if (rootHoles_ == 0) return;
+    std::erase(roots_, nullptr);
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        roots_[i]->rootSlot_ = i;
+    rootHoles_ = 0;
+}
+
+void Engine::QueueWake(GameObject& root) {
+    if (root.wakeQueued_) return;
+    root.wakeQueued_ = true;
+    pendingWake_.push_back(&root);
 }
 
 // OnDisable to all, then OnDestroy to all. By index: a message may add components to its own object.
 void Engine::SendTeardown(const std::vector<GameObject*>& objects) {
     for (GameObject* go : objects) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get());
+            auto* behaviour = ComponentCast<Behaviour>(go->components_[i].get());
             if (behaviour && behaviour->enableSent_) {
                 behaviour->enableSent_ = false;
                 Guarded("OnDisable", [&] { behaviour->OnDisable(); });
@@ -327,7 +374,7 @@ void Engine::SendTeardown(const std::vector<GameObject*>& objects) {
     for (GameObject* go : objects) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& component = *go->components_[i];
-            auto* behaviour = dynamic_cast<Behaviour*>(&component);
+            auto* behaviour = ComponentCast<Behaviour>(&component);
             if (behaviour && behaviour->awoken_) Guarded("OnDestroy", [&] { behaviour->OnDestroy(); });
             if (behaviour) routines_.Forget(*behaviour);
             ReportLeftHandlers(component);
@@ -338,7 +385,7 @@ void Engine::SendTeardown(const std::vector<GameObject*>& objects) {
 void Engine::DestroyComponentNow(Component& component) {
     GameObject* owner = component.gameObject();
     if (!owner) return;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = ComponentCast<Behaviour>(&component)) {
         if (behaviour->enableSent_) {
             behaviour->enableSent_ = false;
             Guarded("OnDisable", [&] { behaviour->OnDisable(); });
@@ -361,16 +408,14 @@ void Engine::OnComponentAttached(Component& component) {
     if (owner->isTemplate_) return;
     if (batchDepth_ > 0) {
         // Objects made during a scene build or instantiate wake together when it ends.
-        Transform* root = owner->transform_->root();
-        if (std::find(pendingWake_.begin(), pendingWake_.end(), root->gameObject()) == pendingWake_.end())
-            pendingWake_.push_back(root->gameObject());
+        QueueWake(*owner->transform_->root()->gameObject());
         return;
     }
     if (owner->activeInHierarchy()) WakeComponent(component);
 }
 
 void Engine::WakeComponent(Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = ComponentCast<Behaviour>(&component);
     if (!behaviour || !Usable(component)) return;
     GameObject* owner = component.gameObject();
     if (!behaviour->awoken_) {
@@ -398,7 +443,7 @@ void Engine::Wake(GameObject& root) {
 
 void Engine::Deactivate(GameObject& root) {
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(root.components_[i].get());
+        auto* behaviour = ComponentCast<Behaviour>(root.components_[i].get());
         if (!behaviour) continue;
         routines_.Stop(*behaviour, std::nullopt);
         if (behaviour->enableSent_) {
@@ -418,7 +463,7 @@ void Engine::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
     if (now == wasActiveInHierarchy) return;
     if (now) {
         if (batchDepth_ > 0) {
-            pendingWake_.push_back(&object);
+            QueueWake(object);
         } else {
             Wake(object);
         }
@@ -431,9 +476,9 @@ void Engine::OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInH
     const bool isRoot = object.transform_->parent() == nullptr;
     if (!object.isTemplate_ && wasRoot != isRoot) {
         if (isRoot) {
-            roots_.push_back(&object);
+            AddRoot(object);
         } else {
-            roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+            RemoveRoot(object);
         }
     }
     OnActiveChanged(object, wasActiveInHierarchy);
@@ -487,6 +532,7 @@ const std::vector<Component*>& Engine::SceneOrder() {
     updateOrder_.clear();
     lateUpdateOrder_.clear();
     fixedUpdateOrder_.clear();
+    CloseRootHoles();
     std::vector<GameObject*>& stack = orderStack_;
     for (GameObject* root : roots_) {
         if (root->isTemplate_) continue;
@@ -568,7 +614,7 @@ void Engine::RunFixedSteps() {
 void Engine::SendApplicationPause(bool paused) {
     passList_ = SceneOrder();
     for (Component* component : passList_) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        auto* behaviour = ComponentCast<Behaviour>(component);
         if (behaviour && behaviour->isActiveAndEnabled() && Usable(*behaviour))
             Guarded("OnApplicationPause", [&] { behaviour->OnApplicationPause(paused); });
     }
@@ -578,7 +624,7 @@ void Engine::SendApplicationPause(bool paused) {
 void Engine::SendApplicationQuit() {
     passList_ = SceneOrder();
     for (Component* component : passList_) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        auto* behaviour = ComponentCast<Behaviour>(component);
         if (behaviour && behaviour->isActiveAndEnabled() && Usable(*behaviour))
             Guarded("OnApplicationQuit", [&] { behaviour->OnApplicationQuit(); });
     }
@@ -645,8 +691,11 @@ void Engine::DestroyOldScene(const std::string& target) {
         // By id: the teardown of one root may take others with it.
         std::vector<ObjectId> oldRoots;
         for (const GameObject* root : roots_)
-            if (!root->kept_) oldRoots.push_back(root->id());
-        if (oldRoots.empty()) return;
+            if (root && !root->kept_) oldRoots.push_back(root->id());
+        if (oldRoots.empty()) {
+            ReleaseRemoved();
+            return;
+        }
         if (round > 0)
             Log::Warning("Loading scene " + target +
                          ": objects made while the old scene was torn down go with it");
@@ -657,6 +706,7 @@ void Engine::DestroyOldScene(const std::string& target) {
             DestroyNow(*root);
         }
     }
+    ReleaseRemoved();
 }
 
 GameObject* Engine::LoadPrefab(std::string_view name) {

@@ -169,6 +169,13 @@ private:
     void QueueStart(Behaviour& behaviour);
     void MarkForDestroy(Object& object);
     void DestroyNow(GameObject& object);
+    // Frees what DestroyNow tore down, in one pass over the objects.
+    void ReleaseRemoved();
+    void AddRoot(GameObject& object);
+    void RemoveRoot(GameObject& object);
+    void CloseRootHoles();
+    // At most once per object until the batch wakes it.
+    void QueueWake(GameObject& root);
     void SendTeardown(const std::vector<GameObject*>& objects);
     void DestroyStrays();
     void DestroyComponentNow(Component& component);
@@ -197,7 +204,10 @@ private:
     AsyncLoad loadingAsync_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Roots in the order they became roots; a removed one leaves a null hole until the next order rebuild.
     std::vector<GameObject*> roots_;
+    std::size_t rootHoles_ = 0;
+    std::size_t removedCount_ = 0;
     std::vector<GameObject*> pendingWake_;
     std::vector<Component*> order_;
     std::vector<GameObject*> orderStack_;

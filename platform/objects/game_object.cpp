@@ -63,11 +63,15 @@ void GameObject::SendMessage(std::string_view method, std::any value) {
     Dispatch(method, &value);
 }
 
+bool GameObject::Findable(const GameObject& object) {
+    return !object.isTemplate_ && !object.removed_ && object.activeInHierarchy();
+}
+
 GameObject* GameObject::Find(std::string_view name) {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
     for (const auto& object : engine->objects())
-        if (!object->isTemplate_ && object->name_ == name && object->activeInHierarchy()) return object.get();
+        if (Findable(*object) && object->name_ == name) return object.get();
     return nullptr;
 }
 
@@ -75,7 +79,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
     for (const auto& object : engine->objects())
-        if (!object->isTemplate_ && object->tag_ == tag && object->activeInHierarchy()) return object.get();
+        if (Findable(*object) && object->tag_ == tag) return object.get();
     return nullptr;
 }
 
@@ -84,8 +88,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     Engine* engine = Engine::Current();
     if (!engine) return found;
     for (const auto& object : engine->objects())
-        if (!object->isTemplate_ && object->tag_ == tag && object->activeInHierarchy())
-            found.push_back(object.get());
+        if (Findable(*object) && object->tag_ == tag) found.push_back(object.get());
     return found;
 }
 

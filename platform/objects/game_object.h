@@ -74,6 +74,8 @@ private:
     friend class Engine;
     friend class Transform;
     explicit GameObject(std::string name);
+    // Active, not a template and not already torn down (only freed at the end of the teardown pass).
+    static bool Findable(const GameObject& object);
     struct CopyTag {};
     // A copy for Instantiate: takes the id reserved for it, copies name, tag, layer and active flag.
     GameObject(const GameObject& original, CopyTag);
@@ -87,6 +89,12 @@ private:
     bool activeSelf_ = true;
     bool isTemplate_ = false;
     bool kept_ = false;
+    // Engine bookkeeping, so bulk work is one pass: queued to wake at the end of a build, listed for a
+    // teardown, torn down (freed at the end of the pass), and where it sits in the engine's roots.
+    bool wakeQueued_ = false;
+    bool doomed_ = false;
+    bool removed_ = false;
+    std::size_t rootSlot_ = static_cast<std::size_t>(-1);
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint64_t creationIndex_ = 0;

@@ -98,7 +98,13 @@ Object::Object(const Object& other) {
 }
 
 Object::~Object() {
+    if (!retired_) TheRegistry().Release(id_);
+}
+
+void Object::Retire() {
+    if (retired_) return;
     TheRegistry().Release(id_);
+    retired_ = true;
 }
 
 Object* Object::Resolve(ObjectId id) {

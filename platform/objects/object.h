@@ -38,10 +38,14 @@ protected:
     friend class Engine;
     friend class GameObject;
     void MarkDestroyPending() { destroyPending_ = true; }
+    // Gone for every handle from now on, though the memory is freed a little later (with others, in one
+    // pass).
+    void Retire();
 
 private:
     ObjectId id_;
     bool destroyPending_ = false;
+    bool retired_ = false;
 };
 
 }  // namespace fern::platform

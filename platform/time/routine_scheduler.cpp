@@ -53,6 +53,39 @@ void RoutineScheduler::Clear() {
         if (entry->root) entry->root.destroy();
     routines_.clear();
     invokes_.clear();
+    byOwner_.clear();
+    byId_.clear();
+    ownersToSweep_.clear();
+}
+
+const RoutineScheduler::OwnerWork* RoutineScheduler::WorkOf(const Behaviour& owner) const {
+    auto found = byOwner_.find(KeyOf(owner.id()));
+    return found == byOwner_.end() ? nullptr : &found->second;
+}
+
+void RoutineScheduler::ListForSweep(ObjectId owner) {
+    auto found = byOwner_.find(KeyOf(owner));
+    if (found == byOwner_.end() || found->second.listedForSweep) return;
+    found->second.listedForSweep = true;
+    ownersToSweep_.push_back(found->first);
+}
+
+void RoutineScheduler::SweepOwners() {
+    for (std::uint64_t key : ownersToSweep_) {
+        auto found = byOwner_.find(key);
+        if (found == byOwner_.end()) continue;
+        OwnerWork& work = found->second;
+        std::erase_if(work.routines, [](const RoutineEntry* e) { return e->dead; });
+        std::erase_if(work.invokes, [](const InvokeEntry* e) { return e->dead; });
+        work.listedForSweep = false;
+        if (work.routines.empty() && work.invokes.empty()) byOwner_.erase(found);
+    }
+    ownersToSweep_.clear();
+}
+
+RoutineScheduler::RoutineEntry* RoutineScheduler::FindRoutine(std::uint64_t id) const {
+    auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second;
 }
 
 // ---- coroutines ----------------------------------------------------------------------------------------
@@ -71,6 +104,8 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::st
     entry->root.promise().state = &entry->state;
     entry->state.leaf = entry->root;
     RoutineEntry& ref = *entry;
+    byOwner_[KeyOf(owner.id())].routines.push_back(&ref);
+    byId_.emplace(ref.id, &ref);
     routines_.push_back(std::move(entry));
     const RoutineHandle handle{ref.id};
     Resume(ref);
@@ -116,14 +151,15 @@ void RoutineScheduler::ResumeWaitersOf(std::uint64_t id) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& entry : routines_)
-        if (entry->id == handle.id) End(*entry);
+    if (RoutineEntry* entry = FindRoutine(handle.id)) End(*entry);
 }
 
 void RoutineScheduler::Stop(const Behaviour& owner, std::optional<std::string_view> name) {
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry& entry = *routines_[i];
-        if (entry.owner.id() != owner.id()) continue;
+    const OwnerWork* work = WorkOf(owner);
+    if (!work) return;
+    // Ending runs no code of the game's that could start more, but index anyway, to be safe.
+    for (std::size_t i = 0; i < work->routines.size(); ++i) {
+        RoutineEntry& entry = *work->routines[i];
         if (name && entry.name != *name) continue;
         End(entry);
     }
@@ -131,9 +167,8 @@ void RoutineScheduler::Stop(const Behaviour& owner, std::optional<std::string_vi
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     if (!handle) return false;
-    for (const auto& entry : routines_)
-        if (entry->id == handle.id) return !entry->dead && !entry->stopRequested;
-    return false;
+    const RoutineEntry* entry = FindRoutine(handle.id);
+    return entry && !entry->dead && !entry->stopRequested;
 }
 
 std::size_t RoutineScheduler::routineCount() const {
@@ -175,8 +210,17 @@ void RoutineScheduler::RunRoutines(bool endOfFrame, std::uint64_t pass) {
         }
         if (Due(entry, endOfFrame, frame, pass)) Resume(entry);
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& e) { return e->dead; }),
-                    routines_.end());
+    SweepRoutines();
+}
+
+void RoutineScheduler::SweepRoutines() {
+    for (const auto& entry : routines_) {
+        if (!entry->dead) continue;
+        byId_.erase(entry->id);
+        ListForSweep(entry->owner.id());
+    }
+    SweepOwners();
+    std::erase_if(routines_, [](const auto& e) { return e->dead; });
 }
 
 // ---- delayed calls -------------------------------------------------------------------------------------
@@ -189,17 +233,20 @@ void RoutineScheduler::AddInvoke(Behaviour& owner, std::string_view name, float 
     entry->repeatRate = repeatRate;
     entry->seq = nextInvokeSeq_++;
     entry->frame = static_cast<std::uint64_t>(Time::frameCount());
+    byOwner_[KeyOf(owner.id())].invokes.push_back(entry.get());
     invokes_.push_back(std::move(entry));
 }
 
 void RoutineScheduler::CancelInvokes(const Behaviour& owner, std::optional<std::string_view> name) {
-    for (auto& entry : invokes_)
-        if (entry->owner.id() == owner.id() && (!name || entry->name == *name)) entry->dead = true;
+    if (const OwnerWork* work = WorkOf(owner))
+        for (InvokeEntry* entry : work->invokes)
+            if (!name || entry->name == *name) entry->dead = true;
 }
 
 bool RoutineScheduler::HasInvoke(const Behaviour& owner, std::optional<std::string_view> name) const {
-    for (const auto& entry : invokes_)
-        if (!entry->dead && entry->owner.id() == owner.id() && (!name || entry->name == *name)) return true;
+    if (const OwnerWork* work = WorkOf(owner))
+        for (const InvokeEntry* entry : work->invokes)
+            if (!entry->dead && (!name || entry->name == *name)) return true;
     return false;
 }
 
@@ -211,10 +258,13 @@ void RoutineScheduler::Forget(const Behaviour& owner) {
 void RoutineScheduler::RunInvokes() {
     const auto frame = static_cast<std::uint64_t>(Time::frameCount());
     const double now = Time::timeExact();
-    std::vector<InvokeEntry*> due;
+    // Never re-entered (a called method cannot run the scheduler), so one buffer serves every frame.
+    std::vector<InvokeEntry*>& due = dueScratch_;
+    due.clear();
     for (auto& entry : invokes_)
         if (!entry->dead && entry->frame < frame && entry->due <= now) due.push_back(entry.get());
-    std::stable_sort(due.begin(), due.end(), [](const InvokeEntry* a, const InvokeEntry* b) {
+    // Sequence numbers are unique, so this order is total and needs no stable sort (nor its buffer).
+    std::sort(due.begin(), due.end(), [](const InvokeEntry* a, const InvokeEntry* b) {
         return a->due != b->due ? a->due < b->due : a->seq < b->seq;
     });
     for (InvokeEntry* entry : due) {
@@ -236,8 +286,15 @@ void RoutineScheduler::RunInvokes() {
             entry->dead = true;
         }
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const auto& e) { return e->dead; }),
-                   invokes_.end());
+    due.clear();
+    SweepInvokes();
+}
+
+void RoutineScheduler::SweepInvokes() {
+    for (const auto& entry : invokes_)
+        if (entry->dead) ListForSweep(entry->owner.id());
+    SweepOwners();
+    std::erase_if(invokes_, [](const auto& e) { return e->dead; });
 }
 
 }  // namespace fern::platform

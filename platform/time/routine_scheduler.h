@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/objects/ref.h"
@@ -55,9 +56,30 @@ private:
     // Those awaiting the routine by handle go on, in the order they started.
     void ResumeWaitersOf(std::uint64_t id);
     bool Due(const RoutineEntry& entry, bool endOfFrame, std::uint64_t frame, std::uint64_t pass) const;
+    RoutineEntry* FindRoutine(std::uint64_t id) const;
+    // Takes the dead out of the lists, the owners' lists and the index by id.
+    void SweepRoutines();
+    void SweepInvokes();
+
+    // What one behaviour has pending, in the order it was started or asked for, so stopping or cancelling
+    // one object's work touches only its own.
+    struct OwnerWork {
+        std::vector<RoutineEntry*> routines;
+        std::vector<InvokeEntry*> invokes;
+        bool listedForSweep = false;
+    };
+    static std::uint64_t KeyOf(ObjectId id) { return std::uint64_t{id.index} << 32 | id.generation; }
+    const OwnerWork* WorkOf(const Behaviour& owner) const;
+    // Once per owner that has dead work, before the dead entries are freed.
+    void ListForSweep(ObjectId owner);
+    void SweepOwners();
 
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    std::unordered_map<std::uint64_t, OwnerWork> byOwner_;
+    std::unordered_map<std::uint64_t, RoutineEntry*> byId_;
+    std::vector<InvokeEntry*> dueScratch_;
+    std::vector<std::uint64_t> ownersToSweep_;
     std::uint64_t nextRoutineId_ = 1;
     std::uint64_t nextInvokeSeq_ = 1;
 };

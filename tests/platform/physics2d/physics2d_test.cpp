@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -104,6 +106,19 @@ TEST_F(Physics2DTest, ShapesFollowTheirTransform) {
     }
     polygon->points.resize(2);
     EXPECT_FALSE(polygon->OverlapPoint({0.5f, 20.0f})) << "two points cover nothing";
+
+    // Outlines are held inline, so a polygon has at most that many points; one with more is refused, with one
+    // line.
+    polygon->points.clear();
+    for (std::size_t i = 0; i <= Outline2D::kCapacity; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(Outline2D::kCapacity + 1);
+        polygon->points.push_back({std::cos(angle), std::sin(angle)});
+    }
+    EXPECT_FALSE(polygon->OverlapPoint({0.0f, 20.0f}));
+    EXPECT_FALSE(polygon->OverlapPoint({0.0f, 20.0f}));
+    EXPECT_EQ(log().Count("more than 32 points"), 1);
+    polygon->points.pop_back();
+    EXPECT_TRUE(polygon->OverlapPoint({0.0f, 20.0f})) << "at the most it takes part";
 }
 
 TEST_F(Physics2DTest, BoundsAreTheWorldBoxAtTheTransformDepth) {

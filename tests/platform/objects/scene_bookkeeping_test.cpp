@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/objects/engine.h"
+#include "platform/objects/scene_manager.h"
+#include "tests/support/engine_fixture.h"
+
+// The engine's bookkeeping behind lookups and bulk teardown: lists by type that follow every change of
+// the scene, handles that end with the teardown, and many objects' routines and calls kept apart.
+namespace fern::platform {
+namespace {
+
+class Marker : public Behaviour {};
+class SpecialMarker : public Marker {};
+class Other : public Behaviour {};
+
+std::vector<std::string> Names(const std::vector<Marker*>& found) {
+    std::vector<std::string> names;
+    for (const Marker* marker : found)
+        names.push_back(marker->name());
+    return names;
+}
+
+class SceneBookkeepingTest : public test::EngineTest {};
+
+// Each change of the scene shows in the next lookup, in scene order (hierarchy order, then later roots).
+TEST_F(SceneBookkeepingTest, TypeLookupsFollowEveryChangeOfTheScene) {
+    GameObject* a = MakeObject("A");
+    a->AddComponent<Marker>();
+    GameObject* b = MakeObject("B");
+    b->AddComponent<SpecialMarker>();
+    b->AddComponent<Other>();
+    GameObject* c = MakeObject("C");
+    const Ref<GameObject> bHandle = b;
+    ASSERT_EQ(Names(FindObjectsOfType<Marker>()), (std::vector<std::string>{"A", "B"}));
+
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Change> changes = {
+        {"a component added", [&] { c->AddComponent<Marker>(); }, {"A", "B", "C"}},
+        {"a root moved under another", [&] { a->transform()->SetParent(c->transform(), false); },
+         {"B", "C", "A"}},
+        {"an object switched off", [&] { b->SetActive(false); }, {"C", "A"}},
+        {"switched on again", [&] { b->SetActive(true); }, {"B", "C", "A"}},
+        {"an object destroyed, at the end of the frame", [&] { Destroy(b), Step(); }, {"C", "A"}},
+        {"a component destroyed", [&] { Destroy(c->GetComponent<Marker>()), Step(); }, {"A"}},
+        {"a child made a root again", [&] { a->transform()->SetParent(nullptr, false); }, {"A"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.change();
+        EXPECT_EQ(Names(FindObjectsOfType<Marker>()), change.expected);
+        EXPECT_EQ(FindObjectOfType<Other>() != nullptr, bHandle && bHandle->activeInHierarchy());
+    }
+}
+
+class Watcher : public Behaviour {
+public:
+    Ref<GameObject> watched;
+    std::vector<std::string>* seen = nullptr;
+    void OnDestroy() override { seen->push_back(name() + (watched ? " sees it" : " sees it gone")); }
+};
+
+// Objects torn down earlier in the same frame are gone for every handle, as if already freed.
+TEST_F(SceneBookkeepingTest, AnObjectTornDownEarlierInTheFrameIsGoneForHandles) {
+    std::vector<std::string> seen;
+    GameObject* first = MakeObject("First");
+    auto* second = MakeComponent<Watcher>("Second");
+    second->watched = first;
+    second->seen = &seen;
+    Destroy(first);
+    Destroy(second->gameObject());
+    Step();
+    EXPECT_EQ(seen, std::vector<std::string>{"Second sees it gone"});
+    EXPECT_EQ(GameObject::Find("First"), nullptr);
+    EXPECT_EQ(engine().objectCount(), 0u);
+}
+
+class Counter : public Behaviour {
+public:
+    int* total = nullptr;
+    void OnDestroy() override { ++*total; }
+};
+
+// A child destroyed on its own and with its parent in one frame is torn down once.
+TEST_F(SceneBookkeepingTest, AChildDestroyedWithItsParentInOneFrameGoesOnce) {
+    int total = 0;
+    GameObject* parent = MakeObject("Parent");
+    GameObject* child = MakeObject("Child", parent);
+    parent->AddComponent<Counter>()->total = &total;
+    child->AddComponent<Counter>()->total = &total;
+    Destroy(parent);
+    Destroy(child);
+    Step();
+    EXPECT_EQ(total, 2);
+    EXPECT_EQ(engine().objectCount(), 0u);
+}
+
+class Busy : public Behaviour {
+public:
+    int ticks = 0;
+    int pings = 0;
+    Routine Tick() {
+        for (;;) {
+            co_await WaitForNextFrame{};
+            ++ticks;
+        }
+    }
+    void Ping() { ++pings; }
+    static void RegisterMethods(MethodTable& table) { table.Method("Ping", &Busy::Ping); }
+};
+
+// Stopping one object's routines or cancelling its calls leaves the others' alone, also when many run.
+TEST_F(SceneBookkeepingTest, StoppingOneObjectsWorkLeavesTheOthersAlone) {
+    std::vector<Busy*> busy;
+    for (int i = 0; i < 40; ++i) {
+        busy.push_back(MakeComponent<Busy>("Busy" + std::to_string(i)));
+        busy.back()->StartCoroutine(busy.back()->Tick());
+        busy.back()->StartCoroutine(busy.back()->Tick());
+        busy.back()->InvokeRepeating("Ping", 0.0f, 1.0f / 60.0f);
+    }
+    Step();
+    busy[7]->StopAllCoroutines();
+    busy[7]->CancelInvoke();
+    Destroy(busy[8]);
+    RunFrames(3);
+    for (std::size_t i = 0; i < busy.size(); ++i) {
+        if (i == 8) continue;
+        SCOPED_TRACE(i);
+        const bool stopped = i == 7;
+        EXPECT_EQ(busy[i]->IsInvoking("Ping"), !stopped);
+        EXPECT_EQ(busy[i]->ticks > 2, !stopped);
+    }
+    EXPECT_EQ(engine().routines().routineCount(), 2u * 38u);
+}
+
+}  // namespace
+}  // namespace fern::platform
