@@ -56,6 +56,7 @@ void RoutineScheduler::Clear() {
     byOwner_.clear();
     byId_.clear();
     ownersToSweep_.clear();
+    waitersOf_.clear();
 }
 
 const RoutineScheduler::OwnerWork* RoutineScheduler::WorkOf(const Behaviour& owner) const {
@@ -131,15 +132,24 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
     entry.state.awaited = 0;
     entry.state.leaf.resume();
     entry.running = false;
+    if (entry.state.kind == WaitKind::Routine && !entry.stopRequested)
+        waitersOf_[entry.state.awaited].push_back(entry.id);
     const bool completed = entry.state.finished && !entry.state.faulted && !entry.stopRequested;
     if (entry.state.finished || entry.state.faulted || entry.stopRequested) End(entry);
     if (completed) ResumeWaitersOf(entry.id);
 }
 
 void RoutineScheduler::ResumeWaitersOf(std::uint64_t id) {
-    // By index: a waiter may start routines of its own.
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry& waiter = *routines_[i];
+    auto listed = waitersOf_.find(id);
+    if (listed == waitersOf_.end()) return;
+    std::vector<std::uint64_t> waiters = std::move(listed->second);
+    waitersOf_.erase(listed);
+    // In the order they started; one listed twice, or since resumed for something else, is skipped.
+    std::sort(waiters.begin(), waiters.end());
+    for (std::uint64_t waiterId : waiters) {
+        RoutineEntry* found = FindRoutine(waiterId);
+        if (!found) continue;
+        RoutineEntry& waiter = *found;
         if (waiter.dead || waiter.running || waiter.state.kind != WaitKind::Routine) continue;
         if (waiter.state.awaited != id) continue;
         if (!CanRun(waiter.owner.get())) {
@@ -217,6 +227,8 @@ void RoutineScheduler::SweepRoutines() {
     for (const auto& entry : routines_) {
         if (!entry->dead) continue;
         byId_.erase(entry->id);
+        // Those still waiting for a routine that ended without finishing wait on, as before, for nothing.
+        waitersOf_.erase(entry->id);
         ListForSweep(entry->owner.id());
     }
     SweepOwners();

@@ -80,6 +80,8 @@ private:
     std::unordered_map<std::uint64_t, RoutineEntry*> byId_;
     std::vector<InvokeEntry*> dueScratch_;
     std::vector<std::uint64_t> ownersToSweep_;
+    // Routines (by id) waiting for a routine's handle, by the id awaited.
+    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> waitersOf_;
     std::uint64_t nextRoutineId_ = 1;
     std::uint64_t nextInvokeSeq_ = 1;
 };

@@ -44,7 +44,8 @@ TEST_F(SceneBookkeepingTest, TypeLookupsFollowEveryChangeOfTheScene) {
     };
     const std::vector<Change> changes = {
         {"a component added", [&] { c->AddComponent<Marker>(); }, {"A", "B", "C"}},
-        {"a root moved under another", [&] { a->transform()->SetParent(c->transform(), false); },
+        {"a root moved under another",
+         [&] { a->transform()->SetParent(c->transform(), false); },
          {"B", "C", "A"}},
         {"an object switched off", [&] { b->SetActive(false); }, {"C", "A"}},
         {"switched on again", [&] { b->SetActive(true); }, {"B", "C", "A"}},
