@@ -121,5 +121,51 @@ void UnsubscribeHandlers(benchmark::State& state) {
 }
 BENCHMARK(UnsubscribeHandlers)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
+class Worker : public Behaviour {
+public:
+    int ticks = 0;
+    Routine Work() {
+        for (;;) {
+            co_await WaitForSeconds{1.0f};
+            ++ticks;
+        }
+    }
+    void Report() { ++ticks; }
+    static void RegisterMethods(MethodTable& table) { table.Method("Report", &Worker::Report); }
+};
+
+// N objects each with a routine and a delayed call; one object's are stopped, cancelled and started
+// again: the cost should not depend on how many others there are.
+void StopOneObjectsRoutinesAmongMany(benchmark::State& state) {
+    ResetStatics();
+    Engine engine;
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<Worker*> workers;
+    for (int i = 0; i < count; ++i) {
+        workers.push_back(GameObject::Create("Worker")->AddComponent<Worker>());
+        workers.back()->StartCoroutine(workers.back()->Work());
+        workers.back()->Invoke("Report", 100.0f);
+    }
+    engine.Step();
+    std::size_t next = 0;
+    long stopped = 0;
+    for (auto _ : state) {
+        Worker* worker = workers[next];
+        next = (next + 1) % workers.size();
+        worker->StopAllCoroutines();
+        worker->CancelInvoke();
+        worker->StartCoroutine(worker->Work());
+        worker->Invoke("Report", 100.0f);
+        // Frames now and then, untimed, clear out what was stopped, as the game's frames would.
+        if (++stopped % 256 == 0) {
+            state.PauseTiming();
+            engine.Step();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["objects"] = static_cast<double>(count);
+}
+BENCHMARK(StopOneObjectsRoutinesAmongMany)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace fern::platform
