@@ -50,7 +50,8 @@ public:
     void StopCoroutine(std::string_view name);
     void StopAllCoroutines();
 
-    // Delayed calls of a registered method by name, on scaled time.
+    // Delayed calls of a registered method by name, on scaled time. They fire while the object is inactive
+    // or the behaviour disabled; destroying the behaviour drops them.
     void Invoke(std::string_view name, float seconds);
     void InvokeRepeating(std::string_view name, float seconds, float repeatRate);
     void CancelInvoke(std::string_view name);

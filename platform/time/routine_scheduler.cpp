@@ -12,11 +12,16 @@ namespace fern::platform {
 
 namespace {
 
-// The owner can still run routines: not destroyed, its object neither destroyed nor inactive.
-bool CanRun(const Behaviour* owner) {
+// Neither the owner nor its object is destroyed or marked for it.
+bool Alive(const Behaviour* owner) {
     if (!owner || owner->IsDestroyPending()) return false;
     const GameObject* object = owner->gameObject();
-    return object && !object->IsDestroyPending() && object->activeInHierarchy();
+    return object && !object->IsDestroyPending();
+}
+
+// The owner can still run routines: alive and its object active.
+bool CanRun(const Behaviour* owner) {
+    return Alive(owner) && owner->gameObject()->activeInHierarchy();
 }
 
 }  // namespace
@@ -287,8 +292,9 @@ void RoutineScheduler::RunInvokes() {
         } else {
             entry->dead = true;
         }
-        // An invocation meant for an object that is gone or switched off is dropped.
-        if (!CanRun(owner)) {
+        // Switching the object or the component off holds no delayed call, as on the device; one meant for a
+        // component that is gone or going is dropped.
+        if (!Alive(owner)) {
             entry->dead = true;
             continue;
         }

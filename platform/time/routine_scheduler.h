@@ -17,7 +17,8 @@ class Behaviour;
 
 // The engine's coroutines and delayed calls (Invoke, InvokeRepeating), each owned by a behaviour. The engine
 // runs the due invocations and the routines waiting for a frame, seconds or a condition in one phase of its
-// step, and the end-of-frame routines in another.
+// step, and the end-of-frame routines in another. Routines end when their object is deactivated or
+// destroyed; delayed calls fire whatever the object's active state, and go only with their component.
 class RoutineScheduler {
 public:
     RoutineScheduler();

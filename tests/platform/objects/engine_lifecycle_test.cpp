@@ -727,6 +727,60 @@ TEST_F(LifecycleTest, RepeatingInvokeFiresEveryPeriodOfScaledTimeUntilCancelled)
     }
 }
 
+// Delayed calls are the engine's, not the object's: switching the object or the component off does not
+// stop them; only destroying the component drops them.
+TEST_F(LifecycleTest, DelayedCallsFireWhileTheirObjectIsInactiveUntilTheComponentIsDestroyed) {
+    enum class SwitchOff { Deactivate, DeactivateParent, Disable, DestroyComponent };
+    struct Case {
+        const char* name;
+        SwitchOff how;
+        int expectedHits;
+        bool objectGone;
+    };
+    // Frames of 0.125 s: a call at 0.5 s, a repeating one at 0.5 s, 1 s and 1.5 s, and the object's own
+    // destroy at 1.75 s.
+    const Case cases[] = {
+        {"object deactivated", SwitchOff::Deactivate, 4, true},
+        {"parent deactivated", SwitchOff::DeactivateParent, 4, true},
+        {"component disabled", SwitchOff::Disable, 4, true},
+        {"component destroyed", SwitchOff::DestroyComponent, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        GameObject* parent = MakeObject("Parent");
+        GameObject* object = MakeObject("Delayed", parent);
+        auto* receiver = object->AddComponent<Receiver>();
+        receiver->Invoke("Hit", 0.5f);
+        receiver->InvokeRepeating("Hit", 0.5f, 0.5f);
+        Destroy(object, 1.75f);
+        Step(0.125f);
+        switch (c.how) {
+            case SwitchOff::Deactivate:
+                object->SetActive(false);
+                break;
+            case SwitchOff::DeactivateParent:
+                parent->SetActive(false);
+                break;
+            case SwitchOff::Disable:
+                receiver->SetEnabled(false);
+                break;
+            case SwitchOff::DestroyComponent:
+                Destroy(receiver);
+                break;
+        }
+        Ref<GameObject> watched(object);
+        Ref<Receiver> alive(receiver);
+        int hits = 0;
+        for (int frame = 0; frame < 16; ++frame) {
+            Step(0.125f);
+            if (alive) hits = alive->hits;
+        }
+        EXPECT_EQ(hits, c.expectedHits);
+        EXPECT_EQ(!watched, c.objectGone) << "a delayed destroy is not held by an inactive object";
+    }
+}
+
 class Thrower : public Behaviour {
 public:
     int updates = 0;
