@@ -13,7 +13,8 @@ public:
 };
 
 // A weak handle to an engine object. It tests false once the object is destroyed; never keep a raw pointer
-// to another object past the current call, keep one of these.
+// to another object past the current call, keep one of these. Copied or assigned while a template is being
+// copied (a component's copy constructor), a handle into the template lands on the copy's own object.
 template <class T>
 class Ref {
 public:
@@ -24,7 +25,7 @@ public:
     template <class U>
     requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(CloneScope::Remap(other.id())) {}
     Ref& operator=(const Ref& other) {
-        id_ = other.id_;
+        id_ = CloneScope::Remap(other.id_);
         return *this;
     }
 

@@ -178,6 +178,48 @@ TEST_F(SceneTest, PrefabTemplateIsSharedNeverWokenAndCopiesWithInternalHandlesRe
     EXPECT_NE(marker->partner.get(), pair->transform()->Find("Half"));
 }
 
+// Copies its handles in the body, by assignment, as hand-written copy constructors do.
+class AssigningMarker : public Behaviour {
+public:
+    AssigningMarker() = default;
+    AssigningMarker(const AssigningMarker& other) : Behaviour(other) {
+        partner = other.partner;
+        owner = other.owner;
+        outside = other.outside;
+        crew = other.crew;
+    }
+    Ref<Transform> partner;
+    Ref<GameObject> owner;
+    Ref<GameObject> outside;
+    std::vector<Ref<Transform>> crew;
+};
+
+TEST_F(SceneTest, HandlesAssignedInsideACopiedComponentPointAtTheCopysOwnObjects) {
+    GameObject* scenery = MakeObject("Scenery");
+    PrefabRegistry::Register("Crew", [scenery] {
+        GameObject* root = GameObject::Create("Crew");
+        GameObject* child = GameObject::Create("Mate");
+        child->transform()->SetParent(root->transform());
+        auto* marker = root->AddComponent<AssigningMarker>();
+        marker->partner = child->transform();
+        marker->owner = root;
+        marker->outside = scenery;
+        marker->crew = {child->transform(), root->transform()};
+        return root;
+    });
+    GameObject* prefab = Resources::LoadPrefab("Crew");
+    GameObject* copy = Instantiate(prefab);
+    auto* marker = copy->GetComponent<AssigningMarker>();
+    Transform* mate = copy->transform()->Find("Mate");
+    ASSERT_NE(mate, nullptr);
+    EXPECT_EQ(marker->partner.get(), mate);
+    EXPECT_EQ(marker->owner.get(), copy);
+    EXPECT_EQ(marker->outside.get(), scenery) << "a handle out of the template stays as it is";
+    EXPECT_EQ(marker->crew, (std::vector<Ref<Transform>>{mate, copy->transform()}));
+    marker->partner = prefab->transform()->Find("Mate");
+    EXPECT_EQ(marker->partner.get(), prefab->transform()->Find("Mate")) << "after the copy, nothing remaps";
+}
+
 TEST_F(SceneTest, TypedAssetsByName) {
     Resources::Register<std::string>("Greeting", std::make_shared<const std::string>("hello"));
     auto asset = Resources::Load<std::string>("Greeting");
