@@ -190,11 +190,11 @@ void AnimationState::UpdateTrack(int index, double delta) {
     }
 }
 
-bool AnimationState::NextDueBefore(int index, TrackEntry& entry, double moment) const {
+bool AnimationState::NextDueBefore(int index, TrackEntry& entry, double moment, bool atMomentToo) const {
     const Track& track = tracks_[static_cast<std::size_t>(index)];
     if (track.queue.empty()) return false;
     const double startAt = track.queue.front()->startAt_;
-    if (!(startAt < moment)) return false;
+    if (!(startAt < moment) && !(atMomentToo && startAt == moment)) return false;
     if (startAt > entry.time) entry.time = startAt;
     return true;
 }
@@ -226,7 +226,9 @@ bool AnimationState::Advance(int index, const EntryPtr& entry, double target) {
             const double moment = start + static_cast<double>(event.time);
             if (moment > target) break;
             if (!due(moment)) continue;
-            if (NextDueBefore(index, *entry, moment)) return true;
+            // Time 0 of a later pass belongs to that pass: an entry due at its start takes over first.
+            const bool opensPass = looping && pass > 0.0 && event.time <= 0.0f;
+            if (NextDueBefore(index, *entry, moment, opensPass)) return true;
             entry->time = moment;
             Event.Raise(*this, index, event);
             if (!IsCurrent(index, entry)) return false;

@@ -58,7 +58,8 @@ private:
 //   - Complete(state, track, loopCount) at the end of each pass (loopCount = passes completed); events keyed
 //     at the very end of a pass fire before it, events at 0 of the next pass after it;
 //   - when a queued entry is due: End(state, track) for the entry that played, then Start(state, track) for
-//     the queued one, which goes on with the rest of the frame's time;
+//     the queued one, which goes on with the rest of the frame's time; a looping entry handed over at the
+//     end of a pass fires that pass's Complete but not the events at time 0 of the pass that never plays;
 //   - a non-looping entry with nothing queued ends after its pass: Complete, then End; the track is empty.
 // So a one-shot attack with the idle loop queued behind it, finishing in a frame, gives: the attack's events
 // due in that frame, Complete, End, Start (idle), then idle's events in the rest of the frame.
@@ -135,7 +136,8 @@ private:
     void ResolveNext(int index);
     void UpdateTrack(int index, double delta);
     bool Advance(int index, const EntryPtr& entry, double target);
-    bool NextDueBefore(int index, TrackEntry& entry, double moment) const;
+    // Whether the queued entry takes over before `moment` (or at it, for a moment that opens a new pass).
+    bool NextDueBefore(int index, TrackEntry& entry, double moment, bool atMomentToo = false) const;
     bool Transition(int index, const EntryPtr& entry);
     void Finish(int index, const EntryPtr& entry);
     bool IsCurrent(int index, const EntryPtr& entry) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -253,6 +254,31 @@ TEST_F(SkeletonTest, LoopingEntryFiresEveryLoopOfALongFrame) {
               (std::vector<std::string>{"Start(walk)", "Event:step(walk)", "Complete:1(walk)",
                                         "Event:step(walk)", "Complete:2(walk)", "Event:step(walk)",
                                         "Complete:3(walk)", "Event:step(walk)", "Complete:4(walk)"}));
+}
+
+// The idle's breath is keyed at time 0 of every pass; the walk queued behind it takes over at the end of the
+// pass in progress, so the breath of the pass that never plays must not fire. Frame lengths that land on the
+// hand-over and that span it.
+TEST_F(SkeletonTest, AQueuedEntryTakesOverBeforeTheNextPassOfALoopFiresItsFirstEvents) {
+    for (const float frame : {0.25f, 0.375f, 2.0f}) {
+        SCOPED_TRACE("frame length " + std::to_string(frame));
+        RestartEngine();
+        RegisterKnight();
+        GameObject* object = MakeObject("Knight");
+        skeleton = object->AddComponent<SkeletonAnimation>(std::string(kKnight));
+        watcher = object->AddComponent<Watcher>();
+        watcher->Watch(state());
+        state().SetAnimation(0, "idle", true);
+        state().AddAnimation(0, "walk", true, 0.0f);
+        Step(frame);
+        if (frame < 1.25f) RunSeconds(1.25f - frame, frame);
+        const std::vector<std::string> texts = watcher->texts();
+        const std::vector<std::string> head(texts.begin(),
+                                            texts.begin() + std::min<std::ptrdiff_t>(6, std::ssize(texts)));
+        EXPECT_EQ(head, (std::vector<std::string>{"Start(idle)", "Event:breath(idle)", "Complete:1(idle)",
+                                                  "End(idle)", "Start(walk)", "Event:step(walk)"}));
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Event:breath(idle)"), 1);
+    }
 }
 
 TEST_F(SkeletonTest, ReplacingTheEntryInsideAnEventStopsItsRemainingEventsAndComplete) {
