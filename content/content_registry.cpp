@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "content/battle_skeletons.h"
+#include "content/effect_prefabs.h"
 #include "content/loading_scene.h"
 #include "content/sound_table.h"
 #include "content/splash_scene.h"
 #include "content/sprite_table.h"
 #include "content/title_scene.h"
+#include "content/unit_prefabs.h"
 #include "core/keys.h"
 #include "platform/objects/scene_manager.h"
 
@@ -17,6 +20,9 @@ using core::Keys;
 void ContentRegistry::RegisterAll() {
     SoundTable::RegisterAll();
     SpriteTable::RegisterAll();
+    BattleSkeletons::RegisterAll();
+    EffectPrefabs::RegisterAll();
+    UnitPrefabs::RegisterAll();
     platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::loadingSceneName), &LoadingScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);

@@ -86,6 +86,11 @@ struct Keys {
     static constexpr std::string_view companionFirstDrawDoneKey = "CompanionFirstDrawDone";
     static constexpr std::string_view companionMarkerSeenKey = "CompanionMarkerSeen";
 
+    // The level of the formation, as each computation stores it.
+    static constexpr std::string_view teamLevelKey = "TeamLevel";
+    // 1 once the first item has dropped on the stage whose first kill always drops one.
+    static constexpr std::string_view firstItemDropKey = "FirstItemDropped";
+
     // Unspent hero points shown on the badges.
     static constexpr std::string_view heroPointsCountKey = "HeroPointsBadge";
 
@@ -137,6 +142,8 @@ struct Keys {
         {companionFirstDrawDoneKey, "first companion draw done"},
         {companionMarkerSeenKey, "companion marker seen"},
         {heroPointsCountKey, "hero points badge"},
+        {teamLevelKey, "team level"},
+        {firstItemDropKey, "first item dropped"},
         {stagePromptSeenKey, "stage prompt seen"},
         {skillTutorialDoneKey, "skill tutorial done"},
         {equipTutorialDoneKey, "equip tutorial done"},

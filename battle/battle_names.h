@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/tags.h"
+
+namespace fern::battle {
+
+// The battle's fixed texts: scene object and child names, animation and event names, resource names and
+// prefixes, sound clips and the texts of the floating numbers.
+struct BattleNames {
+    // Scene objects found by name.
+    static constexpr std::string_view rosterObject = "HeroRoster";
+    static constexpr std::string_view effectSpawnerObject = "EffectSpawner";
+    static constexpr std::string_view enemyManagerObject = "EnemyManager";
+    static constexpr std::string_view tokenEnemyManagerObject = "TokenEnemyManager";
+
+    // Children of a unit.
+    static constexpr std::string_view bodyChild = "Body";
+    static constexpr std::string_view castParticlesPath = "Body/Cast";
+    static constexpr std::string_view lockedMarkerChild = "LockedMarker";
+    static constexpr std::string_view stunMarkerChild = "StunMarker";
+    static constexpr std::string_view targetMarkerChild = "TargetMarker";
+
+    // Animations. The death animation shares the dead tag's text, and the hurt animation is also the name of
+    // the child that holds the hurt particles.
+    static constexpr std::string_view idleAnimation = "Idle";
+    static constexpr std::string_view hurtAnimation = "Hurt";
+    static constexpr std::string_view dodgeAnimation = "Dodge";
+    static constexpr std::string_view deathAnimation = core::Tags::dead;
+    static constexpr std::string_view cheerAnimation = "Cheer";
+    // The ordinary attack; an enemy's hit event has the same text.
+    static constexpr std::string_view attackAnimation = "Attack";
+    static constexpr std::string_view hitEvent = attackAnimation;
+    static constexpr std::string_view lungeEvent = "Lunge";
+    static constexpr std::string_view returnEvent = "Return";
+    static constexpr std::string_view stepEvent = "Step";
+    // The special-done event; the roar clip has the same text.
+    static constexpr std::string_view specialDoneEvent = "Roar";
+
+    // An enemy with this object name keeps its configured numbers on every tier.
+    static constexpr std::string_view unscaledEnemyName = "TrainingDummy";
+
+    // Resources: prefixes followed by a kind's member name, and fixed prefab names.
+    static constexpr std::string_view effectPrefix = "Effects/";
+    static constexpr std::string_view hitEffectPrefix = "HitEffects/";
+    static constexpr std::string_view targetMarkerPrefab = "Effects/TargetMarker";
+    static constexpr std::string_view lockedMarkerPrefab = "Effects/LockedMarker";
+    static constexpr std::string_view chargeFullPrefab = "Effects/ChargeFull";
+    static constexpr std::string_view commonItemPrefab = "Drops/CommonItem";
+    static constexpr std::string_view rareItemPrefab = "Drops/RareItem";
+    static constexpr std::string_view smallCoinPrefab = "Drops/SmallCoin";
+    static constexpr std::string_view bigCoinPrefab = "Drops/BigCoin";
+
+    // Sound clips.
+    static constexpr std::string_view dodgeClip = "Dodge";
+    static constexpr std::string_view roarClip = specialDoneEvent;
+    static constexpr std::string_view freezeClip = "Freeze";
+    static constexpr std::string_view thawClip = "Thaw";
+    static constexpr std::string_view chargeFullClip = "ChargeFull";
+    static constexpr std::string_view markerClip = "Marker";
+    static constexpr std::string_view sweepClip = "Sweep";
+
+    // The floating numbers.
+    static constexpr std::string_view missText = "Miss";
+    static constexpr std::string_view plusPrefix = "+";
+    static constexpr std::string_view minusPrefix = "-";
+};
+
+}  // namespace fern::battle

@@ -1,0 +1,94 @@
+#include "content/battle_test_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/battle_names.h"
+#include "battle/effect_spawner.h"
+#include "battle/enemy_manager.h"
+#include "battle/hero_roster.h"
+#include "battle/hero_unit.h"
+#include "content/drill_wave.h"
+#include "content/effect_prefabs.h"
+#include "content/unit_prefabs.h"
+#include "core/hero_type.h"
+#include "platform/base/enum_names.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/resources.h"
+#include "platform/render/camera.h"
+
+namespace fern::content {
+
+using battle::BattleNames;
+using platform::GameObject;
+using platform::Resources;
+using platform::Vector3;
+
+namespace {
+
+constexpr int kMaxHeroes = 4;
+constexpr float kFieldY = -1.5f;
+constexpr float kHeroX = -2.0f;
+constexpr float kEnemyX = 2.0f;
+constexpr float kSpacing = 1.5f;
+constexpr float kCameraZ = -10.0f;
+
+template <class T>
+T* PrefabComponent(std::string_view name) {
+    GameObject* prefab = Resources::LoadPrefab(name);
+    return prefab ? prefab->GetComponent<T>() : nullptr;
+}
+
+void AddCamera() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag(std::string(platform::kMainCameraTag));
+    camera->transform()->SetPosition({0.0f, 0.0f, kCameraZ});
+    camera->AddComponent<platform::Camera>();
+}
+
+void AddSpawner() {
+    auto* spawner = GameObject::Create(std::string(BattleNames::effectSpawnerObject))
+                        ->AddComponent<battle::EffectSpawner>();
+    spawner->hitNumberPrefab = PrefabComponent<battle::DamageNumber>(EffectPrefabs::hitNumber);
+    spawner->rewardNumberPrefab = PrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::rewardNumber);
+    spawner->tokenRewardNumberPrefab =
+        PrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::tokenRewardNumber);
+    spawner->statusEffectPrefab = Resources::LoadPrefab(EffectPrefabs::statusMarker);
+    spawner->stunMarkerPrefab = Resources::LoadPrefab(EffectPrefabs::stunMarker);
+}
+
+void AddHeroes(int count) {
+    GameObject* prefab = Resources::LoadPrefab(UnitPrefabs::drillHero);
+    for (int i = 0; i < std::min(count, kMaxHeroes); ++i) {
+        const Vector3 at{kHeroX - kSpacing * static_cast<float>(i), kFieldY, 0.0f};
+        GameObject* hero = platform::Instantiate(prefab, at, platform::Quaternion::identity());
+        const auto kind = static_cast<core::HeroType>(i + 1);
+        hero->SetName(std::string(platform::EnumName(kind)));
+        hero->GetComponent<battle::HeroUnit>()->heroType = i + 1;
+    }
+}
+
+void AddEnemies(int count) {
+    GameObject* manager = GameObject::Create(std::string(BattleNames::enemyManagerObject));
+    manager->AddComponent<battle::EnemyManager>();
+    auto* wave = GameObject::Create("Wave")->AddComponent<DrillWave>();
+    for (int i = 0; i < count; ++i) {
+        GameObject* slot = GameObject::Create("Slot" + std::to_string(i));
+        slot->transform()->SetParent(manager->transform(), false);
+        slot->transform()->SetPosition({kEnemyX + kSpacing * static_cast<float>(i), kFieldY, 0.0f});
+        wave->slots.emplace_back(slot->transform());
+    }
+}
+
+}  // namespace
+
+void BattleTestScene::Build(Layout layout) {
+    AddCamera();
+    AddSpawner();
+    // As the party formation places them in its awake: the heroes hear each phase before the roster.
+    AddHeroes(layout.heroes);
+    GameObject::Create(std::string(BattleNames::rosterObject))->AddComponent<battle::HeroRoster>();
+    AddEnemies(layout.enemies);
+}
+
+}  // namespace fern::content

@@ -1,0 +1,16 @@
+#include "content/drill_wave.h"
+
+#include "content/unit_prefabs.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/resources.h"
+
+namespace fern::content {
+
+void DrillWave::Start() {
+    platform::GameObject* prefab = platform::Resources::LoadPrefab(UnitPrefabs::drillEnemy);
+    for (const platform::Ref<platform::Transform>& slot : slots)
+        if (slot)
+            platform::Instantiate(prefab, slot->position(), platform::Quaternion::identity(), slot.get());
+}
+
+}  // namespace fern::content

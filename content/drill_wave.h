@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/objects/behaviour.h"
+#include "platform/objects/ref.h"
+#include "platform/objects/transform.h"
+
+namespace fern::content {
+
+// Fills its slots with practice enemies when it starts, as a stage's wave spawner does with the first
+// wave: after the enemy manager's own start, so the first enemy phase lists them.
+class DrillWave : public platform::Behaviour {
+public:
+    std::vector<platform::Ref<platform::Transform>> slots;
+
+    void Start() override;
+};
+
+}  // namespace fern::content

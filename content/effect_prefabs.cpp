@@ -1,0 +1,131 @@
+#include "content/effect_prefabs.h"
+
+#include <string>
+
+#include "battle/battle_names.h"
+#include "battle/damage_number.h"
+#include "battle/effect_kinds.h"
+#include "battle/hit_tween_object.h"
+#include "battle/particle_tint.h"
+#include "platform/base/enum_names.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/resources.h"
+#include "platform/physics2d/box_collider_2d.h"
+#include "platform/physics2d/rigidbody_2d.h"
+#include "platform/render/particle_system.h"
+#include "platform/sprite/tk2d_text_mesh.h"
+#include "ui/self_destruct_timer.h"
+
+namespace fern::content {
+
+using battle::BattleNames;
+using platform::GameObject;
+using platform::PrefabRegistry;
+
+namespace {
+
+constexpr platform::Color kDamageColour{1.0f, 0.9f, 0.2f, 1.0f};
+
+std::string Joined(std::string_view prefix, std::string_view name) {
+    return std::string(prefix) + std::string(name);
+}
+
+GameObject* WithParticles(std::string_view name) {
+    GameObject* object = GameObject::Create(std::string(name));
+    auto* particles = object->AddComponent<platform::ParticleSystem>();
+    particles->loop = false;
+    particles->duration = 1.0f;
+    return object;
+}
+
+void RegisterPlain(std::string prefabName, std::string_view objectName) {
+    PrefabRegistry::Register(std::move(prefabName),
+                             [name = std::string(objectName)] { return WithParticles(name); });
+}
+
+template <class Kind>
+void RegisterEveryKind(std::string_view prefix) {
+    for (const auto& member : platform::EnumNames<Kind>::members())
+        RegisterPlain(Joined(prefix, member.name), member.name);
+}
+
+void RegisterKinds() {
+    RegisterEveryKind<battle::EffectKind>(BattleNames::effectPrefix);
+    RegisterEveryKind<battle::HitEffectKind>(BattleNames::hitEffectPrefix);
+    RegisterEveryKind<battle::ProjectileKind>(BattleNames::effectPrefix);
+}
+
+GameObject* BuildHitNumber() {
+    GameObject* number = GameObject::Create("HitNumber");
+    number->AddComponent<platform::Tk2dTextMesh>()->SetColor(kDamageColour);
+    number->AddComponent<battle::DamageNumber>();
+    return number;
+}
+
+GameObject* BuildRewardNumber(std::string name) {
+    GameObject* number = GameObject::Create(std::move(name));
+    number->AddComponent<platform::Tk2dTextMesh>();
+    GameObject* icon = GameObject::Create("Icon");
+    icon->transform()->SetParent(number->transform(), false);
+    icon->AddComponent<platform::Tk2dTextMesh>();
+    return number;
+}
+
+GameObject* BuildStatusMarker() {
+    GameObject* marker = WithParticles("StatusMarker");
+    marker->GetComponent<platform::ParticleSystem>()->playOnAwake = false;
+    marker->AddComponent<ui::SelfDestructTimer>();
+    return marker;
+}
+
+GameObject* BuildSweep() {
+    GameObject* sweep = GameObject::Create("Sweep");
+    sweep->AddComponent<platform::Rigidbody2D>()->isKinematic = true;
+    auto* collider = sweep->AddComponent<platform::BoxCollider2D>();
+    collider->isTrigger = true;
+    collider->size = {1.0f, 10.0f};
+    sweep->AddComponent<battle::HitTweenObject>();
+    return sweep;
+}
+
+GameObject* BuildTargetMarker() {
+    GameObject* marker = GameObject::Create("TargetMarker");
+    marker->AddComponent<battle::ParticleTint>();
+    GameObject* ring = WithParticles("Ring");
+    ring->GetComponent<platform::ParticleSystem>()->playOnAwake = false;
+    ring->transform()->SetParent(marker->transform(), false);
+    return marker;
+}
+
+void RegisterMarkers() {
+    PrefabRegistry::Register(std::string(EffectPrefabs::hitNumber), &BuildHitNumber);
+    PrefabRegistry::Register(std::string(EffectPrefabs::rewardNumber),
+                             [] { return BuildRewardNumber("RewardNumber"); });
+    PrefabRegistry::Register(std::string(EffectPrefabs::tokenRewardNumber),
+                             [] { return BuildRewardNumber("TokenRewardNumber"); });
+    PrefabRegistry::Register(std::string(EffectPrefabs::statusMarker), &BuildStatusMarker);
+    RegisterPlain(std::string(EffectPrefabs::stunMarker), "StunMarker");
+    PrefabRegistry::Register(
+        Joined(BattleNames::effectPrefix, platform::EnumName(battle::HitObjectKind::Sweep)), &BuildSweep);
+    PrefabRegistry::Register(std::string(BattleNames::targetMarkerPrefab), &BuildTargetMarker);
+    RegisterPlain(std::string(BattleNames::lockedMarkerPrefab), "LockedMarker");
+    RegisterPlain(std::string(BattleNames::chargeFullPrefab), "ChargeFull");
+}
+
+void RegisterDrops() {
+    for (std::string_view drop : {BattleNames::commonItemPrefab, BattleNames::rareItemPrefab,
+                                  BattleNames::smallCoinPrefab, BattleNames::bigCoinPrefab})
+        PrefabRegistry::Register(std::string(drop), [name = std::string(drop.substr(drop.find('/') + 1))] {
+            return GameObject::Create(name);
+        });
+}
+
+}  // namespace
+
+void EffectPrefabs::RegisterAll() {
+    RegisterKinds();
+    RegisterMarkers();
+    RegisterDrops();
+}
+
+}  // namespace fern::content

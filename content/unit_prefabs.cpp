@@ -1,0 +1,124 @@
+#include "content/unit_prefabs.h"
+
+#include <string>
+
+#include "battle/battle_names.h"
+#include "battle/charge_bar.h"
+#include "battle/ready_marker.h"
+#include "battle/xp_panel.h"
+#include "content/battle_skeletons.h"
+#include "content/drill_enemy.h"
+#include "content/drill_hero.h"
+#include "core/tags.h"
+#include "platform/canvas/image.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/resources.h"
+#include "platform/physics2d/box_collider_2d.h"
+#include "platform/render/particle_system.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "ui/progress_bar_tween.h"
+#include "ui/unit_info.h"
+
+namespace fern::content {
+
+using battle::BattleNames;
+using platform::GameObject;
+
+namespace {
+
+constexpr float kBodyDepth = -0.1f;
+
+GameObject* Child(GameObject* parent, std::string_view name, platform::Vector3 local = {}) {
+    GameObject* child = GameObject::Create(std::string(name));
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition(local);
+    return child;
+}
+
+void AddParticles(GameObject* object) {
+    auto* particles = object->AddComponent<platform::ParticleSystem>();
+    particles->loop = false;
+    particles->playOnAwake = false;
+    particles->duration = 0.5f;
+}
+
+void AddSkeleton(GameObject* unit, std::string_view data) {
+    auto* skeleton = Child(unit, "Skeleton")->AddComponent<platform::SkeletonAnimation>(std::string(data));
+    skeleton->initialAnimationName = std::string(BattleNames::idleAnimation);
+    skeleton->loop = true;
+}
+
+void AddHpBar(GameObject* unit) {
+    GameObject* bar = Child(unit, "HpBar", {0.0f, -0.3f, 0.0f});
+    auto* widget = bar->AddComponent<ui::ProgressBarTween>();
+    widget->image = bar->AddComponent<platform::Image>();
+    widget->imageTrail = Child(bar, "Trail")->AddComponent<platform::Image>();
+}
+
+void AddChargeBar(GameObject* unit, std::string_view name) {
+    GameObject* bar = Child(unit, name, {0.0f, -0.45f, 0.0f});
+    auto* charge = bar->AddComponent<battle::ChargeBar>();
+    charge->fill = Child(bar, "Fill")->AddComponent<platform::Image>();
+    charge->fill->SetFillAmount(0.0f);
+}
+
+void AddInfo(GameObject* unit, std::string name) {
+    auto* info = unit->AddComponent<ui::UnitInfo>();
+    info->displayName = std::move(name);
+    info->entries = {{"Practice", "A unit for drills"}};
+}
+
+void AddCollider(GameObject* unit) {
+    auto* collider = unit->AddComponent<platform::BoxCollider2D>();
+    collider->size = {1.0f, 2.0f};
+    collider->offset = {0.0f, 1.0f};
+}
+
+GameObject* BuildHero() {
+    GameObject* hero = GameObject::Create("DrillHero");
+    hero->SetTag(std::string(core::Tags::hero));
+    AddCollider(hero);
+    auto* unit = hero->AddComponent<DrillHero>();
+    unit->heroType = 1;
+    unit->baseStrength = 10;
+    unit->baseAgility = 10;
+    unit->baseIntellect = 10;
+    unit->baseVitality = 10;
+    AddInfo(hero, "Drill hero");
+    Child(hero, BattleNames::bodyChild, {0.0f, 1.0f, kBodyDepth});
+    AddParticles(Child(hero, BattleNames::hurtAnimation));
+    AddSkeleton(hero, BattleSkeletons::drillHero);
+    AddHpBar(hero);
+    AddChargeBar(hero, "RageBar");
+    Child(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
+    Child(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
+    return hero;
+}
+
+GameObject* BuildEnemy() {
+    GameObject* enemy = GameObject::Create("DrillEnemy");
+    enemy->SetTag(std::string(core::Tags::enemy));
+    AddCollider(enemy);
+    auto* unit = enemy->AddComponent<DrillEnemy>();
+    unit->hp = 100;
+    unit->damage = {10.0f, 20.0f};
+    unit->critChance = 10.0f;
+    unit->dodgeChance = 5.0f;
+    unit->coins = 5;
+    AddInfo(enemy, "Drill enemy");
+    GameObject* body = Child(enemy, BattleNames::bodyChild, {0.0f, 1.0f, kBodyDepth});
+    AddParticles(Child(body, BattleNames::hurtAnimation));
+    AddSkeleton(enemy, BattleSkeletons::drillEnemy);
+    AddHpBar(enemy);
+    AddChargeBar(enemy, "GaugeBar");
+    return enemy;
+}
+
+}  // namespace
+
+void UnitPrefabs::RegisterAll() {
+    platform::PrefabRegistry::Register(std::string(drillHero), &BuildHero);
+    platform::PrefabRegistry::Register(std::string(drillEnemy), &BuildEnemy);
+}
+
+}  // namespace fern::content
