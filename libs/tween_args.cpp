@@ -45,11 +45,13 @@ void TweenArgs::Set(std::string_view key, TweenValue value) {
         }
     }
     all.emplace_back(std::string(key), std::move(value));
+    ++table_->shapeVersion;
 }
 
 void TweenArgs::Add(std::string key, TweenValue value) {
     if (Has(key)) throw TweenArgError("Tween arguments: the key '" + key + "' is given twice");
     Mutable().emplace_back(std::move(key), std::move(value));
+    ++table_->shapeVersion;
 }
 
 void TweenArgs::Remove(std::string_view key) {
@@ -60,7 +62,9 @@ void TweenArgs::Remove(std::string_view key) {
 }
 
 void TweenArgs::Clear() {
-    if (table_) table_->entries.clear();
+    if (!table_) return;
+    table_->entries.clear();
+    ++table_->shapeVersion;
 }
 
 void TweenArgs::Fail(std::string_view key, std::string_view wanted, const TweenValue* found) {

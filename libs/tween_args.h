@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,9 @@ public:
     TweenArgs Copy() const;
 
     int Count() const;
+    // Changes whenever a key is added or removed (not when a value is replaced), so a reader can keep what
+    // it looked up until then.
+    std::uint64_t shapeVersion() const { return table_ ? table_->shapeVersion : 0; }
     const std::vector<Entry>& entries() const;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     const TweenValue* Find(std::string_view key) const;
@@ -60,6 +64,7 @@ public:
 private:
     struct Table {
         std::vector<Entry> entries;
+        std::uint64_t shapeVersion = 1;
     };
     [[noreturn]] static void Fail(std::string_view key, std::string_view wanted, const TweenValue* found);
     std::vector<Entry>& Mutable();

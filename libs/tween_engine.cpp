@@ -171,25 +171,30 @@ void TweenEngine::ReadArgs() {
     repeat = ReadKind(args, TweenKeys::repeat, TweenLoopKind::Once, &TweenKindNames::ParseLoop);
     curve = ReadKind(args, TweenKeys::curve, TweenDefaults::curve, &TweenKindNames::ParseEase);
     coords = ReadKind(args, TweenKeys::coords, TweenDefaults::coords, &TweenKindNames::ParseSpace);
+    looksAtFacing_ =
+        family == TweenFamilies::travel || family == TweenFamilies::jitter || family == TweenFamilies::jolt;
     useLocal = args.GetOr(TweenKeys::useLocal, TweenDefaults::useLocal);
     unscaled = args.GetOr(TweenKeys::unscaled, TweenDefaults::unscaled);
     SelectEaseFunction();
 }
 
 void TweenEngine::SelectEaseFunction() {
-    if (TweenEaseFunction selected = TweenCurves::ForKind(curve)) easeFunction = selected;
+    if (TweenEaseFunction selected = TweenEngine::CurveForKind(curve)) easeFunction = selected;
 }
 
 void TweenEngine::Start() {
-    if (args) StartCoroutine(StartRoutine());
+    if (!args) return;
+    if (wait > 0.0f) {
+        StartCoroutine(StartRoutine());
+    } else {
+        Guarded("start", [this] { BeginPass(); });
+    }
 }
 
 // A delay stopped by a pause never lets this go on: the resumed delay begins the pass instead.
 platform::Routine TweenEngine::StartRoutine() {
-    if (wait > 0.0f) {
-        const platform::RoutineHandle delay = StartCoroutine(waitRoutineName);
-        co_await delay;
-    }
+    const platform::RoutineHandle delay = StartCoroutine(waitRoutineName);
+    co_await delay;
     Guarded("start", [this] { BeginPass(); });
 }
 
@@ -250,8 +255,9 @@ void TweenEngine::PutBackToStart() {
     }
 }
 
+// The engine sends no message to a component or object being destroyed, so a running tween is all it takes.
 bool TweenEngine::Steps() const {
-    return running && !IsDestroyPending() && !gameObject()->IsDestroyPending();
+    return running;
 }
 
 void TweenEngine::StepOrComplete() {
@@ -275,8 +281,17 @@ void TweenEngine::FixedUpdate() {
 
 void TweenEngine::StepTween() {
     (this->*applyStep)();
-    SendCallback(TweenKeys::onStep);
+    if (stepKeys().onStep) SendCallback(TweenKeys::onStep);
     AdvanceFraction();
+}
+
+const TweenEngine::StepKeys& TweenEngine::stepKeys() {
+    if (stepKeys_.shapeVersion != args.shapeVersion()) {
+        stepKeys_.shapeVersion = args.shapeVersion();
+        stepKeys_.onStep = args.Has(TweenKeys::onStep);
+        stepKeys_.facing = args.Has(TweenKeys::facing);
+    }
+    return stepKeys_;
 }
 
 void TweenEngine::AdvanceFraction() {
@@ -328,9 +343,7 @@ platform::Routine TweenEngine::RepeatRoutine() {
 }
 
 void TweenEngine::LateUpdate() {
-    if (!Steps() || !args.Has(TweenKeys::facing)) return;
-    if (family != TweenFamilies::travel && family != TweenFamilies::jitter && family != TweenFamilies::jolt)
-        return;
+    if (!Steps() || !looksAtFacing_ || !stepKeys().facing) return;
     Guarded("look", [this] { FaceUpdate(gameObject(), args); });
 }
 
@@ -347,8 +360,10 @@ void TweenEngine::RestartWait() {
     StartCoroutine(waitRoutineName);
 }
 
-// Only a delay still being waited is shortened: a running pass has no delay left to keep.
+// Only a delay still being waited is shortened, and only once: a running pass has no delay left to keep,
+// and a second pause (a subject reached twice) must not count the waited time again.
 void TweenEngine::PauseTween() {
+    if (paused) return;
     if (wait > 0.0f && !running) {
         wait -= platform::Time::time() - waitStartedAt;
         StopCoroutine(waitRoutineName);

@@ -49,7 +49,7 @@ void TweenEngine::MoveByDifference(bool rotation) {
     const Vector3 step = triples[2] - triples[3];
     if (rotation) {
         Subject().Rotate(step, coords);
-    } else if (args.Has(TweenKeys::facing)) {
+    } else if (stepKeys().facing) {
         const Vector3 facingAngles = Subject().eulerAngles();
         Subject().SetEulerAngles(triples[4]);
         Subject().Translate(step, coords);

@@ -103,7 +103,7 @@ void TweenEngine::PrepareTargets() {
     applyStep = kind->apply;
     if (kind->usesCurve && !easeFunction) {
         Log::Warning("Tween: '" + family + "' needs a curve; the default curve is used");
-        easeFunction = TweenCurves::ForKind(TweenDefaults::curve);
+        easeFunction = TweenEngine::CurveForKind(TweenDefaults::curve);
     }
 }
 
@@ -287,7 +287,7 @@ void TweenEngine::PrepareRoute() {
         if (transforms)
             for (const auto& point : *transforms)
                 raw.push_back(point.get());
-        route = TweenRoutes::Positions(raw);
+        route = TweenEngine::RoutePositions(raw);
     }
     if (route.size() < 2) {
         Log::Error("Tween: a route needs two points or more; the tween is removed");

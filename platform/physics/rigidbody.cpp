@@ -1,10 +1,31 @@
 #include "platform/physics/rigidbody.h"
 
+#include <vector>
+
+#include "platform/base/statics.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/ref.h"
 #include "platform/objects/transform.h"
 
 namespace fern::platform {
+
+namespace {
+
+// Bodies with a move waiting for the physics step, in the order they were first asked to move, so a step
+// costs what was moved, not what exists.
+std::vector<Ref<Rigidbody>>& Moving() {
+    static std::vector<Ref<Rigidbody>> moving;
+    return moving;
+}
+
+void ResetMoving() {
+    Moving().clear();
+}
+
+const bool resetRegistered = Statics::Register(&ResetMoving);
+
+}  // namespace
 
 Vector3 Rigidbody::position() const {
     return transform()->position();
@@ -15,10 +36,12 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
+    if (!hasPendingMove()) Moving().emplace_back(this);
     pendingPosition_ = position;
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
+    if (!hasPendingMove()) Moving().emplace_back(this);
     pendingRotation_ = rotation;
 }
 
@@ -31,8 +54,14 @@ void Rigidbody::ApplyMoves() {
 }
 
 void Rigidbody::Simulate() {
-    for (Rigidbody* body : FindObjectsOfType<Rigidbody>())
+    std::vector<Ref<Rigidbody>> moving;
+    moving.swap(Moving());
+    for (const Ref<Rigidbody>& body : moving) {
+        if (!body) continue;
         body->ApplyMoves();
+        // A body on an inactive object keeps its move for a later step.
+        if (body->hasPendingMove()) Moving().push_back(body);
+    }
 }
 
 }  // namespace fern::platform

@@ -23,6 +23,7 @@ public:
 
     // Applies the pending moves; the physics step calls it.
     void ApplyMoves();
+    // The physics step's part for 3D bodies: every body with a pending move, in the order they were asked.
     static void Simulate();
 
 private:

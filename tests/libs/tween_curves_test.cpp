@@ -219,9 +219,9 @@ TEST(TweenCurvesTest, EveryKindSelectsTheCurveOfItsName) {
         SCOPED_TRACE(c.name);
         const std::optional<TweenEaseKind> kind = TweenKindNames::ParseEase(c.name);
         ASSERT_TRUE(kind.has_value());
-        EXPECT_EQ(TweenCurves::ForKind(*kind), c.curve);
+        EXPECT_EQ(TweenEngine::CurveForKind(*kind), c.curve);
     }
-    EXPECT_EQ(TweenCurves::ForKind(TweenEaseKind::NoCurve), nullptr);
+    EXPECT_EQ(TweenEngine::CurveForKind(TweenEaseKind::NoCurve), nullptr);
     EXPECT_EQ(TweenKindNames::ParseEase("expoout"), TweenEaseKind::ExpoOut);
 }
 

@@ -1,4 +1,4 @@
-#include "libs/tween_routes.h"
+#include "libs/tween_engine.h"
 
 #include <gtest/gtest.h>
 

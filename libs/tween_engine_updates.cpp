@@ -1,4 +1,4 @@
-#include "libs/tween_updates.h"
+#include "libs/tween_engine.h"
 
 #include <string>
 
@@ -25,7 +25,8 @@ using K = TweenKeys;
 
 // Runs one update on its normalised table; bad input ends the call with a log line.
 template <class Body>
-void Update(std::string_view what, GameObject* subject, const TweenArgs& args, bool normalise, Body&& body) {
+void RunUpdate(std::string_view what, GameObject* subject, const TweenArgs& args, bool normalise,
+               Body&& body) {
     if (!subject || !args) {
         Log::Error("Tween " + std::string(what) + ": no object or no table; nothing changes");
         return;
@@ -86,27 +87,27 @@ bool UseLocal(const TweenArgs& args) {
 
 }  // namespace
 
-float TweenUpdates::ScalarUpdate(float current, float target, float speed) {
+float TweenEngine::ScalarUpdate(float current, float target, float speed) {
     return current + (target - current) * speed * platform::Time::deltaTime();
 }
 
-Vector2 TweenUpdates::PairUpdate(Vector2 current, Vector2 target, float speed) {
+Vector2 TweenEngine::PairUpdate(Vector2 current, Vector2 target, float speed) {
     return {ScalarUpdate(current.x, target.x, speed), ScalarUpdate(current.y, target.y, speed)};
 }
 
-Vector3 TweenUpdates::TripleUpdate(Vector3 current, Vector3 target, float speed) {
+Vector3 TweenEngine::TripleUpdate(Vector3 current, Vector3 target, float speed) {
     return {ScalarUpdate(current.x, target.x, speed), ScalarUpdate(current.y, target.y, speed),
             ScalarUpdate(current.z, target.z, speed)};
 }
 
-platform::Rect TweenUpdates::BoxUpdate(platform::Rect current, platform::Rect target, float speed) {
+platform::Rect TweenEngine::BoxUpdate(platform::Rect current, platform::Rect target, float speed) {
     return {ScalarUpdate(current.x, target.x, speed), ScalarUpdate(current.y, target.y, speed),
             ScalarUpdate(current.width, target.width, speed),
             ScalarUpdate(current.height, target.height, speed)};
 }
 
-void TweenUpdates::TintUpdate(GameObject* subject, TweenArgs args) {
-    Update("tint update", subject, args, true, [subject](TweenArgs& table) {
+void TweenEngine::TintUpdate(GameObject* subject, TweenArgs args) {
+    RunUpdate("tint update", subject, args, true, [subject](TweenArgs& table) {
         if (table.GetOr(K::withChildren, true))
             for (Transform* child : subject->transform()->children())
                 TintUpdate(child->gameObject(), table);
@@ -120,12 +121,12 @@ void TweenUpdates::TintUpdate(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenUpdates::TintUpdate(GameObject* subject, Color colour, float time) {
+void TweenEngine::TintUpdate(GameObject* subject, Color colour, float time) {
     TintUpdate(subject, TweenEngine::MakeArgs({K::tint, colour, K::duration, time}));
 }
 
-void TweenUpdates::OpacityUpdate(GameObject* subject, TweenArgs args) {
-    Update("opacity update", subject, args, false, [subject](TweenArgs& table) {
+void TweenEngine::OpacityUpdate(GameObject* subject, TweenArgs args) {
+    RunUpdate("opacity update", subject, args, false, [subject](TweenArgs& table) {
         if (!table.Has(K::opacity)) {
             Log::Error("Tween opacity update: the table has no 'opacity'; nothing changes");
             return;
@@ -135,12 +136,12 @@ void TweenUpdates::OpacityUpdate(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenUpdates::OpacityUpdate(GameObject* subject, float alpha, float time) {
+void TweenEngine::OpacityUpdate(GameObject* subject, float alpha, float time) {
     OpacityUpdate(subject, TweenEngine::MakeArgs({K::opacity, alpha, K::duration, time}));
 }
 
-void TweenUpdates::SoundUpdate(GameObject* subject, TweenArgs args) {
-    Update("sound update", subject, args, true, [subject](TweenArgs& table) {
+void TweenEngine::SoundUpdate(GameObject* subject, TweenArgs args) {
+    RunUpdate("sound update", subject, args, true, [subject](TweenArgs& table) {
         platform::AudioSource* source = TweenHolders::Source(table, *subject);
         if (!source) {
             Log::Error("Tween sound update: '" + subject->name() + "' has no audio source; nothing changes");
@@ -154,12 +155,12 @@ void TweenUpdates::SoundUpdate(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenUpdates::SoundUpdate(GameObject* subject, float volume, float pitch, float time) {
+void TweenEngine::SoundUpdate(GameObject* subject, float volume, float pitch, float time) {
     SoundUpdate(subject, TweenEngine::MakeArgs({K::loudness, volume, K::tone, pitch, K::duration, time}));
 }
 
-void TweenUpdates::SpinUpdate(GameObject* subject, TweenArgs args) {
-    Update("spin update", subject, args, true, [subject](TweenArgs& table) {
+void TweenEngine::SpinUpdate(GameObject* subject, TweenArgs args) {
+    RunUpdate("spin update", subject, args, true, [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const Vector3 before = t.eulerAngles();
         const bool local = UseLocal(table);
@@ -182,24 +183,24 @@ void TweenUpdates::SpinUpdate(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenUpdates::SpinUpdate(GameObject* subject, Vector3 rotation, float time) {
+void TweenEngine::SpinUpdate(GameObject* subject, Vector3 rotation, float time) {
     SpinUpdate(subject, TweenEngine::MakeArgs({K::turn, rotation, K::duration, time}));
 }
 
-void TweenUpdates::SizeUpdate(GameObject* subject, TweenArgs args) {
-    Update("size update", subject, args, true, [subject](TweenArgs& table) {
+void TweenEngine::SizeUpdate(GameObject* subject, TweenArgs args) {
+    RunUpdate("size update", subject, args, true, [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const Vector3 current = t.localScale();
         t.SetLocalScale(SmoothVector(current, Target(table, K::size, current), SmoothingTime(table)));
     });
 }
 
-void TweenUpdates::SizeUpdate(GameObject* subject, Vector3 scale, float time) {
+void TweenEngine::SizeUpdate(GameObject* subject, Vector3 scale, float time) {
     SizeUpdate(subject, TweenEngine::MakeArgs({K::size, scale, K::duration, time}));
 }
 
-void TweenUpdates::TravelUpdate(GameObject* subject, TweenArgs args) {
-    Update("travel update", subject, args, true, [subject](TweenArgs& table) {
+void TweenEngine::TravelUpdate(GameObject* subject, TweenArgs args) {
+    RunUpdate("travel update", subject, args, true, [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const Vector3 before = t.position();
         const bool local = UseLocal(table);
@@ -217,12 +218,12 @@ void TweenUpdates::TravelUpdate(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenUpdates::TravelUpdate(GameObject* subject, Vector3 position, float time) {
+void TweenEngine::TravelUpdate(GameObject* subject, Vector3 position, float time) {
     TravelUpdate(subject, TweenEngine::MakeArgs({K::place, position, K::duration, time}));
 }
 
-void TweenUpdates::FaceUpdate(GameObject* subject, TweenArgs args) {
-    Update("face update", subject, args, true, [subject](TweenArgs& table) {
+void TweenEngine::FaceUpdate(GameObject* subject, TweenArgs args) {
+    RunUpdate("face update", subject, args, true, [subject](TweenArgs& table) {
         float time = TweenDefaults::stepTime;
         if (const float* faceTime = table.GetIfPresent<float>(K::faceTime)) {
             time = *faceTime * TweenDefaults::stepTimeFactor;
@@ -244,7 +245,7 @@ void TweenUpdates::FaceUpdate(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenUpdates::FaceUpdate(GameObject* subject, Vector3 point, float time) {
+void TweenEngine::FaceUpdate(GameObject* subject, Vector3 point, float time) {
     FaceUpdate(subject, TweenEngine::MakeArgs({K::facing, point, K::duration, time}));
 }
 

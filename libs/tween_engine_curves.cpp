@@ -1,4 +1,4 @@
-#include "libs/tween_curves.h"
+#include "libs/tween_engine.h"
 
 #include <array>
 #include <cmath>
@@ -41,25 +41,25 @@ float BounceShape(float x) {
 
 }  // namespace
 
-float TweenCurves::Linear(float start, float end, float value) {
+float TweenEngine::Linear(float start, float end, float value) {
     return platform::Mathf::Lerp(start, end, value);
 }
 
-float TweenCurves::Spring(float start, float end, float value) {
+float TweenEngine::Spring(float start, float end, float value) {
     const float v = platform::Mathf::Clamp01(value);
     const float swing = std::sin(v * kPi * (0.2f + 2.5f * v * v * v)) * std::pow(1.0f - v, 2.2f) + v;
     return start + (end - start) * (swing * (1.0f + 1.2f * (1.0f - v)));
 }
 
-float TweenCurves::QuadIn(float start, float end, float value) {
+float TweenEngine::QuadIn(float start, float end, float value) {
     return start + (end - start) * value * value;
 }
 
-float TweenCurves::QuadOut(float start, float end, float value) {
+float TweenEngine::QuadOut(float start, float end, float value) {
     return start - (end - start) * value * (value - 2.0f);
 }
 
-float TweenCurves::QuadInOut(float start, float end, float value) {
+float TweenEngine::QuadInOut(float start, float end, float value) {
     const float half = (end - start) / 2.0f;
     float u = value * 2.0f;
     if (u < 1.0f) return start + half * u * u;
@@ -67,16 +67,16 @@ float TweenCurves::QuadInOut(float start, float end, float value) {
     return start - half * (u * (u - 2.0f) - 1.0f);
 }
 
-float TweenCurves::CubicIn(float start, float end, float value) {
+float TweenEngine::CubicIn(float start, float end, float value) {
     return start + (end - start) * value * value * value;
 }
 
-float TweenCurves::CubicOut(float start, float end, float value) {
+float TweenEngine::CubicOut(float start, float end, float value) {
     const float x = value - 1.0f;
     return start + (end - start) * (x * x * x + 1.0f);
 }
 
-float TweenCurves::CubicInOut(float start, float end, float value) {
+float TweenEngine::CubicInOut(float start, float end, float value) {
     const float half = (end - start) / 2.0f;
     float u = value * 2.0f;
     if (u < 1.0f) return start + half * u * u * u;
@@ -84,16 +84,16 @@ float TweenCurves::CubicInOut(float start, float end, float value) {
     return start + half * (u * u * u + 2.0f);
 }
 
-float TweenCurves::QuartIn(float start, float end, float value) {
+float TweenEngine::QuartIn(float start, float end, float value) {
     return start + (end - start) * value * value * value * value;
 }
 
-float TweenCurves::QuartOut(float start, float end, float value) {
+float TweenEngine::QuartOut(float start, float end, float value) {
     const float x = value - 1.0f;
     return start - (end - start) * (x * x * x * x - 1.0f);
 }
 
-float TweenCurves::QuartInOut(float start, float end, float value) {
+float TweenEngine::QuartInOut(float start, float end, float value) {
     const float half = (end - start) / 2.0f;
     float u = value * 2.0f;
     if (u < 1.0f) return start + half * u * u * u * u;
@@ -101,16 +101,16 @@ float TweenCurves::QuartInOut(float start, float end, float value) {
     return start - half * (u * u * u * u - 2.0f);
 }
 
-float TweenCurves::QuintIn(float start, float end, float value) {
+float TweenEngine::QuintIn(float start, float end, float value) {
     return start + (end - start) * value * value * value * value * value;
 }
 
-float TweenCurves::QuintOut(float start, float end, float value) {
+float TweenEngine::QuintOut(float start, float end, float value) {
     const float x = value - 1.0f;
     return start + (end - start) * (x * x * x * x * x + 1.0f);
 }
 
-float TweenCurves::QuintInOut(float start, float end, float value) {
+float TweenEngine::QuintInOut(float start, float end, float value) {
     const float half = (end - start) / 2.0f;
     float u = value * 2.0f;
     if (u < 1.0f) return start + half * u * u * u * u * u;
@@ -118,28 +118,28 @@ float TweenCurves::QuintInOut(float start, float end, float value) {
     return start + half * (u * u * u * u * u + 2.0f);
 }
 
-float TweenCurves::SineIn(float start, float end, float value) {
+float TweenEngine::SineIn(float start, float end, float value) {
     const float change = end - start;
     return start + change - change * std::cos(value * kHalfPi);
 }
 
-float TweenCurves::SineOut(float start, float end, float value) {
+float TweenEngine::SineOut(float start, float end, float value) {
     return start + (end - start) * std::sin(value * kHalfPi);
 }
 
-float TweenCurves::SineInOut(float start, float end, float value) {
+float TweenEngine::SineInOut(float start, float end, float value) {
     return start - (end - start) / 2.0f * (std::cos(kPi * value) - 1.0f);
 }
 
-float TweenCurves::ExpoIn(float start, float end, float value) {
+float TweenEngine::ExpoIn(float start, float end, float value) {
     return start + (end - start) * Pow2(10.0f * (value - 1.0f));
 }
 
-float TweenCurves::ExpoOut(float start, float end, float value) {
+float TweenEngine::ExpoOut(float start, float end, float value) {
     return start + (end - start) * (1.0f - Pow2(-10.0f * value));
 }
 
-float TweenCurves::ExpoInOut(float start, float end, float value) {
+float TweenEngine::ExpoInOut(float start, float end, float value) {
     const float half = (end - start) / 2.0f;
     float u = value * 2.0f;
     if (u < 1.0f) return start + half * Pow2(10.0f * (u - 1.0f));
@@ -147,16 +147,16 @@ float TweenCurves::ExpoInOut(float start, float end, float value) {
     return start + half * (2.0f - Pow2(-10.0f * u));
 }
 
-float TweenCurves::CircIn(float start, float end, float value) {
+float TweenEngine::CircIn(float start, float end, float value) {
     return start - (end - start) * (std::sqrt(1.0f - value * value) - 1.0f);
 }
 
-float TweenCurves::CircOut(float start, float end, float value) {
+float TweenEngine::CircOut(float start, float end, float value) {
     const float x = value - 1.0f;
     return start + (end - start) * std::sqrt(1.0f - x * x);
 }
 
-float TweenCurves::CircInOut(float start, float end, float value) {
+float TweenEngine::CircInOut(float start, float end, float value) {
     const float half = (end - start) / 2.0f;
     float u = value * 2.0f;
     if (u < 1.0f) return start - half * (std::sqrt(1.0f - u * u) - 1.0f);
@@ -164,31 +164,31 @@ float TweenCurves::CircInOut(float start, float end, float value) {
     return start + half * (std::sqrt(1.0f - u * u) + 1.0f);
 }
 
-float TweenCurves::BounceOut(float start, float end, float value) {
+float TweenEngine::BounceOut(float start, float end, float value) {
     return start + (end - start) * BounceShape(value);
 }
 
-float TweenCurves::BounceIn(float start, float end, float value) {
+float TweenEngine::BounceIn(float start, float end, float value) {
     const float change = end - start;
     return start + change - BounceOut(0.0f, change, 1.0f - value);
 }
 
-float TweenCurves::BounceInOut(float start, float end, float value) {
+float TweenEngine::BounceInOut(float start, float end, float value) {
     const float change = end - start;
     if (value < 0.5f) return start + 0.5f * (change - BounceOut(0.0f, change, 1.0f - 2.0f * value));
     return start + 0.5f * BounceOut(0.0f, change, 2.0f * value - 1.0f) + 0.5f * change;
 }
 
-float TweenCurves::BackIn(float start, float end, float value) {
+float TweenEngine::BackIn(float start, float end, float value) {
     return start + (end - start) * value * value * (kBackPlusOne * value - kBack);
 }
 
-float TweenCurves::BackOut(float start, float end, float value) {
+float TweenEngine::BackOut(float start, float end, float value) {
     const float x = value - 1.0f;
     return start + (end - start) * (x * x * (kBackPlusOne * x + kBack) + 1.0f);
 }
 
-float TweenCurves::BackInOut(float start, float end, float value) {
+float TweenEngine::BackInOut(float start, float end, float value) {
     const float half = (end - start) / 2.0f;
     const float u = value * 2.0f;
     if (u < 1.0f) return start + half * (u * u * (kBackInOutPlusOne * u - kBackInOut));
@@ -196,7 +196,7 @@ float TweenCurves::BackInOut(float start, float end, float value) {
     return start + half * (x * x * (kBackInOutPlusOne * x + kBackInOut) + 2.0f);
 }
 
-float TweenCurves::ElasticIn(float start, float end, float value) {
+float TweenEngine::ElasticIn(float start, float end, float value) {
     const float change = end - start;
     if (value == 0.0f) return start;
     if (value == 1.0f) return start + change;
@@ -204,7 +204,7 @@ float TweenCurves::ElasticIn(float start, float end, float value) {
     return start + change * Pow2(10.0f * x) * std::sin((x - kElasticPhase) * (-kTwoPi) / kElasticPeriod);
 }
 
-float TweenCurves::ElasticOut(float start, float end, float value) {
+float TweenEngine::ElasticOut(float start, float end, float value) {
     const float change = end - start;
     if (value == 0.0f) return start;
     if (value == 1.0f) return start + change;
@@ -212,7 +212,7 @@ float TweenCurves::ElasticOut(float start, float end, float value) {
            change * Pow2(-10.0f * value) * std::sin((value - kElasticPhase) * kTwoPi / kElasticPeriod);
 }
 
-float TweenCurves::ElasticInOut(float start, float end, float value) {
+float TweenEngine::ElasticInOut(float start, float end, float value) {
     const float change = end - start;
     if (value == 0.0f) return start;
     const float u = value * 2.0f;
@@ -225,19 +225,19 @@ float TweenCurves::ElasticInOut(float start, float end, float value) {
            0.5f * change * Pow2(-10.0f * x) * std::sin((x - kElasticPhase) * kTwoPi / kElasticPeriod);
 }
 
-float TweenCurves::AngleLerp(float start, float end, float value) {
+float TweenEngine::AngleLerp(float start, float end, float value) {
     const float d = end - start;
     if (d < -180.0f) return start + (360.0f - start + end) * value;
     if (d > 180.0f) return start - (360.0f - end + start) * value;
     return start + d * value;
 }
 
-float TweenCurves::PunchCurve(float amplitude, float value) {
+float TweenEngine::PunchCurve(float amplitude, float value) {
     if (value == 0.0f || value == 1.0f) return 0.0f;
     return Pow2(-10.0f * value) * amplitude * std::sin(value * kTwoPi / kElasticPeriod);
 }
 
-TweenEaseFunction TweenCurves::ForKind(TweenEaseKind kind) {
+TweenEaseFunction TweenEngine::CurveForKind(TweenEaseKind kind) {
     static constexpr std::array<TweenEaseFunction, 32> curves = {
         &QuadIn,    &QuadOut,    &QuadInOut,  &CubicIn,      &CubicOut,    &CubicInOut, &QuartIn,
         &QuartOut,  &QuartInOut, &QuintIn,    &QuintOut,     &QuintInOut,  &SineIn,     &SineOut,

@@ -1,4 +1,4 @@
-#include "libs/tween_control.h"
+#include "libs/tween_engine.h"
 
 #include <string>
 #include <vector>
@@ -39,7 +39,7 @@ bool Any(const TweenEngine&) {
 
 auto OfKind(std::string_view kind) {
     return [kind](const TweenEngine& tween) {
-        return TweenControl::MatchesKind(tween.family, tween.variant, kind);
+        return TweenEngine::MatchesKind(tween.family, tween.variant, kind);
     };
 }
 
@@ -91,7 +91,7 @@ std::string KindOf(const TweenArgs& table) {
 
 }  // namespace
 
-bool TweenControl::MatchesKind(std::string_view family, std::string_view variant, std::string_view kind) {
+bool TweenEngine::MatchesKind(std::string_view family, std::string_view variant, std::string_view kind) {
     const std::string whole = std::string(family) + std::string(variant);
     if (kind.size() > whole.size()) return false;
     return TweenText::EqualsIgnoringCase(std::string_view(whole).substr(0, kind.size()), kind);
@@ -99,64 +99,64 @@ bool TweenControl::MatchesKind(std::string_view family, std::string_view variant
 
 // ---- resume and pause --------------------------------------------------------------------------------
 
-void TweenControl::ResumeTweens(GameObject* subject) {
+void TweenEngine::ResumeTweens(GameObject* subject) {
     ForEachTween(subject, false, &Any, &Resume);
 }
-void TweenControl::ResumeTweens(GameObject* subject, bool children) {
+void TweenEngine::ResumeTweens(GameObject* subject, bool children) {
     ForEachTween(subject, children, &Any, &Resume);
 }
-void TweenControl::ResumeTweens(GameObject* subject, std::string_view kind) {
+void TweenEngine::ResumeTweens(GameObject* subject, std::string_view kind) {
     ForEachTween(subject, false, OfKind(kind), &Resume);
 }
-void TweenControl::ResumeTweens(GameObject* subject, std::string_view kind, bool children) {
+void TweenEngine::ResumeTweens(GameObject* subject, std::string_view kind, bool children) {
     ForEachTween(subject, children, OfKind(kind), &Resume);
 }
-void TweenControl::ResumeTweens() {
+void TweenEngine::ResumeTweens() {
     ForEachCollected(&Any, &Resume);
 }
-void TweenControl::ResumeTweens(std::string_view kind) {
+void TweenEngine::ResumeTweens(std::string_view kind) {
     ForEachCollected(OfKind(kind), &Resume);
 }
 
-void TweenControl::PauseTweens(GameObject* subject) {
+void TweenEngine::PauseTweens(GameObject* subject) {
     ForEachTween(subject, false, &Any, &Pause);
 }
-void TweenControl::PauseTweens(GameObject* subject, bool children) {
+void TweenEngine::PauseTweens(GameObject* subject, bool children) {
     ForEachTween(subject, children, &Any, &Pause);
 }
-void TweenControl::PauseTweens(GameObject* subject, std::string_view kind) {
+void TweenEngine::PauseTweens(GameObject* subject, std::string_view kind) {
     ForEachTween(subject, false, OfKind(kind), &Pause);
 }
-void TweenControl::PauseTweens(GameObject* subject, std::string_view kind, bool children) {
+void TweenEngine::PauseTweens(GameObject* subject, std::string_view kind, bool children) {
     ForEachTween(subject, children, OfKind(kind), &Pause);
 }
-void TweenControl::PauseTweens() {
+void TweenEngine::PauseTweens() {
     ForEachCollected(&Any, &Pause);
 }
-void TweenControl::PauseTweens(std::string_view kind) {
+void TweenEngine::PauseTweens(std::string_view kind) {
     ForEachCollected(OfKind(kind), &Pause);
 }
 
 // ---- count ---------------------------------------------------------------------------------------------
 
-int TweenControl::CountTweens() {
+int TweenEngine::CountTweens() {
     return static_cast<int>(TweenEngine::activeTables().size());
 }
 
-int TweenControl::CountTweens(std::string_view kind) {
+int TweenEngine::CountTweens(std::string_view kind) {
     int count = 0;
     for (const TweenArgs& table : TweenEngine::activeTables())
         if (MatchesKind(KindOf(table), {}, kind)) ++count;
     return count;
 }
 
-int TweenControl::CountTweens(GameObject* subject) {
+int TweenEngine::CountTweens(GameObject* subject) {
     int count = 0;
     ForEachTween(subject, false, &Any, [&count](TweenEngine&) { ++count; });
     return count;
 }
 
-int TweenControl::CountTweens(GameObject* subject, std::string_view kind) {
+int TweenEngine::CountTweens(GameObject* subject, std::string_view kind) {
     int count = 0;
     ForEachTween(subject, false, OfKind(kind), [&count](TweenEngine&) { ++count; });
     return count;
@@ -164,40 +164,40 @@ int TweenControl::CountTweens(GameObject* subject, std::string_view kind) {
 
 // ---- stop ----------------------------------------------------------------------------------------------
 
-void TweenControl::StopTweens(GameObject* subject) {
+void TweenEngine::StopTweens(GameObject* subject) {
     ForEachTween(subject, false, &Any, &Stop);
 }
-void TweenControl::StopTweens(GameObject* subject, bool children) {
+void TweenEngine::StopTweens(GameObject* subject, bool children) {
     ForEachTween(subject, children, &Any, &Stop);
 }
-void TweenControl::StopTweens(GameObject* subject, std::string_view kind) {
+void TweenEngine::StopTweens(GameObject* subject, std::string_view kind) {
     ForEachTween(subject, false, OfKind(kind), &Stop);
 }
-void TweenControl::StopTweens(GameObject* subject, std::string_view kind, bool children) {
+void TweenEngine::StopTweens(GameObject* subject, std::string_view kind, bool children) {
     ForEachTween(subject, children, OfKind(kind), &Stop);
 }
-void TweenControl::StopTweens(std::string_view kind) {
+void TweenEngine::StopTweens(std::string_view kind) {
     ForEachCollected(OfKind(kind), &Stop);
 }
 
-void TweenControl::StopTweens() {
+void TweenEngine::StopTweens() {
     ForEachCollected(&Any, &Stop);
     TweenEngine::ClearActiveTables();
 }
 
-void TweenControl::StopByLabel(std::string_view label) {
+void TweenEngine::StopByLabel(std::string_view label) {
     ForEachCollected(WithLabel(label), &Stop);
 }
-void TweenControl::StopByLabel(GameObject* subject, std::string_view label) {
+void TweenEngine::StopByLabel(GameObject* subject, std::string_view label) {
     ForEachTween(subject, false, WithLabel(label), &Stop);
 }
-void TweenControl::StopByLabel(GameObject* subject, std::string_view label, bool children) {
+void TweenEngine::StopByLabel(GameObject* subject, std::string_view label, bool children) {
     ForEachTween(subject, children, WithLabel(label), &Stop);
 }
 
 // ---- camera-fade object --------------------------------------------------------------------------------
 
-GameObject* TweenControl::ScreenFadeAdd(std::shared_ptr<const platform::Texture2D> texture, int depth) {
+GameObject* TweenEngine::ScreenFadeAdd(std::shared_ptr<const platform::Texture2D> texture, int depth) {
     if (TweenEngine::fadeLayer()) return nullptr;
     GameObject* layer = GameObject::Create(std::string(kFadeLayerName));
     layer->transform()->SetPosition({0.5f, 0.5f, static_cast<float>(depth)});
@@ -208,36 +208,36 @@ GameObject* TweenControl::ScreenFadeAdd(std::shared_ptr<const platform::Texture2
     return layer;
 }
 
-GameObject* TweenControl::ScreenFadeAdd(std::shared_ptr<const platform::Texture2D> texture) {
+GameObject* TweenEngine::ScreenFadeAdd(std::shared_ptr<const platform::Texture2D> texture) {
     return ScreenFadeAdd(std::move(texture), TweenDefaults::fadeLayerDepth);
 }
 
-GameObject* TweenControl::ScreenFadeAdd() {
+GameObject* TweenEngine::ScreenFadeAdd() {
     if (TweenEngine::fadeLayer()) return nullptr;
     return ScreenFadeAdd(ScreenFillTexture(platform::Color::black()), TweenDefaults::fadeLayerDepth);
 }
 
-void TweenControl::ScreenFadeSwap(std::shared_ptr<const platform::Texture2D> texture) {
+void TweenEngine::ScreenFadeSwap(std::shared_ptr<const platform::Texture2D> texture) {
     GameObject* layer = TweenEngine::fadeLayer();
     if (!layer) return;
     if (auto* screen = layer->GetComponent<platform::GUITexture>()) screen->SetTexture(std::move(texture));
 }
 
-void TweenControl::ScreenFadeDepth(int depth) {
+void TweenEngine::ScreenFadeDepth(int depth) {
     GameObject* layer = TweenEngine::fadeLayer();
     if (!layer) return;
     const platform::Vector3 at = layer->transform()->position();
     layer->transform()->SetPosition({at.x, at.y, static_cast<float>(depth)});
 }
 
-void TweenControl::ScreenFadeRemove() {
+void TweenEngine::ScreenFadeRemove() {
     GameObject* layer = TweenEngine::fadeLayer();
     if (!layer) return;
     platform::Destroy(layer);
     TweenEngine::SetFadeLayer(nullptr);
 }
 
-std::shared_ptr<platform::Texture2D> TweenControl::ScreenFillTexture(platform::Color colour) {
+std::shared_ptr<platform::Texture2D> TweenEngine::ScreenFillTexture(platform::Color colour) {
     const int width = platform::Screen::width();
     const int height = platform::Screen::height();
     auto texture = std::make_shared<platform::Texture2D>(width, height);

@@ -1,4 +1,4 @@
-#include "libs/tween_launches.h"
+#include "libs/tween_engine.h"
 
 #include <string>
 #include <utility>
@@ -100,11 +100,11 @@ bool UseLocal(const TweenArgs& args) {
 
 // ---- short forms -------------------------------------------------------------------------------------
 
-void TweenLaunches::Warmup(GameObject* subject) {
+void TweenEngine::Warmup(GameObject* subject) {
     TravelRelative(subject, Vector3::zero(), 0.0f);
 }
 
-void TweenLaunches::ScreenFadeFrom(float amount, float time) {
+void TweenEngine::ScreenFadeFrom(float amount, float time) {
     if (!TweenEngine::fadeLayer()) {
         Log::Error("Tween screen fade: there is no camera-fade object; add one first");
         return;
@@ -112,7 +112,7 @@ void TweenLaunches::ScreenFadeFrom(float amount, float time) {
     ScreenFadeFromWithArgs(Pair(K::delta, amount, time));
 }
 
-void TweenLaunches::ScreenFadeTo(float amount, float time) {
+void TweenEngine::ScreenFadeTo(float amount, float time) {
     if (!TweenEngine::fadeLayer()) {
         Log::Error("Tween screen fade: there is no camera-fade object; add one first");
         return;
@@ -120,92 +120,92 @@ void TweenLaunches::ScreenFadeTo(float amount, float time) {
     ScreenFadeToWithArgs(Pair(K::delta, amount, time));
 }
 
-void TweenLaunches::OpacityFrom(GameObject* subject, float alpha, float time) {
+void TweenEngine::OpacityFrom(GameObject* subject, float alpha, float time) {
     OpacityFromWithArgs(subject, Pair(K::opacity, alpha, time));
 }
-void TweenLaunches::OpacityTo(GameObject* subject, float alpha, float time) {
+void TweenEngine::OpacityTo(GameObject* subject, float alpha, float time) {
     OpacityToWithArgs(subject, Pair(K::opacity, alpha, time));
 }
-void TweenLaunches::TintFrom(GameObject* subject, Color colour, float time) {
+void TweenEngine::TintFrom(GameObject* subject, Color colour, float time) {
     TintFromWithArgs(subject, Pair(K::tint, colour, time));
 }
-void TweenLaunches::TintTo(GameObject* subject, Color colour, float time) {
+void TweenEngine::TintTo(GameObject* subject, Color colour, float time) {
     TintToWithArgs(subject, Pair(K::tint, colour, time));
 }
-void TweenLaunches::SoundFrom(GameObject* subject, float volume, float pitch, float time) {
+void TweenEngine::SoundFrom(GameObject* subject, float volume, float pitch, float time) {
     SoundFromWithArgs(subject,
                       TweenEngine::MakeArgs({K::loudness, volume, K::tone, pitch, K::duration, time}));
 }
-void TweenLaunches::SoundTo(GameObject* subject, float volume, float pitch, float time) {
+void TweenEngine::SoundTo(GameObject* subject, float volume, float pitch, float time) {
     SoundToWithArgs(subject, TweenEngine::MakeArgs({K::loudness, volume, K::tone, pitch, K::duration, time}));
 }
-void TweenLaunches::Chime(GameObject* subject, TweenClip clip, float delay) {
+void TweenEngine::Chime(GameObject* subject, TweenClip clip, float delay) {
     ChimeWithArgs(subject, TweenEngine::MakeArgs({K::soundClip, std::move(clip), K::wait, delay}));
 }
-void TweenLaunches::FaceFrom(GameObject* subject, Vector3 point, float time) {
+void TweenEngine::FaceFrom(GameObject* subject, Vector3 point, float time) {
     FaceFromWithArgs(subject, Pair(K::facing, point, time));
 }
-void TweenLaunches::FaceTowards(GameObject* subject, Vector3 point, float time) {
+void TweenEngine::FaceTowards(GameObject* subject, Vector3 point, float time) {
     FaceTowardsWithArgs(subject, Pair(K::facing, point, time));
 }
-void TweenLaunches::TravelTo(GameObject* subject, Vector3 position, float time) {
+void TweenEngine::TravelTo(GameObject* subject, Vector3 position, float time) {
     TravelToWithArgs(subject, Pair(K::place, position, time));
 }
-void TweenLaunches::TravelFrom(GameObject* subject, Vector3 position, float time) {
+void TweenEngine::TravelFrom(GameObject* subject, Vector3 position, float time) {
     TravelFromWithArgs(subject, Pair(K::place, position, time));
 }
-void TweenLaunches::TravelOffset(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::TravelOffset(GameObject* subject, Vector3 amount, float time) {
     TravelOffsetWithArgs(subject, Pair(K::delta, amount, time));
 }
-void TweenLaunches::TravelRelative(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::TravelRelative(GameObject* subject, Vector3 amount, float time) {
     TravelRelativeWithArgs(subject, Pair(K::delta, amount, time));
 }
-void TweenLaunches::SizeTo(GameObject* subject, Vector3 scale, float time) {
+void TweenEngine::SizeTo(GameObject* subject, Vector3 scale, float time) {
     SizeToWithArgs(subject, Pair(K::size, scale, time));
 }
-void TweenLaunches::SizeFrom(GameObject* subject, Vector3 scale, float time) {
+void TweenEngine::SizeFrom(GameObject* subject, Vector3 scale, float time) {
     SizeFromWithArgs(subject, Pair(K::size, scale, time));
 }
-void TweenLaunches::SizeOffset(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::SizeOffset(GameObject* subject, Vector3 amount, float time) {
     SizeOffsetWithArgs(subject, Pair(K::delta, amount, time));
 }
-void TweenLaunches::SizeRelative(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::SizeRelative(GameObject* subject, Vector3 amount, float time) {
     SizeRelativeWithArgs(subject, Pair(K::delta, amount, time));
 }
-void TweenLaunches::SpinTo(GameObject* subject, Vector3 rotation, float time) {
+void TweenEngine::SpinTo(GameObject* subject, Vector3 rotation, float time) {
     SpinToWithArgs(subject, Pair(K::turn, rotation, time));
 }
-void TweenLaunches::SpinFrom(GameObject* subject, Vector3 rotation, float time) {
+void TweenEngine::SpinFrom(GameObject* subject, Vector3 rotation, float time) {
     SpinFromWithArgs(subject, Pair(K::turn, rotation, time));
 }
-void TweenLaunches::SpinOffset(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::SpinOffset(GameObject* subject, Vector3 amount, float time) {
     SpinOffsetWithArgs(subject, Pair(K::delta, amount, time));
 }
-void TweenLaunches::SpinRelative(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::SpinRelative(GameObject* subject, Vector3 amount, float time) {
     SpinRelativeWithArgs(subject, Pair(K::delta, amount, time));
 }
-void TweenLaunches::Shake(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::Shake(GameObject* subject, Vector3 amount, float time) {
     ShakeWithArgs(subject, Pair(K::delta, amount, time));
 }
-void TweenLaunches::ShakeSize(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::ShakeSize(GameObject* subject, Vector3 amount, float time) {
     ShakeSizeWithArgs(subject, Pair(K::delta, amount, time));
 }
-void TweenLaunches::ShakeTurn(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::ShakeTurn(GameObject* subject, Vector3 amount, float time) {
     ShakeTurnWithArgs(subject, Pair(K::delta, amount, time));
 }
-void TweenLaunches::Jolt(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::Jolt(GameObject* subject, Vector3 amount, float time) {
     JoltWithArgs(subject, Pair(K::delta, amount, time));
 }
-void TweenLaunches::JoltTurn(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::JoltTurn(GameObject* subject, Vector3 amount, float time) {
     JoltTurnWithArgs(subject, Pair(K::delta, amount, time));
 }
-void TweenLaunches::JoltSize(GameObject* subject, Vector3 amount, float time) {
+void TweenEngine::JoltSize(GameObject* subject, Vector3 amount, float time) {
     JoltSizeWithArgs(subject, Pair(K::delta, amount, time));
 }
 
 // ---- table forms -------------------------------------------------------------------------------------
 
-void TweenLaunches::TweenValueWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::TweenValueWithArgs(GameObject* subject, TweenArgs args) {
     Launch("value", subject, args, [subject](TweenArgs& table) {
         if (!table.Has(K::onStep) || !table.Has(K::origin) || !table.Has(K::goal)) {
             Log::Error("Tween value: 'onstep', 'origin' and 'goal' are all needed; nothing starts");
@@ -234,7 +234,7 @@ void TweenLaunches::TweenValueWithArgs(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenLaunches::TintFromWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::TintFromWithArgs(GameObject* subject, TweenArgs args) {
     Launch("tint from", subject, args, [subject](TweenArgs& table) {
         TintChildren(subject, table, &TintFromWithArgs);
         CurveWhenAbsent(table, TweenDefaults::launchCurve);
@@ -253,7 +253,7 @@ void TweenLaunches::TintFromWithArgs(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenLaunches::TintToWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::TintToWithArgs(GameObject* subject, TweenArgs args) {
     Launch("tint to", subject, args, [subject](TweenArgs& table) {
         TintChildren(subject, table, &TintToWithArgs);
         CurveWhenAbsent(table, TweenDefaults::launchCurve);
@@ -261,15 +261,15 @@ void TweenLaunches::TintToWithArgs(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenLaunches::OpacityFromWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::OpacityFromWithArgs(GameObject* subject, TweenArgs args) {
     TintFromWithArgs(subject, std::move(args));
 }
 
-void TweenLaunches::OpacityToWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::OpacityToWithArgs(GameObject* subject, TweenArgs args) {
     TintToWithArgs(subject, std::move(args));
 }
 
-void TweenLaunches::ScreenFadeFromWithArgs(TweenArgs args) {
+void TweenEngine::ScreenFadeFromWithArgs(TweenArgs args) {
     GameObject* layer = TweenEngine::fadeLayer();
     if (!layer) {
         Log::Error("Tween screen fade: there is no camera-fade object; add one first");
@@ -278,7 +278,7 @@ void TweenLaunches::ScreenFadeFromWithArgs(TweenArgs args) {
     TintFromWithArgs(layer, std::move(args));
 }
 
-void TweenLaunches::ScreenFadeToWithArgs(TweenArgs args) {
+void TweenEngine::ScreenFadeToWithArgs(TweenArgs args) {
     GameObject* layer = TweenEngine::fadeLayer();
     if (!layer) {
         Log::Error("Tween screen fade: there is no camera-fade object; add one first");
@@ -287,7 +287,7 @@ void TweenLaunches::ScreenFadeToWithArgs(TweenArgs args) {
     TintToWithArgs(layer, std::move(args));
 }
 
-void TweenLaunches::SoundFromWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::SoundFromWithArgs(GameObject* subject, TweenArgs args) {
     Launch("sound from", subject, args, [subject](TweenArgs& table) {
         platform::AudioSource* source = TweenHolders::Source(table, *subject);
         if (!source) {
@@ -305,18 +305,18 @@ void TweenLaunches::SoundFromWithArgs(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenLaunches::SoundToWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::SoundToWithArgs(GameObject* subject, TweenArgs args) {
     Launch("sound to", subject, args, [subject](TweenArgs& table) {
         CurveWhenAbsent(table, TweenDefaults::launchCurve);
         Begin(subject, table, F::sound, V::goal);
     });
 }
 
-void TweenLaunches::ChimeWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::ChimeWithArgs(GameObject* subject, TweenArgs args) {
     Launch("chime", subject, args, [subject](TweenArgs& table) { Begin(subject, table, F::chime, {}); });
 }
 
-void TweenLaunches::FaceFromWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::FaceFromWithArgs(GameObject* subject, TweenArgs args) {
     Launch("face from", subject, args, [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const Vector3 noted = t.eulerAngles();
@@ -328,7 +328,7 @@ void TweenLaunches::FaceFromWithArgs(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenLaunches::FaceTowardsWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::FaceTowardsWithArgs(GameObject* subject, TweenArgs args) {
     Launch("face", subject, args, [subject](TweenArgs& table) {
         const TweenValue* facing = table.Find(K::facing);
         const auto* target = facing ? facing->GetIf<platform::Ref<Transform>>() : nullptr;
@@ -340,14 +340,14 @@ void TweenLaunches::FaceTowardsWithArgs(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenLaunches::TravelToWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::TravelToWithArgs(GameObject* subject, TweenArgs args) {
     Launch("travel to", subject, args, [subject](TweenArgs& table) {
         SpreadTransform(table, K::place);
         Begin(subject, table, F::travel, V::goal);
     });
 }
 
-void TweenLaunches::TravelFromWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::TravelFromWithArgs(GameObject* subject, TweenArgs args) {
     Launch("travel from", subject, args, [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const bool local = UseLocal(table);
@@ -362,7 +362,7 @@ void TweenLaunches::TravelFromWithArgs(GameObject* subject, TweenArgs args) {
                 if (const TweenTransforms& transforms = table.Get<TweenTransforms>(K::route))
                     for (const auto& point : *transforms)
                         raw.push_back(point.get());
-                route = TweenRoutes::Positions(raw);
+                route = TweenEngine::RoutePositions(raw);
             }
             if (route.empty()) throw TweenArgError("the route has no points");
             if (!TweenPathSpline::SamePoint(route.back(), t.position())) route.push_back(current);
@@ -376,24 +376,24 @@ void TweenLaunches::TravelFromWithArgs(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenLaunches::TravelOffsetWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::TravelOffsetWithArgs(GameObject* subject, TweenArgs args) {
     Launch("travel offset", subject, args,
            [subject](TweenArgs& table) { Begin(subject, table, F::travel, V::offset); });
 }
 
-void TweenLaunches::TravelRelativeWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::TravelRelativeWithArgs(GameObject* subject, TweenArgs args) {
     Launch("travel relative", subject, args,
            [subject](TweenArgs& table) { Begin(subject, table, F::travel, V::relative); });
 }
 
-void TweenLaunches::SizeToWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::SizeToWithArgs(GameObject* subject, TweenArgs args) {
     Launch("size to", subject, args, [subject](TweenArgs& table) {
         SpreadTransform(table, K::size);
         Begin(subject, table, F::size, V::goal);
     });
 }
 
-void TweenLaunches::SizeFromWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::SizeFromWithArgs(GameObject* subject, TweenArgs args) {
     Launch("size from", subject, args, [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const Vector3 current = t.localScale();
@@ -404,24 +404,24 @@ void TweenLaunches::SizeFromWithArgs(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenLaunches::SizeOffsetWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::SizeOffsetWithArgs(GameObject* subject, TweenArgs args) {
     Launch("size offset", subject, args,
            [subject](TweenArgs& table) { Begin(subject, table, F::size, V::offset); });
 }
 
-void TweenLaunches::SizeRelativeWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::SizeRelativeWithArgs(GameObject* subject, TweenArgs args) {
     Launch("size relative", subject, args,
            [subject](TweenArgs& table) { Begin(subject, table, F::size, V::relative); });
 }
 
-void TweenLaunches::SpinToWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::SpinToWithArgs(GameObject* subject, TweenArgs args) {
     Launch("spin to", subject, args, [subject](TweenArgs& table) {
         SpreadTransform(table, K::turn);
         Begin(subject, table, F::spin, V::goal);
     });
 }
 
-void TweenLaunches::SpinFromWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::SpinFromWithArgs(GameObject* subject, TweenArgs args) {
     Launch("spin from", subject, args, [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const bool local = UseLocal(table);
@@ -434,46 +434,46 @@ void TweenLaunches::SpinFromWithArgs(GameObject* subject, TweenArgs args) {
     });
 }
 
-void TweenLaunches::SpinOffsetWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::SpinOffsetWithArgs(GameObject* subject, TweenArgs args) {
     Launch("spin offset", subject, args,
            [subject](TweenArgs& table) { Begin(subject, table, F::spin, V::offset); });
 }
 
-void TweenLaunches::SpinRelativeWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::SpinRelativeWithArgs(GameObject* subject, TweenArgs args) {
     Launch("spin relative", subject, args,
            [subject](TweenArgs& table) { Begin(subject, table, F::spin, V::relative); });
 }
 
-void TweenLaunches::ShakeWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::ShakeWithArgs(GameObject* subject, TweenArgs args) {
     Launch("shake", subject, args,
            [subject](TweenArgs& table) { Begin(subject, table, F::jitter, V::place); });
 }
 
-void TweenLaunches::ShakeSizeWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::ShakeSizeWithArgs(GameObject* subject, TweenArgs args) {
     Launch("shake size", subject, args,
            [subject](TweenArgs& table) { Begin(subject, table, F::jitter, V::size); });
 }
 
-void TweenLaunches::ShakeTurnWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::ShakeTurnWithArgs(GameObject* subject, TweenArgs args) {
     Launch("shake turn", subject, args,
            [subject](TweenArgs& table) { Begin(subject, table, F::jitter, V::turn); });
 }
 
-void TweenLaunches::JoltWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::JoltWithArgs(GameObject* subject, TweenArgs args) {
     Launch("jolt", subject, args, [subject](TweenArgs& table) {
         table.Set(K::curve, TweenEaseKind::NoCurve);
         Begin(subject, table, F::jolt, V::place);
     });
 }
 
-void TweenLaunches::JoltTurnWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::JoltTurnWithArgs(GameObject* subject, TweenArgs args) {
     Launch("jolt turn", subject, args, [subject](TweenArgs& table) {
         table.Set(K::curve, TweenEaseKind::NoCurve);
         Begin(subject, table, F::jolt, V::turn);
     });
 }
 
-void TweenLaunches::JoltSizeWithArgs(GameObject* subject, TweenArgs args) {
+void TweenEngine::JoltSizeWithArgs(GameObject* subject, TweenArgs args) {
     Launch("jolt size", subject, args, [subject](TweenArgs& table) {
         table.Set(K::curve, TweenEaseKind::NoCurve);
         Begin(subject, table, F::jolt, V::size);
