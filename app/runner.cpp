@@ -61,6 +61,40 @@ bool ParseChoice(std::string_view text, const Choice<T> (&choices)[N], T& out) {
     return false;
 }
 
+// The device models the runner stands in for: an iPhone 5 (16:9, the game's reference phone) and a
+// 1080p Android phone, both held in landscape.
+struct DeviceScreen {
+    platform::RuntimePlatform platform;
+    int width;
+    int height;
+};
+constexpr DeviceScreen kDeviceScreens[] = {{platform::RuntimePlatform::IPhonePlayer, 1136, 640},
+                                           {platform::RuntimePlatform::Android, 1920, 1080}};
+constexpr int kLargestScreenSide = 16384;
+
+bool ParseScreenSide(std::string_view text, int& out) {
+    int value = 0;
+    if (!ParseNumber(text, value) || value < 1 || value > kLargestScreenSide) return false;
+    out = value;
+    return true;
+}
+
+bool ParseScreen(std::string_view text, int& width, int& height) {
+    const std::size_t by = text.find('x');
+    return by != std::string_view::npos && ParseScreenSide(text.substr(0, by), width) &&
+           ParseScreenSide(text.substr(by + 1), height);
+}
+
+void UseDeviceScreen(RunnerOptions& options) {
+    if (options.screenWidth > 0) return;
+    for (const DeviceScreen& device : kDeviceScreens) {
+        if (device.platform == options.platform) {
+            options.screenWidth = device.width;
+            options.screenHeight = device.height;
+        }
+    }
+}
+
 bool ParseFrameTime(std::string_view text, float& out) {
     float value = 0.0f;
     if (!ParseNumber(text, value) || !(value > 0.0f) || value > 10.0f) return false;
@@ -72,7 +106,8 @@ bool ParseFrameTime(std::string_view text, float& out) {
 
 std::string Runner::Usage() {
     return "usage: fernhollow [--data DIR] [--seed N] [--frames N] [--frame-time SECONDS]\n"
-           "                  [--language NAME] [--platform ios|android] [--scene NAME] [--script FILE]\n"
+           "                  [--language NAME] [--platform ios|android] [--screen WxH] [--scene NAME]\n"
+           "                  [--script FILE]\n"
            "                  [--now UNIX_SECONDS] [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result "
            "finished|skipped|failed]\n"
            "                  [--store-fails] [--purchase-fails] [--sign-in-fails] [--quiet]\n";
@@ -125,6 +160,10 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--platform") {
             if (!ParseChoice(value, kPlatforms, options.platform))
                 return {std::nullopt, "--platform takes ios or android"};
+        } else if (arg == "--screen") {
+            if (!ParseScreen(value, options.screenWidth, options.screenHeight))
+                return {std::nullopt,
+                        "--screen takes pixels WxH, each side from 1 to 16384, such as 1136x640"};
         } else if (arg == "--scene") {
             if (value.empty()) return {std::nullopt, "--scene needs a name"};
             options.scene = value;
@@ -146,6 +185,7 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option " + arg};
         }
     }
+    UseDeviceScreen(options);
     return {options, {}};
 }
 
@@ -167,6 +207,9 @@ void Runner::ApplyDevice(const RunnerOptions& options) {
     platform::Application::SetPersistentDataPath(options.dataDir);
     platform::Application::SetSystemLanguage(options.language);
     platform::Application::SetPlatform(options.platform);
+    RunnerOptions device = options;
+    UseDeviceScreen(device);
+    platform::Screen::SetSize(device.screenWidth, device.screenHeight);
     platform::TimeZone::SetCurrent(options.timeZone);
     platform::DeviceClock::SetStart(options.now);
     if (options.offline)
@@ -232,7 +275,9 @@ int Runner::Run(const RunnerOptions& options) {
     platform::Engine engine;
     engine.SetFrameTime(options.frameTime);
     platform::Log::Info("Fernhollow starting: data " + options.dataDir + ", seed " +
-                        std::to_string(options.seed));
+                        std::to_string(options.seed) + ", screen " +
+                        std::to_string(platform::Screen::width()) + "x" +
+                        std::to_string(platform::Screen::height()));
     engine.LoadScene(first);
     int frame = 0;
     auto step = [&] {

@@ -19,6 +19,9 @@ struct RunnerOptions {
     float frameTime = 1.0f / 60.0f;
     platform::SystemLanguage language = platform::SystemLanguage::English;
     platform::RuntimePlatform platform = platform::RuntimePlatform::IPhonePlayer;
+    // The screen in pixels; 0 by 0 until parsed, then the platform's device model unless --screen gives one.
+    int screenWidth = 0;
+    int screenHeight = 0;
     std::string scene;
     // Input played after the first scene has loaded; empty for none.
     std::string script;

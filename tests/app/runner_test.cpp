@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/runner.h"
 #include "tests/support/file_bytes.h"
@@ -36,6 +37,10 @@ TEST(RunnerTest, BadOptionsExitWithTwoAndSayWhy) {
         {"--frame-time 0", "--frame-time takes"},
         {"--language Klingon", "--language takes"},
         {"--platform windows", "--platform takes"},
+        {"--screen 1136", "--screen takes"},
+        {"--screen 0x640", "--screen takes"},
+        {"--screen 1136x-640", "--screen takes"},
+        {"--screen 99999x640", "--screen takes"},
         {"--bogus 1", "unknown option --bogus"},
         {"--tz Mars", "--tz takes"},
         {"--now yesterday", "--now takes"},
@@ -81,6 +86,33 @@ TEST(RunnerTest, ParseKeepsDefaults) {
     EXPECT_EQ(parsed.options->dataDir, "./fernhollow-data");
     EXPECT_EQ(parsed.options->frames, 600);
     EXPECT_EQ(parsed.options->platform, platform::RuntimePlatform::IPhonePlayer);
+}
+
+TEST(RunnerTest, ScreenIsThePlatformsDeviceUnlessGiven) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {{}, 1136, 640},
+        {{"--platform", "android"}, 1920, 1080},
+        {{"--screen", "2048x1536", "--platform", "android"}, 2048, 1536},
+        {{"--platform", "ios", "--screen", "1334x750"}, 1334, 750},
+    };
+    for (const Case& c : cases) {
+        const ParseResult parsed = Runner::Parse(c.arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->screenWidth, c.width);
+        EXPECT_EQ(parsed.options->screenHeight, c.height);
+    }
+}
+
+TEST(RunnerTest, TheDeviceScreenReachesTheEngine) {
+    test::TempFolder data;
+    const RunnerResult run = RunRunner("--data " + data.path().string() + " --frames 1 --screen 2048x1536");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("screen 2048x1536"), std::string::npos) << run.output;
 }
 
 TEST(RunnerTest, ParseReadsHowTheServicesAnswer) {
