@@ -68,4 +68,20 @@ std::string Keys::CompanionSlotLevel(CompanionSlot slot) {
     return NameThenText(platform::EnumName(slot), companionLevelSuffix);
 }
 
+std::string Keys::GearItem(HeroType kind, std::string_view slotName) {
+    return NameThenText(HeroTypeName(kind), slotName);
+}
+
+std::string Keys::GearLevel(HeroType kind, std::string_view slotName) {
+    return NameThenText(GearItem(kind, slotName), itemLevelSuffix);
+}
+
+std::string Keys::BagSlot(int number) {
+    return NumberBetween(bagSlotPrefix, number, {});
+}
+
+std::string Keys::BagSlotLevel(std::string_view slotName) {
+    return NameThenText(slotName, itemLevelSuffix);
+}
+
 }  // namespace fern::core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,36 @@ struct Keys {
 
     // An item's level is stored under its bag slot's or gear slot's key followed by this.
     static constexpr std::string_view itemLevelSuffix = "Level";
+    // Gear. Each gear slot's name is the skeleton slot its item's picture goes into, that slot's default
+    // attachment, the suffix of the hero's key for the item in it, the name of the equipment screen's slot
+    // object and of its empty picture. A slot takes the items whose kind name its name contains.
+    static constexpr std::string_view gearSlot1Name = "SlotWeapon";
+    static constexpr std::string_view gearSlot2Name = "SlotArmor";
+    static constexpr std::string_view gearSlot3Name = "SlotHelmet";
+    static constexpr std::string_view gearSlot4Name = "SlotShield";
+    static constexpr std::string_view gearSlot5Name = "SlotCharm";
+    static constexpr std::array<std::string_view, 5> gearSlotNames = {
+        gearSlot1Name, gearSlot2Name, gearSlot3Name, gearSlot4Name, gearSlot5Name};
+    // Hero kind 4 also takes a weapon here.
+    static constexpr std::string_view fourthGearSlotName = gearSlot4Name;
+    // Tag of the gear slot objects and of the trash slot.
+    static constexpr std::string_view gearTag = "GearSlot";
+    // Holds no equipment kind's name, so no item ever fits it as gear.
+    static constexpr std::string_view trashSlotName = "TrashCan";
+    // Reloads every hero's gear, for checking looks while developing.
+    static constexpr std::string_view gearReloadKey = "g";
+
+    // Gear bag. Slot objects are named the prefix and their number; the name is the key of their content.
+    // The marker is a free slot's stored content, its picture's name and the tag of every bag slot.
+    static constexpr std::string_view bagSlotPrefix = "BagSlot";
+    static constexpr std::string_view emptySlotMarker = "BagSlotFree";
+    static constexpr std::string_view mergeCellTag = "MergeCell";
+    static constexpr std::string_view mergeCellSprite = "MergeCellFree";
+    // Equipment item prefabs are loaded under this prefix followed by the item's name.
+    static constexpr std::string_view itemPrefix = "Items/";
+    // 1 once the item upgrade panel showed its tip by itself.
+    static constexpr std::string_view itemUpgradeTipKey = "ItemUpgradeTipShown";
+
     // Companions: a companion slot's name followed by one of these. The grade shares the item level's
     // text and the level the battle scene's name.
     static constexpr std::string_view companionKindSuffix = "Kind";
@@ -166,6 +197,12 @@ struct Keys {
     static std::string HeroRecruited(HeroType kind);
     static std::string Skill(HeroType kind, SkillSlot slot);
     static std::string SkillUnlocked(HeroType kind, SkillSlot slot);
+    // The hero's item in the gear slot of that name, and its level.
+    static std::string GearItem(HeroType kind, std::string_view slotName);
+    static std::string GearLevel(HeroType kind, std::string_view slotName);
+    static std::string BagSlot(int number);
+    // The level of the item in the bag slot of that name.
+    static std::string BagSlotLevel(std::string_view slotName);
     static std::string CompanionSlotKind(CompanionSlot slot);
     static std::string CompanionSlotGrade(CompanionSlot slot);
     static std::string CompanionSlotLevel(CompanionSlot slot);

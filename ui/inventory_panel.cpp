@@ -1,0 +1,122 @@
+#include "ui/inventory_panel.h"
+
+#include <string>
+
+#include "core/audio_hub.h"
+#include "core/checked_prefs.h"
+#include "core/event_hub.h"
+#include "core/inventory.h"
+#include "core/item_level.h"
+#include "core/keys.h"
+#include "core/ui_utils.h"
+#include "platform/objects/game_object.h"
+#include "platform/persistence/player_prefs.h"
+#include "ui/pointer_follower.h"
+#include "ui/texts.h"
+
+namespace fern::ui {
+
+using core::Keys;
+
+namespace {
+
+constexpr float kSoundVolume = 0.7f;
+constexpr float kPickPitch = 0.8f;
+constexpr float kDropPitch = 1.2f;
+
+}  // namespace
+
+void InventoryPanel::Awake() {
+    Image::Awake();
+    if (platform::GameObject* icon = platform::GameObject::Find(Texts::dragIconName))
+        dragIcon = icon->GetComponent<PointerFollower>();
+    levelBadge = core::ItemLevel::BadgeOf(this);
+}
+
+void InventoryPanel::OnEnable() {
+    Image::OnEnable();
+    Refresh();
+    core::EventHub::HeroPanelToggled.Add(this, &InventoryPanel::OnHeroPanelToggled);
+}
+
+void InventoryPanel::OnDisable() {
+    Image::OnDisable();
+    core::EventHub::HeroPanelToggled.Remove(this, &InventoryPanel::OnHeroPanelToggled);
+}
+
+void InventoryPanel::Refresh() {
+    const std::string& name = gameObject()->name();
+    if (platform::PlayerPrefs::HasKey(name)) {
+        core::UiUtils::SetSpriteByName(this, platform::PlayerPrefs::GetString(name));
+        const int level = core::CheckedPrefs::GetInt(Keys::BagSlotLevel(name));
+        if (levelBadge) core::UiUtils::SetSpriteByName(levelBadge.get(), core::ItemLevel::SpriteName(level));
+    } else {
+        core::UiUtils::SetSpriteByName(this, Keys::emptySlotMarker);
+        if (levelBadge) core::UiUtils::SetSpriteByName(levelBadge.get(), core::ItemLevel::zeroSprite);
+    }
+}
+
+void InventoryPanel::OnHeroPanelToggled(bool) {
+    Refresh();
+}
+
+int InventoryPanel::GetItemLevel() const {
+    return core::ItemLevel::FromBadge(levelBadge.get());
+}
+
+int InventoryPanel::GetItemLevel(const platform::Image* slot) {
+    if (const auto* panel = dynamic_cast<const InventoryPanel*>(slot)) return panel->GetItemLevel();
+    return core::ItemLevel::FromBadge(core::ItemLevel::BadgeOf(slot));
+}
+
+void InventoryPanel::OnPointerDown(platform::PointerEventData&) {
+    if (!ShowsItem() || IsGrey()) return;
+    const int level = core::CheckedPrefs::GetInt(Keys::BagSlotLevel(gameObject()->name()));
+    core::Inventory::BeginDrag(this, level);
+    SetColor(pickedColour);
+    core::EventHub::RaiseItemDragToggled(true);
+}
+
+void InventoryPanel::OnDrag(platform::PointerEventData& eventData) {
+    // The engine sends a drag step every held frame; only a moving finger drags.
+    if (!eventData.IsPointerMoving()) return;
+    if (ShowsItem() && !IsGrey()) {
+        if (dragIcon) dragIcon->Show(sprite());
+        if (!pickSoundPlayed) {
+            core::AudioHub::PlaySfx(Texts::itemPickSound, kSoundVolume, kPickPitch, false, 0.0f);
+            pickSoundPlayed = true;
+        }
+    }
+    core::Inventory::RaiseDragEnded();
+}
+
+void InventoryPanel::OnPointerEnter(platform::PointerEventData&) {
+    if (!IsGrey()) core::Inventory::SetDropTarget(this);
+}
+
+void InventoryPanel::OnPointerExit(platform::PointerEventData&) {
+    if (!IsGrey()) core::Inventory::ClearDropTarget();
+}
+
+void InventoryPanel::OnPointerUp(platform::PointerEventData&) {
+    if (IsGrey()) return;
+    core::Inventory::CompleteDrop();
+    if (dragIcon) dragIcon->Hide();
+    SetColor(platform::Color::white());
+    if (pickSoundPlayed) {
+        core::AudioHub::PlaySfx(Texts::itemDropSound, kSoundVolume, kDropPitch, false, 0.0f);
+        pickSoundPlayed = false;
+    }
+    core::Inventory::CancelDrag();
+    core::EventHub::RaiseItemDragToggled(false);
+}
+
+bool InventoryPanel::IsGrey() const {
+    return color() == grey;
+}
+
+bool InventoryPanel::ShowsItem() const {
+    return spriteName() != Keys::emptySlotMarker;
+}
+
+}  // namespace fern::ui
