@@ -4,6 +4,9 @@
 
 #include "content/battle_skeletons.h"
 #include "content/effect_prefabs.h"
+#include "content/equipment_items.h"
+#include "content/hero_gear_look.h"
+#include "content/hero_screen_test_scene.h"
 #include "content/loading_scene.h"
 #include "content/sound_table.h"
 #include "content/splash_scene.h"
@@ -23,9 +26,13 @@ void ContentRegistry::RegisterAll() {
     BattleSkeletons::RegisterAll();
     EffectPrefabs::RegisterAll();
     UnitPrefabs::RegisterAll();
+    EquipmentItems::RegisterAll();
+    HeroGearLook::RegisterAll();
     platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::loadingSceneName), &LoadingScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);
+    platform::SceneRegistry::Register(std::string(HeroScreenTestScene::sceneName),
+                                      &HeroScreenTestScene::Build);
 }
 
 std::string_view ContentRegistry::FirstScene() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "platform/base/enum_names.h"
 
 namespace fern::core {
 
@@ -9,7 +9,14 @@ namespace fern::core {
 // others show an attachment in their gear slot. The gear slots take items by the member name.
 enum class EquipmentKind { Weapon = 0, Helmet = 1, Armor = 2, Shield = 3, Charm = 4 };
 
-// The member name; empty for a value that is no member.
-std::string_view EquipmentKindName(EquipmentKind kind);
+constexpr auto EnumNamesOf(EquipmentKind) {
+    return platform::MakeEnumTable<EquipmentKind>({
+        {EquipmentKind::Weapon, "Weapon"},
+        {EquipmentKind::Helmet, "Helmet"},
+        {EquipmentKind::Armor, "Armor"},
+        {EquipmentKind::Shield, "Shield"},
+        {EquipmentKind::Charm, "Charm"},
+    });
+}
 
 }  // namespace fern::core

@@ -197,7 +197,7 @@ void HeroEquipment::RestoreLook(const ui::EquipmentItem& item, std::string_view 
     platform::Skeleton& skeleton = heroUnit->skeleton->skeleton();
     switch (static_cast<EquipmentKind>(item.kind)) {
         case EquipmentKind::Armor:
-            skeleton.SetSkin(EquipmentKindName(EquipmentKind::Armor));
+            skeleton.SetSkin(platform::EnumName(EquipmentKind::Armor));
             return;
         case EquipmentKind::Charm:
             return;

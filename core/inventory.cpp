@@ -206,7 +206,7 @@ void Inventory::DropBagOnGear(Image* source, Image* target) {
 }
 
 bool Inventory::FitsGearSlot(const ui::EquipmentItem& item, std::string_view slotName) {
-    const std::string_view kindName = EquipmentKindName(static_cast<EquipmentKind>(item.kind));
+    const std::string_view kindName = platform::EnumName(static_cast<EquipmentKind>(item.kind));
     if (!kindName.empty() && slotName.find(kindName) != std::string_view::npos && FitsHeroFilter(item))
         return true;
     return heroFilter == kHeroKindWithTwoWeapons && slotName == Keys::fourthGearSlotName &&

@@ -13,6 +13,8 @@ namespace fern::core {
 struct ItemLevel {
     // What a badge shows for no level, or after a reset.
     static constexpr std::string_view zeroSprite = "0";
+    // Items of this level cannot be merged any further.
+    static constexpr int maxLevel = 6;
 
     // The number the badge's sprite name spells. A name that is no number (or no badge) reads as 0, with a
     // log line.

@@ -69,7 +69,7 @@ std::string Keys::CompanionSlotLevel(CompanionSlot slot) {
 }
 
 std::string Keys::GearItem(HeroType kind, std::string_view slotName) {
-    return NameThenText(HeroTypeName(kind), slotName);
+    return NameThenText(platform::EnumName(kind), slotName);
 }
 
 std::string Keys::GearLevel(HeroType kind, std::string_view slotName) {

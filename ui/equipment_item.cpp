@@ -27,7 +27,7 @@ constexpr int kFastStep = 3;
 constexpr int kStep = 2;
 
 std::string HeroName(int heroKind) {
-    return std::string(core::HeroTypeName(static_cast<core::HeroType>(heroKind)));
+    return std::string(platform::EnumName(static_cast<core::HeroType>(heroKind)));
 }
 
 template <class Action>

@@ -119,7 +119,7 @@ void EquipmentSlotView::OnDragSourcePicked() {
 
 bool EquipmentSlotView::TakesHeldItem(const EquipmentItem& item) const {
     const std::string& name = gameObject()->name();
-    const std::string_view kind = core::EquipmentKindName(static_cast<core::EquipmentKind>(item.kind));
+    const std::string_view kind = platform::EnumName(static_cast<core::EquipmentKind>(item.kind));
     const bool fits = core::Inventory::FitsHeroFilter(item);
     if (!kind.empty() && name.find(kind) != std::string::npos && fits) return true;
     return HeroKind() == kHeroKindWithTwoWeapons && name == Keys::fourthGearSlotName &&

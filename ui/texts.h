@@ -15,6 +15,19 @@ struct Texts {
     static constexpr std::string_view itemPickSound = "ItemPick";
     static constexpr std::string_view itemDropSound = "ItemDrop";
     static constexpr std::string_view mergeSound = "ItemMerge";
+
+    // Item texts: a level after a name, the joints of ranges, percentages, counts and preview lines.
+    static constexpr std::string_view valuePrefix = "+";
+    static constexpr std::string_view titleSeparator = " ";
+    static constexpr std::string_view rangeSeparator = " - ";
+    static constexpr std::string_view magicRangeSeparator = " ~ ";
+    static constexpr std::string_view percentSuffix = "%";
+    static constexpr std::string_view itemStatFormat = "0";
+    static constexpr std::string_view itemChanceFormat = "0.0";
+    static constexpr std::string_view powerFormat = "0";
+    static constexpr std::string_view countPrefix = "x";
+    static constexpr std::string_view previewLinePrefix = "\n+";
+    static constexpr std::string_view previewLevelSeparator = " +";
 };
 
 }  // namespace fern::ui

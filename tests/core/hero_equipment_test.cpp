@@ -5,8 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "battle/hero_unit.h"
+#include "content/equipment_items.h"
+#include "content/hero_screen_test_scene.h"
 #include "core/equipment_kind.h"
+#include "core/event_hub.h"
+#include "core/hero_stats.h"
 #include "core/keys.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/scene_manager.h"
+#include "platform/persistence/player_prefs.h"
+#include "tests/support/engine_fixture.h"
+#include "ui/equipment_item.h"
+#include "ui/unit_info.h"
 
 namespace fern::core {
 namespace {
@@ -89,7 +102,7 @@ TEST(GearBonus, EachStatGrowsWithLevelByTheRarityStepAndAZeroBaseAddsNothing) {
 
 TEST(GearSlotNames, EachGearSlotTakesItsOwnKindAndTheTrashTakesNone) {
     for (int kind = 0; kind <= 4; ++kind) {
-        const std::string_view kindName = EquipmentKindName(static_cast<EquipmentKind>(kind));
+        const std::string_view kindName = platform::EnumName(static_cast<EquipmentKind>(kind));
         SCOPED_TRACE(std::string(kindName));
         ASSERT_FALSE(kindName.empty());
         int slotsTakingIt = 0;
@@ -102,9 +115,130 @@ TEST(GearSlotNames, EachGearSlotTakesItsOwnKindAndTheTrashTakesNone) {
 
 TEST(GearSlotNames, TheLevelKeyIsTheItemKeyFollowedByTheLevelSuffix) {
     for (std::string_view slot : Keys::gearSlotNames)
-        EXPECT_EQ(Keys::GearLevel(HeroType::Hero3, slot), std::string(HeroTypeName(HeroType::Hero3)) +
+        EXPECT_EQ(Keys::GearLevel(HeroType::Hero3, slot), std::string(platform::EnumName(HeroType::Hero3)) +
                                                               std::string(slot) +
                                                               std::string(Keys::itemLevelSuffix));
+}
+
+class HeroEquipmentTest : public test::EngineTest {
+protected:
+    // The hero screen's heroes, with what is stored for them when they start.
+    void OpenScreen() {
+        platform::SceneManager::LoadScene(content::HeroScreenTestScene::sceneName);
+        RunFrames(2);
+    }
+
+    static void StoreGear(HeroType hero, int slot, std::string_view item, int level) {
+        const std::string_view name = Keys::gearSlotNames[static_cast<std::size_t>(slot - 1)];
+        platform::PlayerPrefs::SetString(Keys::GearItem(hero, name), item);
+        platform::PlayerPrefs::SetInt(Keys::GearLevel(hero, name), level);
+    }
+    static platform::GameObject* HeroObject(HeroType hero) {
+        return platform::GameObject::Find(platform::EnumName(hero));
+    }
+    static battle::HeroUnit* Hero(HeroType hero) {
+        return HeroObject(hero)->GetComponent<battle::HeroUnit>();
+    }
+    static HeroEquipment* Equipment(HeroType hero) { return HeroObject(hero)->GetComponent<HeroEquipment>(); }
+    static platform::Skeleton& Skeleton(HeroType hero) { return Hero(hero)->skeleton->skeleton(); }
+    static std::string Shown(HeroType hero, std::string_view slot) {
+        const platform::Slot* found = Skeleton(hero).FindSlot(slot);
+        return found && found->attachment() ? found->attachment()->name() : std::string("(none)");
+    }
+    static std::string Item(HeroType hero, EquipmentKind kind, int rarity) {
+        return content::EquipmentItems::ItemName(hero, kind, rarity);
+    }
+};
+
+// Records the hero's filled gear slots at every change it announces.
+class ChangeRecorder : public platform::Behaviour {
+public:
+    void OnEnable() override {
+        EventHub::HeroChanged.Add(this, &ChangeRecorder::OnHeroChanged);
+        EventHub::HeroStatsChanged.Add(this, &ChangeRecorder::OnStatsChanged);
+    }
+    void OnDisable() override {
+        EventHub::HeroChanged.Remove(this, &ChangeRecorder::OnHeroChanged);
+        EventHub::HeroStatsChanged.Remove(this, &ChangeRecorder::OnStatsChanged);
+    }
+    void OnHeroChanged(battle::HeroUnit* hero, ui::UnitInfo* info) {
+        ++changes;
+        if (info && info->gameObject() != hero->gameObject()) ++foreignInfo;
+        auto* equipment = hero->GetComponent<HeroEquipment>();
+        const platform::Ref<ui::EquipmentItem>* fields[] = {&equipment->slot1Item, &equipment->slot2Item,
+                                                            &equipment->slot3Item, &equipment->slot4Item,
+                                                            &equipment->slot5Item};
+        std::string filled;
+        for (int slot = 1; slot <= 5; ++slot)
+            if (*fields[slot - 1]) filled += std::to_string(slot);
+        if (snapshots.empty() || snapshots.back() != filled) snapshots.push_back(filled);
+    }
+    void OnStatsChanged(battle::HeroUnit*) { ++statsChanges; }
+
+    int changes = 0;
+    int statsChanges = 0;
+    int foreignInfo = 0;
+    std::vector<std::string> snapshots;
+};
+
+TEST_F(HeroEquipmentTest, AHeroWithoutGearShowsTheDefaultLookAndGetsNoBonus) {
+    OpenScreen();
+    EXPECT_EQ(Shown(HeroType::Hero2, Keys::gearSlot3Name), Keys::gearSlot3Name);
+    EXPECT_EQ(Skeleton(HeroType::Hero2).skin()->name(), platform::EnumName(EquipmentKind::Armor));
+    const HeroStats& stats = *Hero(HeroType::Hero2)->stats;
+    EXPECT_EQ(stats.strength, Hero(HeroType::Hero2)->baseStrength);
+    EXPECT_EQ(stats.maxHp, static_cast<float>(Hero(HeroType::Hero2)->baseVitality * 5));
+    EXPECT_FALSE(Equipment(HeroType::Hero2)->slot3Item);
+}
+
+TEST_F(HeroEquipmentTest, SlotsLoadInTheirOrderAndEachEquipAnnouncesTwice) {
+    const EquipmentKind kinds[] = {EquipmentKind::Weapon, EquipmentKind::Armor, EquipmentKind::Helmet,
+                                   EquipmentKind::Shield, EquipmentKind::Charm};
+    for (int slot = 1; slot <= 5; ++slot)
+        StoreGear(HeroType::Hero1, slot, Item(HeroType::Hero1, kinds[slot - 1], 1), 0);
+    // The recorder starts before the heroes so it hears their first load.
+    auto* recorder = MakeComponent<ChangeRecorder>("Recorder");
+    platform::DontDestroyOnLoad(recorder->gameObject());
+    OpenScreen();
+    const std::vector<std::string> order = {"3", "34", "234", "1234", "12345"};
+    EXPECT_EQ(recorder->snapshots, order);
+    EXPECT_EQ(recorder->changes, 10);
+    EXPECT_EQ(recorder->foreignInfo, 0);
+    EXPECT_EQ(Shown(HeroType::Hero1, Keys::gearSlot1Name), Item(HeroType::Hero1, EquipmentKind::Weapon, 1));
+    EXPECT_EQ(Shown(HeroType::Hero1, Keys::gearSlot3Name), Item(HeroType::Hero1, EquipmentKind::Helmet, 1));
+    EXPECT_EQ(Shown(HeroType::Hero1, Keys::gearSlot4Name), Item(HeroType::Hero1, EquipmentKind::Shield, 1));
+    EXPECT_EQ(Skeleton(HeroType::Hero1).skin()->name(), Item(HeroType::Hero1, EquipmentKind::Armor, 1));
+
+    recorder->changes = 0;
+    Equipment(HeroType::Hero1)->Unequip(Equipment(HeroType::Hero1)->slot3Item.get(), Keys::gearSlot3Name);
+    EXPECT_EQ(recorder->changes, 2);
+    EXPECT_EQ(recorder->statsChanges, 1);
+    EXPECT_EQ(Shown(HeroType::Hero1, Keys::gearSlot3Name), Keys::gearSlot3Name);
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(Keys::GearItem(HeroType::Hero1, Keys::gearSlot3Name)));
+    EXPECT_TRUE(platform::PlayerPrefs::HasKey(Keys::GearLevel(HeroType::Hero1, Keys::gearSlot3Name)));
+
+    // A charm changes nothing on the skeleton when it comes off.
+    const std::string shield = Shown(HeroType::Hero1, Keys::gearSlot4Name);
+    Equipment(HeroType::Hero1)->Unequip(Equipment(HeroType::Hero1)->slot5Item.get(), Keys::gearSlot5Name);
+    EXPECT_EQ(Shown(HeroType::Hero1, Keys::gearSlot4Name), shield);
+    EXPECT_EQ(Skeleton(HeroType::Hero1).skin()->name(), Item(HeroType::Hero1, EquipmentKind::Armor, 1));
+}
+
+TEST_F(HeroEquipmentTest, AMissingPrefabSkeletonSlotOrSkinIsSkippedWithALogLine) {
+    StoreGear(HeroType::Hero3, 1, "NoSuchItem", 0);
+    StoreGear(HeroType::Hero3, 3, Item(HeroType::Hero3, EquipmentKind::Helmet, 2), 1);
+    OpenScreen();
+    EXPECT_TRUE(log().Contains("NoSuchItem"));
+    EXPECT_FALSE(Equipment(HeroType::Hero3)->slot1Item);
+    EXPECT_TRUE(Equipment(HeroType::Hero3)->slot3Item);
+
+    // An item of another hero has no attachment or skin on this skeleton: the look stays, the item is worn.
+    log().Clear();
+    Equipment(HeroType::Hero3)
+        ->Equip(ui::EquipmentItem::Load(Item(HeroType::Hero1, EquipmentKind::Armor, 0)), Keys::gearSlot2Name);
+    EXPECT_GE(log().CountAtLeast(platform::LogLevel::Warning), 1);
+    EXPECT_EQ(Skeleton(HeroType::Hero3).skin()->name(), platform::EnumName(EquipmentKind::Armor));
+    EXPECT_TRUE(Equipment(HeroType::Hero3)->slot2Item);
 }
 
 }  // namespace
