@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/gear_names.h"
 #include "core/item_level.h"
 #include "core/keys.h"
 #include "platform/canvas/image.h"
@@ -102,10 +103,10 @@ void RegisterSprite(std::string_view name, platform::Vector2 size) {
 
 // The bag's and gear slots' own pictures: free slots, free merge cells, the trash, the level numbers.
 void RegisterSlotSprites() {
-    RegisterSprite(core::Keys::emptySlotMarker, kItemSpriteSize);
-    RegisterSprite(core::Keys::mergeCellSprite, kItemSpriteSize);
-    RegisterSprite(core::Keys::trashSlotName, kItemSpriteSize);
-    for (std::string_view slot : core::Keys::gearSlotNames)
+    RegisterSprite(core::GearNames::emptySlotMarker, kItemSpriteSize);
+    RegisterSprite(core::GearNames::mergeCellSprite, kItemSpriteSize);
+    RegisterSprite(core::GearNames::trashSlotName, kItemSpriteSize);
+    for (std::string_view slot : core::GearNames::slotNames)
         RegisterSprite(slot, kItemSpriteSize);
     for (int level = 0; level <= core::ItemLevel::maxLevel; ++level)
         RegisterSprite(core::ItemLevel::SpriteName(level), kLevelSpriteSize);

@@ -5,12 +5,14 @@
 
 #include "content/equipment_items.h"
 #include "core/equipment_kind.h"
+#include "core/gear_names.h"
 #include "core/keys.h"
 #include "platform/objects/resources.h"
 
 namespace fern::content {
 
 using core::EquipmentKind;
+using core::GearNames;
 using core::HeroType;
 using core::Keys;
 
@@ -25,9 +27,9 @@ struct AttachmentSlot {
 };
 
 constexpr AttachmentSlot kAttachmentSlots[] = {
-    {Keys::gearSlot1Name, EquipmentKind::Weapon},
-    {Keys::gearSlot3Name, EquipmentKind::Helmet},
-    {Keys::gearSlot4Name, EquipmentKind::Shield},
+    {GearNames::slot1, EquipmentKind::Weapon},
+    {GearNames::slot3, EquipmentKind::Helmet},
+    {GearNames::slot4, EquipmentKind::Shield},
 };
 
 std::shared_ptr<const platform::Attachment> Region(std::string name, std::string path) {

@@ -6,6 +6,7 @@
 #include "battle/hero_unit.h"
 #include "content/hero_gear_look.h"
 #include "core/equipment_kind.h"
+#include "core/gear_names.h"
 #include "core/hero_equipment.h"
 #include "core/hero_type.h"
 #include "core/item_level.h"
@@ -35,6 +36,7 @@
 
 namespace fern::content {
 
+using core::GearNames;
 using core::Keys;
 using platform::GameObject;
 using platform::Vector2;
@@ -99,10 +101,10 @@ GameObject* Button(std::string name, GameObject* parent, Vector2 position, ui::I
 void BuildBag(GameObject* canvas) {
     GameObject* panel = Widget("BagPanel", canvas, kBagPanel, {400.0f, 500.0f});
     GameObject* slot = Widget(std::string(Keys::bagSlotPrefix), panel, kFirstBagSlot, kSlotSize);
-    slot->SetTag(std::string(Keys::emptySlotMarker));
+    slot->SetTag(std::string(GearNames::emptySlotMarker));
     auto* picture = slot->AddComponent<ui::InventoryPanel>();
     picture->SetSprite(platform::Resources::Load<platform::Sprite>(std::string(Keys::spritePrefix) +
-                                                                   std::string(Keys::emptySlotMarker)));
+                                                                   std::string(GearNames::emptySlotMarker)));
     AddBadge(slot);
     slot->AddComponent<ui::InventorySlotView>();
     auto* grid = panel->AddComponent<ui::GridSpawner>();
@@ -115,18 +117,18 @@ void BuildBag(GameObject* canvas) {
 
 void BuildGearSlots(GameObject* canvas) {
     GameObject* panel = Widget("GearPanel", canvas, kGearPanel, {120.0f, 520.0f});
-    for (std::size_t i = 0; i < Keys::gearSlotNames.size(); ++i) {
-        const std::string_view name = Keys::gearSlotNames[i];
+    for (std::size_t i = 0; i < GearNames::slotNames.size(); ++i) {
+        const std::string_view name = GearNames::slotNames[i];
         GameObject* slot = Widget(std::string(name), panel,
                                   {0.0f, kGearTop - static_cast<float>(i) * kGearSpacing}, kSlotSize);
-        slot->SetTag(std::string(Keys::gearTag));
+        slot->SetTag(std::string(GearNames::gearTag));
         Picture(slot, name);
         AddBadge(slot);
         slot->AddComponent<ui::EquipmentSlotView>();
     }
-    GameObject* trash = Widget(std::string(Keys::trashSlotName), canvas, kTrash, kSlotSize);
-    trash->SetTag(std::string(Keys::gearTag));
-    Picture(trash, Keys::trashSlotName);
+    GameObject* trash = Widget(std::string(GearNames::trashSlotName), canvas, kTrash, kSlotSize);
+    trash->SetTag(std::string(GearNames::gearTag));
+    Picture(trash, GearNames::trashSlotName);
     trash->AddComponent<ui::EquipmentSlotView>();
 }
 
@@ -142,8 +144,8 @@ void BuildUpgradePanel(GameObject* canvas) {
     for (int i = 0; i < 3; ++i) {
         GameObject* cell = Widget("MergeCell" + std::to_string(i + 1), object,
                                   {static_cast<float>(i - 1) * kCellSpacing, 0.0f}, kSlotSize);
-        cell->SetTag(std::string(Keys::mergeCellTag));
-        Picture(cell, Keys::mergeCellSprite);
+        cell->SetTag(std::string(GearNames::mergeCellTag));
+        Picture(cell, GearNames::mergeCellSprite);
         AddBadge(cell);
         cell->AddComponent<ui::InventorySlotHighlight>();
         panel->mergeCells.emplace_back(cell);

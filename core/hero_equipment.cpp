@@ -6,6 +6,7 @@
 #include "core/checked_prefs.h"
 #include "core/equipment_kind.h"
 #include "core/event_hub.h"
+#include "core/gear_names.h"
 #include "core/hero_type.h"
 #include "core/keys.h"
 #include "platform/base/log.h"
@@ -28,7 +29,7 @@ constexpr float kXpPerLevel = 5.0f;
 constexpr int kHpPerStep = 5;
 
 std::string_view SlotName(int slot) {
-    return Keys::gearSlotNames[static_cast<std::size_t>(slot - 1)];
+    return GearNames::slotNames[static_cast<std::size_t>(slot - 1)];
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void HeroEquipment::OnDisable() {
 }
 
 void HeroEquipment::Update() {
-    if (platform::Input::GetKeyDown(Keys::gearReloadKey)) LoadAll();
+    if (platform::Input::GetKeyDown(GearNames::reloadKey)) LoadAll();
 }
 
 void HeroEquipment::OnTeamViewToggled(bool) {
@@ -171,7 +172,7 @@ std::array<platform::Ref<ui::EquipmentItem>*, 5> HeroEquipment::SlotFields() {
 platform::Ref<ui::EquipmentItem>* HeroEquipment::SlotField(std::string_view slotName) {
     const auto fields = SlotFields();
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (Keys::gearSlotNames[i] == slotName) return fields[i];
+        if (GearNames::slotNames[i] == slotName) return fields[i];
     return nullptr;
 }
 

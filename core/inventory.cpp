@@ -6,6 +6,7 @@
 #include "core/equipment_kind.h"
 #include "core/event_hub.h"
 #include "core/game_state.h"
+#include "core/gear_names.h"
 #include "core/item_level.h"
 #include "core/keys.h"
 #include "core/ui_utils.h"
@@ -37,16 +38,16 @@ const std::string& NameOf(const Image* slot) {
 }
 
 bool IsBagSlot(const Image* slot) {
-    return slot->CompareTag(Keys::emptySlotMarker);
+    return slot->CompareTag(GearNames::emptySlotMarker);
 }
 
 bool ShowsFree(const Image* slot) {
-    return slot->spriteName() == Keys::emptySlotMarker;
+    return slot->spriteName() == GearNames::emptySlotMarker;
 }
 
 // A missing key counts as free too.
 bool StoresNothing(std::string_view slotName) {
-    return PlayerPrefs::GetString(slotName, Keys::emptySlotMarker) == Keys::emptySlotMarker;
+    return PlayerPrefs::GetString(slotName, GearNames::emptySlotMarker) == GearNames::emptySlotMarker;
 }
 
 void ShowLevel(const Image* slot, int level) {
@@ -158,16 +159,16 @@ void Inventory::CompleteDrop() {
     Image* source = dragSource.get();
     Image* target = dropTarget.get();
     if (!source || !target || IsQueuedForMerge(target)) return;
-    const bool sourceIsGear = source->CompareTag(Keys::gearTag);
-    const bool targetIsGear = target->CompareTag(Keys::gearTag);
+    const bool sourceIsGear = source->CompareTag(GearNames::gearTag);
+    const bool targetIsGear = target->CompareTag(GearNames::gearTag);
     if (sourceIsGear && IsBagSlot(target) && ShowsFree(target) && StoresNothing(NameOf(target)))
         DropGearOnFreeBagSlot(source, target);
     if (IsBagSlot(source) && IsBagSlot(target)) DropBagOnBag(source, target);
     if (IsBagSlot(source) && targetIsGear) DropBagOnGear(source, target);
-    if (IsBagSlot(source) && targetIsGear && NameOf(target) == Keys::trashSlotName)
+    if (IsBagSlot(source) && targetIsGear && NameOf(target) == GearNames::trashSlotName)
         DropBagOnTrash(source, target);
-    if (IsBagSlot(source) && target->CompareTag(Keys::mergeCellTag) &&
-        target->spriteName() == Keys::mergeCellSprite)
+    if (IsBagSlot(source) && target->CompareTag(GearNames::mergeCellTag) &&
+        target->spriteName() == GearNames::mergeCellSprite)
         DropBagOnMergeCell(source, target);
 }
 
@@ -198,7 +199,7 @@ void Inventory::DropBagOnGear(Image* source, Image* target) {
         source->SetSprite(target->sprite());
         SaveSlot(NameOf(source), source->spriteName());
     } else {
-        UiUtils::SetSpriteByName(source, Keys::emptySlotMarker);
+        UiUtils::SetSpriteByName(source, GearNames::emptySlotMarker);
         PlayerPrefs::DeleteKey(NameOf(source));
     }
     SwapGearAndSlotSprites(target->gameObject(), source->gameObject());
@@ -209,14 +210,14 @@ bool Inventory::FitsGearSlot(const ui::EquipmentItem& item, std::string_view slo
     const std::string_view kindName = platform::EnumName(static_cast<EquipmentKind>(item.kind));
     if (!kindName.empty() && slotName.find(kindName) != std::string_view::npos && FitsHeroFilter(item))
         return true;
-    return heroFilter == kHeroKindWithTwoWeapons && slotName == Keys::fourthGearSlotName &&
+    return heroFilter == kHeroKindWithTwoWeapons && slotName == GearNames::fourthSlotName &&
            FitsHeroFilter(item) && item.kind == static_cast<int>(EquipmentKind::Weapon);
 }
 
 void Inventory::DropBagOnTrash(Image* source, Image* target) {
     // Read before the picture is reset: the picture names the item.
     ui::EquipmentItem* item = ui::EquipmentItem::Load(source->spriteName());
-    UiUtils::SetSpriteByName(source, Keys::emptySlotMarker);
+    UiUtils::SetSpriteByName(source, GearNames::emptySlotMarker);
     ShowLevel(source, 0);
     PlayerPrefs::DeleteKey(NameOf(source));
     StoreBagLevel(source, 0);
@@ -236,7 +237,7 @@ void Inventory::DropBagOnMergeCell(Image* source, Image* target) {
     mergeSelection.emplace_back(source);
     UiUtils::SetSpriteByName(target, mergeItemName);
     ShowLevel(target, mergeLevel);
-    UiUtils::SetSpriteByName(source, Keys::emptySlotMarker);
+    UiUtils::SetSpriteByName(source, GearNames::emptySlotMarker);
     ShowLevel(source, 0);
     if (static_cast<int>(mergeSelection.size()) == kMergeCount) {
         ui::EquipmentItem* item = ui::EquipmentItem::Load(mergeItemName);
@@ -311,10 +312,10 @@ void Inventory::ClearMergeSelection() {
         UiUtils::SetSpriteByName(queued.get(), mergeItemName);
         ShowLevel(queued.get(), mergeLevel);
     }
-    for (GameObject* cell : GameObject::FindGameObjectsWithTag(Keys::mergeCellTag)) {
+    for (GameObject* cell : GameObject::FindGameObjectsWithTag(GearNames::mergeCellTag)) {
         auto* image = cell->GetComponent<Image>();
         if (!image) continue;
-        UiUtils::SetSpriteByName(image, Keys::mergeCellSprite);
+        UiUtils::SetSpriteByName(image, GearNames::mergeCellSprite);
         ShowLevel(image, 0);
     }
     mergeSelection.clear();

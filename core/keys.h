@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -74,31 +73,8 @@ struct Keys {
 
     // An item's level is stored under its bag slot's or gear slot's key followed by this.
     static constexpr std::string_view itemLevelSuffix = "Level";
-    // Gear. Each gear slot's name is the skeleton slot its item's picture goes into, that slot's default
-    // attachment, the suffix of the hero's key for the item in it, the name of the equipment screen's slot
-    // object and of its empty picture. A slot takes the items whose kind name its name contains.
-    static constexpr std::string_view gearSlot1Name = "SlotWeapon";
-    static constexpr std::string_view gearSlot2Name = "SlotArmor";
-    static constexpr std::string_view gearSlot3Name = "SlotHelmet";
-    static constexpr std::string_view gearSlot4Name = "SlotShield";
-    static constexpr std::string_view gearSlot5Name = "SlotCharm";
-    static constexpr std::array<std::string_view, 5> gearSlotNames = {
-        gearSlot1Name, gearSlot2Name, gearSlot3Name, gearSlot4Name, gearSlot5Name};
-    // Hero kind 4 also takes a weapon here.
-    static constexpr std::string_view fourthGearSlotName = gearSlot4Name;
-    // Tag of the gear slot objects and of the trash slot.
-    static constexpr std::string_view gearTag = "GearSlot";
-    // Holds no equipment kind's name, so no item ever fits it as gear.
-    static constexpr std::string_view trashSlotName = "TrashCan";
-    // Reloads every hero's gear, for checking looks while developing.
-    static constexpr std::string_view gearReloadKey = "g";
-
-    // Gear bag. Slot objects are named the prefix and their number; the name is the key of their content.
-    // The marker is a free slot's stored content, its picture's name and the tag of every bag slot.
+    // Gear bag slot objects are named this prefix and their number; the name is the key of their content.
     static constexpr std::string_view bagSlotPrefix = "BagSlot";
-    static constexpr std::string_view emptySlotMarker = "BagSlotFree";
-    static constexpr std::string_view mergeCellTag = "MergeCell";
-    static constexpr std::string_view mergeCellSprite = "MergeCellFree";
     // Equipment item prefabs are loaded under this prefix followed by the item's name.
     static constexpr std::string_view itemPrefix = "Items/";
     // 1 once the item upgrade panel showed its tip by itself.
@@ -180,6 +156,7 @@ struct Keys {
         {equipTutorialDoneKey, "equip tutorial done"},
         {statPointTutorialDoneKey, "stat point tutorial done"},
         {recruitTutorialDoneKey, "recruit tutorial done"},
+        {itemUpgradeTipKey, "item upgrade tip shown"},
     };
 
     // The joining rules: pieces as plain text with no separator of their own, integers in decimal.

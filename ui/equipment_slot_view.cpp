@@ -7,6 +7,7 @@
 #include "core/checked_prefs.h"
 #include "core/equipment_kind.h"
 #include "core/event_hub.h"
+#include "core/gear_names.h"
 #include "core/hero_type.h"
 #include "core/inventory.h"
 #include "core/item_level.h"
@@ -21,6 +22,7 @@
 
 namespace fern::ui {
 
+using core::GearNames;
 using core::Keys;
 using platform::PlayerPrefs;
 
@@ -122,7 +124,7 @@ bool EquipmentSlotView::TakesHeldItem(const EquipmentItem& item) const {
     const std::string_view kind = platform::EnumName(static_cast<core::EquipmentKind>(item.kind));
     const bool fits = core::Inventory::FitsHeroFilter(item);
     if (!kind.empty() && name.find(kind) != std::string::npos && fits) return true;
-    return HeroKind() == kHeroKindWithTwoWeapons && name == Keys::fourthGearSlotName &&
+    return HeroKind() == kHeroKindWithTwoWeapons && name == GearNames::fourthSlotName &&
            item.kind == static_cast<int>(core::EquipmentKind::Weapon) && fits;
 }
 
@@ -171,7 +173,7 @@ void EquipmentSlotView::OnPointerExit(platform::PointerEventData&) {
 }
 
 bool EquipmentSlotView::IsTrash() const {
-    return gameObject()->name() == Keys::trashSlotName;
+    return gameObject()->name() == GearNames::trashSlotName;
 }
 
 }  // namespace fern::ui

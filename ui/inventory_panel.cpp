@@ -5,6 +5,7 @@
 #include "core/audio_hub.h"
 #include "core/checked_prefs.h"
 #include "core/event_hub.h"
+#include "core/gear_names.h"
 #include "core/inventory.h"
 #include "core/item_level.h"
 #include "core/keys.h"
@@ -16,6 +17,7 @@
 
 namespace fern::ui {
 
+using core::GearNames;
 using core::Keys;
 
 namespace {
@@ -51,7 +53,7 @@ void InventoryPanel::Refresh() {
         const int level = core::CheckedPrefs::GetInt(Keys::BagSlotLevel(name));
         if (levelBadge) core::UiUtils::SetSpriteByName(levelBadge.get(), core::ItemLevel::SpriteName(level));
     } else {
-        core::UiUtils::SetSpriteByName(this, Keys::emptySlotMarker);
+        core::UiUtils::SetSpriteByName(this, GearNames::emptySlotMarker);
         if (levelBadge) core::UiUtils::SetSpriteByName(levelBadge.get(), core::ItemLevel::zeroSprite);
     }
 }
@@ -116,7 +118,7 @@ bool InventoryPanel::IsGrey() const {
 }
 
 bool InventoryPanel::ShowsItem() const {
-    return spriteName() != Keys::emptySlotMarker;
+    return spriteName() != GearNames::emptySlotMarker;
 }
 
 }  // namespace fern::ui

@@ -6,6 +6,7 @@
 #include "core/audio_hub.h"
 #include "core/checked_prefs.h"
 #include "core/event_hub.h"
+#include "core/gear_names.h"
 #include "core/inventory.h"
 #include "core/item_level.h"
 #include "core/keys.h"
@@ -285,7 +286,7 @@ void ItemUpgradePanel::ResetCells(bool toHomes) {
         if (!cell) continue;
         if (toHomes && i < cellHomes.size()) cell->transform()->SetPosition(cellHomes[i]);
         if (auto* image = cell->GetComponent<platform::Image>())
-            core::UiUtils::SetSpriteByName(image, core::Keys::mergeCellSprite);
+            core::UiUtils::SetSpriteByName(image, core::GearNames::mergeCellSprite);
         if (platform::Image* badge = BadgeOfCell(cell))
             core::UiUtils::SetSpriteByName(badge, core::ItemLevel::zeroSprite);
     }

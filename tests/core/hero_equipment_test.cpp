@@ -12,6 +12,7 @@
 #include "content/hero_screen_test_scene.h"
 #include "core/equipment_kind.h"
 #include "core/event_hub.h"
+#include "core/gear_names.h"
 #include "core/hero_stats.h"
 #include "core/keys.h"
 #include "platform/objects/game_object.h"
@@ -106,15 +107,15 @@ TEST(GearSlotNames, EachGearSlotTakesItsOwnKindAndTheTrashTakesNone) {
         SCOPED_TRACE(std::string(kindName));
         ASSERT_FALSE(kindName.empty());
         int slotsTakingIt = 0;
-        for (std::string_view slot : Keys::gearSlotNames)
+        for (std::string_view slot : GearNames::slotNames)
             if (slot.find(kindName) != std::string_view::npos) ++slotsTakingIt;
         EXPECT_EQ(slotsTakingIt, 1);
-        EXPECT_EQ(Keys::trashSlotName.find(kindName), std::string_view::npos);
+        EXPECT_EQ(GearNames::trashSlotName.find(kindName), std::string_view::npos);
     }
 }
 
 TEST(GearSlotNames, TheLevelKeyIsTheItemKeyFollowedByTheLevelSuffix) {
-    for (std::string_view slot : Keys::gearSlotNames)
+    for (std::string_view slot : GearNames::slotNames)
         EXPECT_EQ(Keys::GearLevel(HeroType::Hero3, slot), std::string(platform::EnumName(HeroType::Hero3)) +
                                                               std::string(slot) +
                                                               std::string(Keys::itemLevelSuffix));
@@ -129,7 +130,7 @@ protected:
     }
 
     static void StoreGear(HeroType hero, int slot, std::string_view item, int level) {
-        const std::string_view name = Keys::gearSlotNames[static_cast<std::size_t>(slot - 1)];
+        const std::string_view name = GearNames::slotNames[static_cast<std::size_t>(slot - 1)];
         platform::PlayerPrefs::SetString(Keys::GearItem(hero, name), item);
         platform::PlayerPrefs::SetInt(Keys::GearLevel(hero, name), level);
     }
@@ -183,7 +184,7 @@ public:
 
 TEST_F(HeroEquipmentTest, AHeroWithoutGearShowsTheDefaultLookAndGetsNoBonus) {
     OpenScreen();
-    EXPECT_EQ(Shown(HeroType::Hero2, Keys::gearSlot3Name), Keys::gearSlot3Name);
+    EXPECT_EQ(Shown(HeroType::Hero2, GearNames::slot3), GearNames::slot3);
     EXPECT_EQ(Skeleton(HeroType::Hero2).skin()->name(), platform::EnumName(EquipmentKind::Armor));
     const HeroStats& stats = *Hero(HeroType::Hero2)->stats;
     EXPECT_EQ(stats.strength, Hero(HeroType::Hero2)->baseStrength);
@@ -204,23 +205,23 @@ TEST_F(HeroEquipmentTest, SlotsLoadInTheirOrderAndEachEquipAnnouncesTwice) {
     EXPECT_EQ(recorder->snapshots, order);
     EXPECT_EQ(recorder->changes, 10);
     EXPECT_EQ(recorder->foreignInfo, 0);
-    EXPECT_EQ(Shown(HeroType::Hero1, Keys::gearSlot1Name), Item(HeroType::Hero1, EquipmentKind::Weapon, 1));
-    EXPECT_EQ(Shown(HeroType::Hero1, Keys::gearSlot3Name), Item(HeroType::Hero1, EquipmentKind::Helmet, 1));
-    EXPECT_EQ(Shown(HeroType::Hero1, Keys::gearSlot4Name), Item(HeroType::Hero1, EquipmentKind::Shield, 1));
+    EXPECT_EQ(Shown(HeroType::Hero1, GearNames::slot1), Item(HeroType::Hero1, EquipmentKind::Weapon, 1));
+    EXPECT_EQ(Shown(HeroType::Hero1, GearNames::slot3), Item(HeroType::Hero1, EquipmentKind::Helmet, 1));
+    EXPECT_EQ(Shown(HeroType::Hero1, GearNames::slot4), Item(HeroType::Hero1, EquipmentKind::Shield, 1));
     EXPECT_EQ(Skeleton(HeroType::Hero1).skin()->name(), Item(HeroType::Hero1, EquipmentKind::Armor, 1));
 
     recorder->changes = 0;
-    Equipment(HeroType::Hero1)->Unequip(Equipment(HeroType::Hero1)->slot3Item.get(), Keys::gearSlot3Name);
+    Equipment(HeroType::Hero1)->Unequip(Equipment(HeroType::Hero1)->slot3Item.get(), GearNames::slot3);
     EXPECT_EQ(recorder->changes, 2);
     EXPECT_EQ(recorder->statsChanges, 1);
-    EXPECT_EQ(Shown(HeroType::Hero1, Keys::gearSlot3Name), Keys::gearSlot3Name);
-    EXPECT_FALSE(platform::PlayerPrefs::HasKey(Keys::GearItem(HeroType::Hero1, Keys::gearSlot3Name)));
-    EXPECT_TRUE(platform::PlayerPrefs::HasKey(Keys::GearLevel(HeroType::Hero1, Keys::gearSlot3Name)));
+    EXPECT_EQ(Shown(HeroType::Hero1, GearNames::slot3), GearNames::slot3);
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(Keys::GearItem(HeroType::Hero1, GearNames::slot3)));
+    EXPECT_TRUE(platform::PlayerPrefs::HasKey(Keys::GearLevel(HeroType::Hero1, GearNames::slot3)));
 
     // A charm changes nothing on the skeleton when it comes off.
-    const std::string shield = Shown(HeroType::Hero1, Keys::gearSlot4Name);
-    Equipment(HeroType::Hero1)->Unequip(Equipment(HeroType::Hero1)->slot5Item.get(), Keys::gearSlot5Name);
-    EXPECT_EQ(Shown(HeroType::Hero1, Keys::gearSlot4Name), shield);
+    const std::string shield = Shown(HeroType::Hero1, GearNames::slot4);
+    Equipment(HeroType::Hero1)->Unequip(Equipment(HeroType::Hero1)->slot5Item.get(), GearNames::slot5);
+    EXPECT_EQ(Shown(HeroType::Hero1, GearNames::slot4), shield);
     EXPECT_EQ(Skeleton(HeroType::Hero1).skin()->name(), Item(HeroType::Hero1, EquipmentKind::Armor, 1));
 }
 
@@ -235,7 +236,7 @@ TEST_F(HeroEquipmentTest, AMissingPrefabSkeletonSlotOrSkinIsSkippedWithALogLine)
     // An item of another hero has no attachment or skin on this skeleton: the look stays, the item is worn.
     log().Clear();
     Equipment(HeroType::Hero3)
-        ->Equip(ui::EquipmentItem::Load(Item(HeroType::Hero1, EquipmentKind::Armor, 0)), Keys::gearSlot2Name);
+        ->Equip(ui::EquipmentItem::Load(Item(HeroType::Hero1, EquipmentKind::Armor, 0)), GearNames::slot2);
     EXPECT_GE(log().CountAtLeast(platform::LogLevel::Warning), 1);
     EXPECT_EQ(Skeleton(HeroType::Hero3).skin()->name(), platform::EnumName(EquipmentKind::Armor));
     EXPECT_TRUE(Equipment(HeroType::Hero3)->slot2Item);

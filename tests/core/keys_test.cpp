@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/gear_names.h"
+
 namespace fern::core {
 namespace {
 
@@ -33,6 +35,8 @@ std::vector<std::string> ButtonNames() {
         names.push_back("Stage" + std::to_string(number));
     return names;
 }
+// Bag slots of the largest grid any screen builds.
+constexpr int kLastBagSlot = 60;
 constexpr int kFirstStage = -1;
 constexpr int kLastStage = 120;
 constexpr int kLastTier = 3;
@@ -94,6 +98,31 @@ const std::vector<Family>& Families() {
          [](KeyList& keys) {
              for (const auto& [slot, name] : Members<CompanionSlot>())
                  keys.emplace_back(Keys::CompanionSlotLevel(slot), Of("companion level", name));
+         }},
+        {"GearItem",
+         [](KeyList& keys) {
+             for (const auto& [hero, heroName] : Members<HeroType>())
+                 for (std::string_view slot : GearNames::slotNames)
+                     keys.emplace_back(Keys::GearItem(hero, slot),
+                                       Of("item in " + std::string(slot), heroName));
+         }},
+        {"GearLevel",
+         [](KeyList& keys) {
+             for (const auto& [hero, heroName] : Members<HeroType>())
+                 for (std::string_view slot : GearNames::slotNames)
+                     keys.emplace_back(Keys::GearLevel(hero, slot),
+                                       Of("level in " + std::string(slot), heroName));
+         }},
+        {"BagSlot",
+         [](KeyList& keys) {
+             for (int number = 1; number <= kLastBagSlot; ++number)
+                 keys.emplace_back(Keys::BagSlot(number), "bag slot " + std::to_string(number));
+         }},
+        {"BagSlotLevel",
+         [](KeyList& keys) {
+             for (int number = 1; number <= kLastBagSlot; ++number)
+                 keys.emplace_back(Keys::BagSlotLevel(Keys::BagSlot(number)),
+                                   "item level in bag slot " + std::to_string(number));
          }},
         {"Attempts",
          [](KeyList& keys) {
@@ -215,6 +244,10 @@ TEST(Keys, BuiltKeysKeepTheirShippedTexts) {
         {Keys::CompanionSlotLevel(CompanionSlot::CompanionSlot3), "CompanionSlot3BattleScene"},
         {Keys::Attempts("DailyStage"), "DailyStageAttempts"},
         {Keys::DayStamp("Stage12"), "Stage12DayStamp"},
+        {Keys::GearItem(HeroType::Hero2, GearNames::slot3), "Hero2SlotHelmet"},
+        {Keys::GearLevel(HeroType::Hero2, GearNames::slot3), "Hero2SlotHelmetLevel"},
+        {Keys::BagSlot(7), "BagSlot7"},
+        {Keys::BagSlotLevel("BagSlot7"), "BagSlot7Level"},
     };
     for (const auto& [key, shipped] : cases)
         EXPECT_EQ(key, shipped);

@@ -12,6 +12,7 @@
 #include "core/equipment_kind.h"
 #include "core/event_hub.h"
 #include "core/game_state.h"
+#include "core/gear_names.h"
 #include "core/inventory.h"
 #include "core/keys.h"
 #include "core/save_store.h"
@@ -31,6 +32,7 @@ namespace {
 using content::EquipmentItems;
 using content::HeroScreenTestScene;
 using core::EquipmentKind;
+using core::GearNames;
 using core::HeroType;
 using core::Inventory;
 using core::Keys;
@@ -97,7 +99,7 @@ protected:
         PlayerPrefs::SetInt(Keys::BagSlotLevel(Keys::BagSlot(number)), level);
     }
     static void StoreGear(HeroType hero, int slot, std::string_view item, int level) {
-        const std::string_view name = Keys::gearSlotNames[static_cast<std::size_t>(slot - 1)];
+        const std::string_view name = GearNames::slotNames[static_cast<std::size_t>(slot - 1)];
         PlayerPrefs::SetString(Keys::GearItem(hero, name), item);
         PlayerPrefs::SetInt(Keys::GearLevel(hero, name), level);
     }
@@ -109,18 +111,18 @@ protected:
     }
     static std::string GearContent(HeroType hero, int slot) {
         return PlayerPrefs::GetString(
-            Keys::GearItem(hero, Keys::gearSlotNames[static_cast<std::size_t>(slot - 1)]), "(none)");
+            Keys::GearItem(hero, GearNames::slotNames[static_cast<std::size_t>(slot - 1)]), "(none)");
     }
     static int GearLevel(HeroType hero, int slot) {
         return core::CheckedPrefs::GetInt(
-            Keys::GearLevel(hero, Keys::gearSlotNames[static_cast<std::size_t>(slot - 1)]), -1);
+            Keys::GearLevel(hero, GearNames::slotNames[static_cast<std::size_t>(slot - 1)]), -1);
     }
 
     static GameObject* Bag(int number) { return GameObject::Find(Keys::BagSlot(number)); }
     static GameObject* Gear(int slot) {
-        return GameObject::Find(Keys::gearSlotNames[static_cast<std::size_t>(slot - 1)]);
+        return GameObject::Find(GearNames::slotNames[static_cast<std::size_t>(slot - 1)]);
     }
-    static GameObject* Trash() { return GameObject::Find(Keys::trashSlotName); }
+    static GameObject* Trash() { return GameObject::Find(GearNames::trashSlotName); }
     static GameObject* Cell(int cell) { return GameObject::Find("MergeCell" + std::to_string(cell)); }
     static battle::HeroUnit* Hero(HeroType hero) {
         GameObject* object = GameObject::Find(platform::EnumName(hero));
@@ -176,7 +178,7 @@ TEST_F(GearBagTest, BagToBagMovesOrSwapsItemsWithTheirLevels) {
     OpenScreen();
 
     Drag(Bag(1), Bag(5));
-    EXPECT_EQ(BagContent(1), Keys::emptySlotMarker);
+    EXPECT_EQ(BagContent(1), GearNames::emptySlotMarker);
     EXPECT_EQ(BagContent(5), sword);
     EXPECT_EQ(BagLevel(5), 3);
     EXPECT_EQ(BagLevel(1), 0);
@@ -212,10 +214,10 @@ TEST_F(GearBagTest, AnItemGoesOnlyOntoAGearSlotOfItsKindForAHeroItFits) {
     EXPECT_EQ(GearLevel(HeroType::Hero1, 1), 1);
     EXPECT_EQ(BagContent(1), "(none)");
     EXPECT_EQ(BagLevel(1), 0);
-    EXPECT_EQ(Picture(Bag(1)), Keys::emptySlotMarker);
+    EXPECT_EQ(Picture(Bag(1)), GearNames::emptySlotMarker);
     EXPECT_EQ(Picture(Gear(1)), sword);
     EXPECT_EQ(Badge(Gear(1)), "1");
-    EXPECT_EQ(Attachment(HeroType::Hero1, Keys::gearSlot1Name), sword);
+    EXPECT_EQ(Attachment(HeroType::Hero1, GearNames::slot1), sword);
     // Rarity 2, level 1: strength 2 + 2, damage (12, 18) + 2.
     EXPECT_EQ(static_cast<float>(Hero(HeroType::Hero1)->stats->strength), strengthBefore + 4.0f);
     EXPECT_EQ(Hero(HeroType::Hero1)->stats->gear.damage, (platform::Vector2{14.0f, 20.0f}));
@@ -229,7 +231,7 @@ TEST_F(GearBagTest, EquippingOverAnItemPutsTheOldOneWhereTheNewOneCameFrom) {
     StoreGear(HeroType::Hero1, 3, oldHelm, 2);
     StoreBag(4, newHelm, 5);
     OpenScreen();
-    EXPECT_EQ(Attachment(HeroType::Hero1, Keys::gearSlot3Name), oldHelm);
+    EXPECT_EQ(Attachment(HeroType::Hero1, GearNames::slot3), oldHelm);
 
     Drag(Bag(4), Gear(3));
     EXPECT_EQ(GearContent(HeroType::Hero1, 3), newHelm);
@@ -237,7 +239,7 @@ TEST_F(GearBagTest, EquippingOverAnItemPutsTheOldOneWhereTheNewOneCameFrom) {
     EXPECT_EQ(BagContent(4), oldHelm);
     EXPECT_EQ(BagLevel(4), 2);
     EXPECT_EQ(Picture(Bag(4)), oldHelm);
-    EXPECT_EQ(Attachment(HeroType::Hero1, Keys::gearSlot3Name), newHelm);
+    EXPECT_EQ(Attachment(HeroType::Hero1, GearNames::slot3), newHelm);
 }
 
 TEST_F(GearBagTest, TheFourthHeroTakesAWeaponInTheFourthSlotAndOthersDoNot) {
@@ -246,7 +248,7 @@ TEST_F(GearBagTest, TheFourthHeroTakesAWeaponInTheFourthSlotAndOthersDoNot) {
     OpenScreen(HeroType::Hero4);
     Drag(Bag(1), Gear(4));
     EXPECT_EQ(GearContent(HeroType::Hero4, 4), axe);
-    EXPECT_EQ(Attachment(HeroType::Hero4, Keys::gearSlot4Name), axe);
+    EXPECT_EQ(Attachment(HeroType::Hero4, GearNames::slot4), axe);
 
     const std::string sword = Item(HeroType::Hero1, EquipmentKind::Weapon, 1);
     StoreBag(2, sword, 0);
@@ -270,7 +272,7 @@ TEST_F(GearBagTest, GearDroppedOnAFreeBagSlotComesOffTheHero) {
     EXPECT_EQ(BagContent(7), mail);
     EXPECT_EQ(BagLevel(7), 4);
     EXPECT_EQ(Picture(Bag(7)), mail);
-    EXPECT_EQ(Picture(Gear(2)), Keys::gearSlot2Name);
+    EXPECT_EQ(Picture(Gear(2)), GearNames::slot2);
     EXPECT_EQ(Hero(HeroType::Hero1)->skeleton->skeleton().skin()->name(),
               platform::EnumName(EquipmentKind::Armor));
     EXPECT_EQ(Hero(HeroType::Hero1)->stats->gear.hp, 0);
@@ -296,7 +298,7 @@ TEST_F(GearBagTest, SellingEmptiesTheSlotAndPaysOutTheItemsPower) {
     pointer.Release();
     EXPECT_EQ(BagContent(3), "(none)");
     EXPECT_EQ(BagLevel(3), 0);
-    EXPECT_EQ(Picture(Bag(3)), Keys::emptySlotMarker);
+    EXPECT_EQ(Picture(Bag(3)), GearNames::emptySlotMarker);
     EXPECT_EQ(Badge(Bag(3)), "0");
     EXPECT_EQ(listener->payouts, std::vector<int>{42});
     EXPECT_EQ(Trash()->transform()->localScale(), platform::Vector3::zero());
@@ -349,7 +351,7 @@ TEST_F(MergeTest, ThreeEqualItemsArePricedByPowerAndLevelAndAnotherIsRefused) {
     EXPECT_EQ(Badge(Cell(3)), "1");
     // Nothing is stored until the merge is paid.
     EXPECT_EQ(BagContent(1), sword);
-    EXPECT_EQ(Picture(Bag(1)), Keys::emptySlotMarker);
+    EXPECT_EQ(Picture(Bag(1)), GearNames::emptySlotMarker);
     // The slot that cannot join is greyed.
     EXPECT_EQ(Bag(4)->GetComponent<platform::Image>()->color(), (platform::Color{0.5f, 0.5f, 0.5f, 1.0f}));
 }
@@ -374,7 +376,7 @@ TEST_F(MergeTest, APaidMergeLeavesOneItemOfTheNextLevel) {
     EXPECT_EQ(BagContent(4), sword);
     EXPECT_EQ(Picture(Bag(1)), sword);
     EXPECT_EQ(Badge(Bag(1)), "2");
-    EXPECT_EQ(Picture(Cell(1)), Keys::mergeCellSprite);
+    EXPECT_EQ(Picture(Cell(1)), GearNames::mergeCellSprite);
     EXPECT_TRUE(Inventory::mergeSelection.empty());
 }
 
@@ -390,7 +392,7 @@ TEST_F(MergeTest, ACancelledMergeGivesThePicturesBackAndStoresNothing) {
         EXPECT_EQ(Badge(Bag(number)), "1");
         EXPECT_EQ(BagContent(number), sword);
         EXPECT_EQ(BagLevel(number), 1);
-        EXPECT_EQ(Picture(Cell(number)), Keys::mergeCellSprite);
+        EXPECT_EQ(Picture(Cell(number)), GearNames::mergeCellSprite);
     }
     EXPECT_EQ(Bag(4)->GetComponent<platform::Image>()->color(), platform::Color::white());
 }
@@ -408,7 +410,7 @@ TEST_F(GearBagTest, AFullBagKeepsNoFindAndRefusesAPlacementWithoutLosingAQueuedI
     core::EventHub::RaiseItemUpgradePanelToggled(true);
     RunSeconds(0.5f);
     Drag(Bag(1), Cell(1));
-    ASSERT_EQ(Picture(Bag(1)), Keys::emptySlotMarker);
+    ASSERT_EQ(Picture(Bag(1)), GearNames::emptySlotMarker);
     EXPECT_FALSE(Inventory::PutItemInEmptySlot(Item(HeroType::Hero3, EquipmentKind::Helmet, 1), false));
     EXPECT_EQ(BagContent(1), Item(HeroType::Hero2, EquipmentKind::Charm, 1));
 }
@@ -426,7 +428,7 @@ TEST_F(GearBagTest, ABattleFindTakesTheStageLevelExceptRarityFiveAndTokenStages)
     OpenScreen();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerPrefs::SetString(Keys::BagSlot(3), Keys::emptySlotMarker);
+        PlayerPrefs::SetString(Keys::BagSlot(3), GearNames::emptySlotMarker);
         PlayerPrefs::SetInt(Keys::BagSlotLevel(Keys::BagSlot(3)), 7);
         StoreBag(1, "Taken", 0);
         StoreBag(2, "Taken", 0);
@@ -459,8 +461,8 @@ TEST_F(GearBagTest, SavedNamesAndLevelsAreReadBackByAFreshEngine) {
     EXPECT_EQ(Badge(Gear(1)), "2");
     EXPECT_EQ(Picture(Bag(6)), helm);
     EXPECT_EQ(Badge(Bag(6)), "3");
-    EXPECT_EQ(Picture(Bag(1)), Keys::emptySlotMarker);
-    EXPECT_EQ(Attachment(HeroType::Hero1, Keys::gearSlot1Name), sword);
+    EXPECT_EQ(Picture(Bag(1)), GearNames::emptySlotMarker);
+    EXPECT_EQ(Attachment(HeroType::Hero1, GearNames::slot1), sword);
     // Rarity 4 steps by 3: damage (20, 30) + 6.
     EXPECT_EQ(Hero(HeroType::Hero1)->stats->gear.damage, (platform::Vector2{26.0f, 36.0f}));
 }
