@@ -18,6 +18,7 @@
 #include "core/save_store.h"
 #include "core/tutorial_hub.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/persistence/player_prefs.h"
@@ -465,6 +466,49 @@ TEST_F(GearBagTest, SavedNamesAndLevelsAreReadBackByAFreshEngine) {
     EXPECT_EQ(Attachment(HeroType::Hero1, GearNames::slot1), sword);
     // Rarity 4 steps by 3: damage (20, 30) + 6.
     EXPECT_EQ(Hero(HeroType::Hero1)->stats->gear.damage, (platform::Vector2{26.0f, 36.0f}));
+}
+
+TEST_F(GearBagTest, AHeldItemsTooltipOpensBesideItsSlotAfterAMomentAndGoesHomeOnTheFirstMove) {
+    StoreBag(1, Item(HeroType::Hero1, EquipmentKind::Helmet, 3), 2);
+    OpenScreen();
+    GameObject* tooltip = GameObject::Find("ItemTooltip");
+    const platform::Vector3 home = tooltip->transform()->position();
+    const platform::Vector3 slot = Bag(1)->transform()->position();
+    const platform::Vector3 panel = Bag(1)->transform()->parent()->position();
+    pointer.PressObject(Bag(1));
+    EXPECT_EQ(tooltip->transform()->position(), home);
+    RunSeconds(0.2f);
+    // Right of the slot when it is left of x = 0, and below it when it is above its panel.
+    const float dx = slot.x > 0.0f ? -7.0f : 7.0f;
+    const float dy = slot.y > panel.y ? -2.0f : 2.0f;
+    EXPECT_EQ(tooltip->transform()->position(), (platform::Vector3{slot.x + dx, slot.y + dy, slot.z}));
+    EXPECT_EQ(GameObject::Find("Title")->GetComponent<platform::Text>()->text(), "Rare Helm +2");
+    pointer.MoveToObject(Bag(2));
+    EXPECT_EQ(tooltip->transform()->position(), home);
+    pointer.Release();
+}
+
+TEST_F(MergeTest, FromLevelFiveTheMergeIsPricedInGemsAndTheTipShowsOnlyOnce) {
+    for (int number = 1; number <= 3; ++number)
+        StoreBag(number, sword, 5);
+    OpenScreen();
+    core::EventHub::RaiseItemUpgradePanelToggled(true);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Panel()->tip->activeSelf());
+    for (int number = 1; number <= 3; ++number)
+        Drag(Bag(number), Cell(number));
+    // Power 42 at level 5: 42 × 6 × 10 Coins, a hundredth of it in Gems.
+    EXPECT_EQ(listener->prices, std::vector<int>{2520});
+    EXPECT_EQ(Panel()->price, 25);
+    EXPECT_TRUE(Panel()->gemIcon->activeSelf());
+    EXPECT_FALSE(Panel()->coinIcon->activeSelf());
+
+    pointer.TapObject(Panel()->closeButton.get());
+    RunSeconds(0.5f);
+    Panel()->HideTip();
+    core::EventHub::RaiseItemUpgradePanelToggled(true);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Panel()->tip->activeSelf());
 }
 
 }  // namespace
