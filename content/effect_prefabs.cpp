@@ -7,6 +7,7 @@
 #include "battle/effect_kinds.h"
 #include "battle/hit_tween_object.h"
 #include "battle/particle_tint.h"
+#include "core/keys.h"
 #include "platform/base/enum_names.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
@@ -112,10 +113,19 @@ void RegisterMarkers() {
     RegisterPlain(std::string(BattleNames::chargeFullPrefab), "ChargeFull");
 }
 
+// A drop is the equipment item itself, built by the item's own prefab builder.
+GameObject* BuildItemDrop(std::string_view itemName) {
+    const auto* item = PrefabRegistry::Find(std::string(core::Keys::itemPrefix) + std::string(itemName));
+    return item ? (*item)() : GameObject::Create(std::string(itemName));
+}
+
 void RegisterDrops() {
-    for (std::string_view drop : {BattleNames::commonItemPrefab, BattleNames::rareItemPrefab,
-                                  BattleNames::smallCoinPrefab, BattleNames::bigCoinPrefab})
-        PrefabRegistry::Register(std::string(drop), [name = std::string(drop.substr(drop.find('/') + 1))] {
+    PrefabRegistry::Register(std::string(BattleNames::commonItemPrefab),
+                             [] { return BuildItemDrop(EffectPrefabs::commonDropItem); });
+    PrefabRegistry::Register(std::string(BattleNames::rareItemPrefab),
+                             [] { return BuildItemDrop(EffectPrefabs::rareDropItem); });
+    for (std::string_view coin : {BattleNames::smallCoinPrefab, BattleNames::bigCoinPrefab})
+        PrefabRegistry::Register(std::string(coin), [name = std::string(coin.substr(coin.find('/') + 1))] {
             return GameObject::Create(name);
         });
 }

@@ -12,6 +12,9 @@ struct EffectPrefabs {
     static constexpr std::string_view tokenRewardNumber = "Effects/TokenRewardNumber";
     static constexpr std::string_view statusMarker = "Effects/StatusMarker";
     static constexpr std::string_view stunMarker = "Effects/StunMarker";
+    // The items the two item drops are: copies named like the item, so a find goes into the bag under it.
+    static constexpr std::string_view commonDropItem = "Hero1Weapon1";
+    static constexpr std::string_view rareDropItem = "Hero1Weapon3";
 
     static void RegisterAll();
 };

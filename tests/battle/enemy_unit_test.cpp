@@ -6,14 +6,17 @@
 
 #include "battle/battle_names.h"
 #include "battle/hero_unit.h"
+#include "content/effect_prefabs.h"
 #include "content/unit_prefabs.h"
 #include "core/character_progress.h"
 #include "core/game_events.h"
 #include "core/game_state.h"
+#include "core/inventory.h"
 #include "core/keys.h"
 #include "core/save_store.h"
 #include "core/tags.h"
 #include "platform/base/random.h"
+#include "platform/canvas/image.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
 #include "platform/persistence/player_prefs.h"
@@ -256,12 +259,12 @@ TEST_F(EnemyUnitTest, ItemChanceIsATwentiethOfTheExperienceUpToTen) {
         SCOPED_TRACE(c.name);
         EnemyUnit* unit = Spawn();
         unit->xp = c.xp;
-        const int itemsBefore = CountObjectsNamed("CommonItem");
+        const int itemsBefore = CountObjectsNamed(content::EffectPrefabs::commonDropItem);
         Random::Script({50.0f, c.itemRoll, 50.0f, 5.0f});
         HitInfo hit = Damage(1000);
         unit->ReceiveHit(hit);
         Random::ClearScript();
-        EXPECT_EQ(CountObjectsNamed("CommonItem") - itemsBefore, c.item ? 1 : 0);
+        EXPECT_EQ(CountObjectsNamed(content::EffectPrefabs::commonDropItem) - itemsBefore, c.item ? 1 : 0);
     }
 }
 
@@ -270,7 +273,7 @@ TEST_F(EnemyUnitTest, TheFirstItemOnStageTwoIsForcedOnceAndCommon) {
     Random::Script({50.0f, 0.0f});
     HitInfo hit = Damage(1000);
     enemy->ReceiveHit(hit);
-    EXPECT_EQ(CountObjectsNamed("CommonItem"), 1);
+    EXPECT_EQ(CountObjectsNamed(content::EffectPrefabs::commonDropItem), 1);
     EXPECT_EQ(platform::PlayerPrefs::GetInt(core::Keys::firstItemDropKey), 1);
 
     // Later kills roll: a high item roll and then coins.
@@ -279,7 +282,26 @@ TEST_F(EnemyUnitTest, TheFirstItemOnStageTwoIsForcedOnceAndCommon) {
     HitInfo again = Damage(1000);
     next->ReceiveHit(again);
     Random::ClearScript();
-    EXPECT_EQ(CountObjectsNamed("CommonItem") + CountObjectsNamed("RareItem"), 1);
+    EXPECT_EQ(CountObjectsNamed(content::EffectPrefabs::commonDropItem) +
+                  CountObjectsNamed(content::EffectPrefabs::rareDropItem),
+              1);
+}
+
+TEST_F(EnemyUnitTest, ADroppedItemGoesIntoTheGearBag) {
+    std::vector<platform::Image*> bag;
+    for (int slot = 1; slot <= 3; ++slot) {
+        bag.push_back(MakeComponent<platform::Image>(core::Keys::BagSlot(slot)));
+        core::Inventory::slots.emplace_back(bag.back());
+    }
+    core::Inventory::AddToFirstFreeSlot("Hero2Helmet0");
+    GameState::stageIndex = 2;
+    Random::Script({50.0f, 0.0f});
+    HitInfo hit = Damage(1000);
+    enemy->ReceiveHit(hit);
+    Random::ClearScript();
+    Step(kFrame);
+    EXPECT_EQ(platform::PlayerPrefs::GetString(core::Keys::BagSlot(2)),
+              content::EffectPrefabs::commonDropItem);
 }
 
 TEST_F(EnemyUnitTest, DoubleCoinsSplitIntoTensAndOnesAndTheRewardFollowsTheLastPickup) {
@@ -315,7 +337,7 @@ TEST_F(EnemyUnitTest, TokenStageKillPaysTokensAtOnceAndDropsNothing) {
     Random::ClearScript();
     Step(kFrame);
     EXPECT_EQ(core::SaveStore::GetTokens() - tokensBefore, 2);
-    EXPECT_EQ(CountObjectsNamed("SmallCoin") + CountObjectsNamed("CommonItem"), 0);
+    EXPECT_EQ(CountObjectsNamed("SmallCoin") + CountObjectsNamed(content::EffectPrefabs::commonDropItem), 0);
     EXPECT_EQ(GameState::stageXp, 0);
 }
 
