@@ -34,6 +34,8 @@ void DestroyObjectsInOneFrame(benchmark::State& state) {
             object->AddComponent<Mortal>();
             made.push_back(object);
         }
+        // Two frames, so the objects have started and a physics step has seen them.
+        engine.Step();
         engine.Step();
         state.ResumeTiming();
         for (GameObject* object : made)

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/objects/object.h"
@@ -100,25 +99,64 @@ private:
     static constexpr std::size_t kInlineSnapshot = 8;
     static constexpr std::size_t kIndexFrom = 32;
 
-    struct Identity {
-        const Handler* handler;
-        bool operator==(const Identity& other) const { return handler->SameAs(*other.handler); }
+    static std::uint64_t Mix(std::uint64_t x) {
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBull;
+        return x ^ (x >> 31);
+    }
+    static std::uint64_t HashOf(const Handler& h) {
+        std::uint64_t words[2];
+        static_assert(sizeof(words) == sizeof(Bytes));
+        std::memcpy(words, h.callable.data(), sizeof(words));
+        std::uint64_t hash = Mix(reinterpret_cast<std::uintptr_t>(h.object));
+        hash = Mix(hash ^ reinterpret_cast<std::uintptr_t>(h.kind));
+        hash = Mix(hash ^ words[0]);
+        hash = Mix(hash ^ words[1]);
+        return Mix(hash ^ (std::uint64_t{h.target.index} << 32 | h.target.generation));
+    }
+
+    // Open addressing from a handler's identity to its last position in the list (kNone empty, kGone a
+    // removed slot), kept at most half full.
+    struct Index {
+        std::vector<std::uint32_t> slots;
+        std::size_t used = 0;
     };
-    struct IdentityHash {
-        std::size_t operator()(const Identity& key) const {
-            const Handler& h = *key.handler;
-            std::uint64_t words[2];
-            std::memcpy(words, h.callable.data(), sizeof(words));
-            std::uint64_t hash = reinterpret_cast<std::uintptr_t>(h.object) * 0x9E3779B97F4A7C15ull;
-            hash ^= (reinterpret_cast<std::uintptr_t>(h.kind) + (hash << 6) + (hash >> 2));
-            hash ^= (words[0] + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2));
-            hash ^= (words[1] + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2));
-            hash ^= ((std::uint64_t{h.target.index} << 32 | h.target.generation) + (hash << 6) + (hash >> 2));
-            return static_cast<std::size_t>(hash);
+    static constexpr std::uint32_t kGone = kNone - 1;
+
+    // The slot holding the identity's position, or where to put it (the first gone or empty one seen).
+    std::size_t Probe(const Handler& match, bool& found) const {
+        const std::size_t mask = index_->slots.size() - 1;
+        std::size_t reuse = index_->slots.size();
+        for (std::size_t i = static_cast<std::size_t>(HashOf(match)) & mask;; i = (i + 1) & mask) {
+            const std::uint32_t at = index_->slots[i];
+            if (at == kNone) {
+                found = false;
+                return reuse < index_->slots.size() ? reuse : i;
+            }
+            if (at == kGone) {
+                if (reuse == index_->slots.size()) reuse = i;
+                continue;
+            }
+            if (handlers_[at].SameAs(match)) {
+                found = true;
+                return i;
+            }
         }
-    };
-    // Identity of a handler (pointing at its copy in the list) to its last position.
-    using Index = std::unordered_map<Identity, std::uint32_t, IdentityHash>;
+    }
+
+    void IndexAt(std::uint32_t position) {
+        bool found = false;
+        const std::size_t slot = Probe(handlers_[position], found);
+        std::uint32_t& at = index_->slots[slot];
+        if (found) {
+            handlers_[position].previousSame = at;
+        } else if (at != kGone) {
+            ++index_->used;
+        }
+        at = position;
+    }
 
     static std::vector<std::vector<Handler>>& SnapshotPool() {
         static std::vector<std::vector<Handler>> pool;
@@ -142,53 +180,43 @@ private:
 
     void Append(Handler handler) {
         ++live_;
+        handlers_.push_back(handler);
         if (!index_) {
-            handlers_.push_back(handler);
             if (handlers_.size() >= kIndexFrom) BuildIndex();
             return;
         }
-        const auto position = static_cast<std::uint32_t>(handlers_.size());
-        handlers_.push_back(handler);
-        // The key points at the list, which may just have moved: re-seat every key on a reallocation.
-        if (handlers_.capacity() != indexedCapacity_) {
+        if ((index_->used + 1) * 2 > index_->slots.size()) {
             BuildIndex();
             return;
         }
-        auto [at, fresh] = index_->try_emplace(Identity{&handlers_.back()}, position);
-        if (!fresh) {
-            handlers_.back().previousSame = at->second;
-            at->second = position;
-        }
+        IndexAt(static_cast<std::uint32_t>(handlers_.size() - 1));
     }
 
     void BuildIndex() {
         if (!index_) index_ = std::make_unique<Index>();
-        index_->clear();
+        std::size_t size = 64;
+        while (size < live_ * 2 + 2)
+            size *= 2;
+        index_->slots.assign(size, kNone);
+        index_->used = 0;
         for (std::size_t i = 0; i < handlers_.size(); ++i) {
-            Handler& handler = handlers_[i];
-            handler.previousSame = kNone;
-            if (handler.removed) continue;
-            auto [at, fresh] = index_->try_emplace(Identity{&handler}, static_cast<std::uint32_t>(i));
-            if (!fresh) {
-                handler.previousSame = at->second;
-                at->second = static_cast<std::uint32_t>(i);
-            }
+            handlers_[i].previousSame = kNone;
+            if (!handlers_[i].removed) IndexAt(static_cast<std::uint32_t>(i));
         }
-        indexedCapacity_ = handlers_.capacity();
     }
 
     void RemoveIndexed(const Handler& match) {
-        auto at = index_->find(Identity{&match});
-        if (at == index_->end()) return;
-        const std::uint32_t position = at->second;
-        Handler& handler = handlers_[position];
+        bool found = false;
+        const std::size_t slot = Probe(match, found);
+        if (!found) return;
+        std::uint32_t& at = index_->slots[slot];
+        Handler& handler = handlers_[at];
         handler.removed = true;
         --live_;
         ++gaps_;
-        // The key pointed at this handler; the previous one with the same identity takes its place.
-        index_->erase(at);
-        if (handler.previousSame != kNone)
-            index_->emplace(Identity{&handlers_[handler.previousSame]}, handler.previousSame);
+        // The previous handler with the same identity becomes the last; with none, the slot is left gone
+        // (still counted as used, so probes stay short until the next rebuild).
+        at = handler.previousSame != kNone ? handler.previousSame : kGone;
         if (gaps_ > live_) {
             std::erase_if(handlers_, [](const Handler& h) { return h.removed; });
             gaps_ = 0;
@@ -253,7 +281,6 @@ private:
     std::size_t live_ = 0;
     std::size_t gaps_ = 0;
     std::unique_ptr<Index> index_;
-    std::size_t indexedCapacity_ = 0;
 };
 
 }  // namespace fern::platform

@@ -74,12 +74,15 @@ inline CastAnswers castAnswers;
 // of components by type goes through it. (The component classes use no virtual inheritance, so the offset
 // of a part is the same in every object of one class.)
 template <class T>
-T* ComponentCast(Component* component) {
-    if (!component) return nullptr;
+T* ComponentCast(Component* component);
+
+// The same when the component's class is known already (the engine keeps it with its scene order), so a
+// component that is not a T is never touched.
+template <class T>
+T* ComponentCastOfType(Component* component, const std::type_info* type) {
     if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
         return component;
     } else {
-        const std::type_info* type = &typeid(*component);
         detail::CastAnswers& answers = detail::castAnswers<std::remove_cv_t<T>>;
         if (const detail::CastAnswer* known = answers.Find(type)) {
             if (!known->matches) return nullptr;
@@ -93,6 +96,12 @@ T* ComponentCast(Component* component) {
         answers.Add({type, offset, result != nullptr});
         return result;
     }
+}
+
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    return ComponentCastOfType<T>(component, &typeid(*component));
 }
 
 template <class T>

@@ -225,8 +225,11 @@ void Engine::RunDestroys() {
     constexpr int kMaxRounds = 100;
     const double now = Time::timeExact();
     for (int round = 0; round < kMaxRounds; ++round) {
-        std::vector<DestroyEntry> due;
-        std::vector<DestroyEntry> later;
+        // Buffers kept from frame to frame, so a delayed destroy waiting its time costs no allocation.
+        std::vector<DestroyEntry>& due = destroysDue_;
+        std::vector<DestroyEntry>& later = destroysLater_;
+        due.clear();
+        later.clear();
         for (const DestroyEntry& entry : destroys_)
             (entry.due <= now ? due : later).push_back(entry);
         destroys_.swap(later);
@@ -288,14 +291,15 @@ void Engine::DestroyNow(GameObject& object) {
     // The teardown messages may move objects into the dying hierarchy or out of it. What hangs under it once
     // they are done goes with it (after its own messages), and so does what they took out.
     if (object.removed_) return;
+    // The list's buffer is kept for the next teardown (taken, so a teardown inside one would get its own).
     std::vector<GameObject*> doomed;
+    doomed.swap(teardownScratch_);
+    doomed.clear();
     Collect(object, doomed);
     for (GameObject* go : doomed)
         go->doomed_ = true;
     for (std::size_t sent = 0; sent < doomed.size();) {
-        const std::vector<GameObject*> batch(doomed.begin() + static_cast<std::ptrdiff_t>(sent),
-                                             doomed.end());
-        SendTeardown(batch);
+        SendTeardown(doomed, sent);
         sent = doomed.size();
         for (std::size_t i = 0; i < doomed.size(); ++i) {
             for (Transform* child : doomed[i]->transform_->children()) {
@@ -314,8 +318,6 @@ void Engine::DestroyNow(GameObject& object) {
         Transform* parent = go->transform_->parent_;
         if (parent && !parent->gameObject()->doomed_) go->transform_->DetachFromParent();
         RemoveRoot(*go);
-    }
-    for (GameObject* go : doomed) {
         go->transform_->parent_ = nullptr;
         go->transform_->children_.clear();
         go->removed_ = true;
@@ -325,6 +327,8 @@ void Engine::DestroyNow(GameObject& object) {
     }
     removedCount_ += doomed.size();
     orderDirty_ = true;
+    doomed.clear();
+    teardownScratch_.swap(doomed);
 }
 
 void Engine::ReleaseRemoved() {
@@ -361,8 +365,9 @@ void Engine::QueueWake(GameObject& root) {
 }
 
 // OnDisable to all, then OnDestroy to all. By index: a message may add components to its own object.
-void Engine::SendTeardown(const std::vector<GameObject*>& objects) {
-    for (GameObject* go : objects) {
+void Engine::SendTeardown(const std::vector<GameObject*>& objects, std::size_t from) {
+    for (std::size_t at = from; at < objects.size(); ++at) {
+        GameObject* go = objects[at];
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             auto* behaviour = ComponentCast<Behaviour>(go->components_[i].get());
             if (behaviour && behaviour->enableSent_) {
@@ -371,7 +376,8 @@ void Engine::SendTeardown(const std::vector<GameObject*>& objects) {
             }
         }
     }
-    for (GameObject* go : objects) {
+    for (std::size_t at = from; at < objects.size(); ++at) {
+        GameObject* go = objects[at];
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& component = *go->components_[i];
             auto* behaviour = ComponentCast<Behaviour>(&component);
@@ -529,6 +535,7 @@ void Engine::RunStarts() {
 const std::vector<Component*>& Engine::SceneOrder() {
     if (!orderDirty_) return order_;
     order_.clear();
+    orderTypes_.clear();
     updateOrder_.clear();
     lateUpdateOrder_.clear();
     fixedUpdateOrder_.clear();
@@ -543,6 +550,7 @@ const std::vector<Component*>& Engine::SceneOrder() {
             if (!go->activeInHierarchy()) continue;
             for (auto& component : go->components_) {
                 order_.push_back(component.get());
+                orderTypes_.push_back(&typeid(*component));
                 const std::uint8_t bits = component->messageBits_;
                 if (!bits) continue;
                 auto* behaviour = static_cast<Behaviour*>(component.get());
@@ -560,7 +568,8 @@ const std::vector<Component*>& Engine::SceneOrder() {
     return order_;
 }
 
-const std::vector<void*>& Engine::CachedComponents(const void* key, void* (*cast)(Component*)) {
+const std::vector<void*>& Engine::CachedComponents(const void* key,
+                                                   void* (*cast)(Component*, const std::type_info*)) {
     SceneOrder();
     TypeCache* cache = nullptr;
     for (const auto& known : typeCaches_)
@@ -572,8 +581,8 @@ const std::vector<void*>& Engine::CachedComponents(const void* key, void* (*cast
     }
     if (cache->generation != orderGeneration_) {
         cache->items.clear();
-        for (Component* component : order_)
-            if (void* match = cast(component)) cache->items.push_back(match);
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            if (void* match = cast(order_[i], orderTypes_[i])) cache->items.push_back(match);
         cache->generation = orderGeneration_;
     }
     return cache->items;

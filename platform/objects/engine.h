@@ -125,8 +125,10 @@ public:
     // costs what it steps and not what the scene holds.
     template <class T>
     ComponentList<T> ComponentsOfType() {
-        return ComponentList<T>(CachedComponents(detail::TypeKey<T>(),
-                                                 [](Component* c) -> void* { return ComponentCast<T>(c); }));
+        return ComponentList<T>(
+            CachedComponents(detail::TypeKey<T>(), [](Component* c, const std::type_info* type) -> void* {
+                return ComponentCastOfType<T>(c, type);
+            }));
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
@@ -146,7 +148,8 @@ private:
         std::uint64_t generation = 0;
         std::vector<void*> items;
     };
-    const std::vector<void*>& CachedComponents(const void* key, void* (*cast)(Component*));
+    const std::vector<void*>& CachedComponents(const void* key,
+                                               void* (*cast)(Component*, const std::type_info*));
 
     struct DestroyEntry {
         ObjectId id;
@@ -176,7 +179,8 @@ private:
     void CloseRootHoles();
     // At most once per object until the batch wakes it.
     void QueueWake(GameObject& root);
-    void SendTeardown(const std::vector<GameObject*>& objects);
+    // To the objects from `from` on.
+    void SendTeardown(const std::vector<GameObject*>& objects, std::size_t from);
     void DestroyStrays();
     void DestroyComponentNow(Component& component);
     void ReportLeftHandlers(const Object& object);
@@ -208,8 +212,13 @@ private:
     std::vector<GameObject*> roots_;
     std::size_t rootHoles_ = 0;
     std::size_t removedCount_ = 0;
+    std::vector<GameObject*> teardownScratch_;
+    std::vector<DestroyEntry> destroysDue_;
+    std::vector<DestroyEntry> destroysLater_;
     std::vector<GameObject*> pendingWake_;
     std::vector<Component*> order_;
+    // The class of each component of order_, so lists by type are found without touching the components.
+    std::vector<const std::type_info*> orderTypes_;
     std::vector<GameObject*> orderStack_;
     // Scene order again, only the behaviours that override that message, so idle components cost nothing.
     std::vector<Behaviour*> updateOrder_;
