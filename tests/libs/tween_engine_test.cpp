@@ -207,11 +207,13 @@ public:
 
 TEST_F(TweenEngineTest, TweenOfAnObjectBeingDestroyedGetsNoFurtherStep) {
     auto* destroyer = MakeComponent<Destroyer>("Destroyer");
-    GameObject* subject = Subject();
-    TweenEngine::TweenValueWithArgs(subject, ValueArgs());
+    GameObject* doomed = MakeObject("Doomed");
+    GameObject* listener = Subject("Listener");
+    TweenEngine::TweenValueWithArgs(doomed, ValueArgs({"onstepsubject", listener}));
     Frames(2);
     const std::size_t reported = recorder().values.size();
-    destroyer->victim = subject;
+    ASSERT_GT(reported, 0u);
+    destroyer->victim = doomed;
     Frames(1);
     EXPECT_EQ(recorder().values.size(), reported);
 }
