@@ -19,6 +19,9 @@ constexpr ClipEntry kEffects[] = {
     {"ButtonClick", 0.25f},
     {"PanelOpen", 0.4f},
     {"CoinPickup", 0.5f},
+    {core::Keys::coinsPopClip, 0.4f},
+    {core::Keys::crystalsPopClip, 0.4f},
+    {core::Keys::gemsPopClip, 0.4f},
 };
 
 void RegisterMusic(std::string_view name, float length) {

@@ -115,6 +115,11 @@ struct Keys {
     static constexpr std::string_view spritePrefix = "Sprites/";
     static constexpr std::string_view fontPrefix = "Fonts/";
     static constexpr std::string_view chineseLoadingSprite = "LoadingChineseSimplified";
+    // The currency pops' sounds, and the text before a popped amount.
+    static constexpr std::string_view coinsPopClip = "CoinsPop";
+    static constexpr std::string_view crystalsPopClip = "CrystalsPop";
+    static constexpr std::string_view gemsPopClip = "GemsPop";
+    static constexpr std::string_view popAmountPrefix = "+";
 
     // Every fixed text above that names a stored value or a save file, with what it holds. The key test
     // checks each against every other key; a fixed key missing here fails it.
