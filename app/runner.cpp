@@ -106,8 +106,8 @@ bool ParseFrameTime(std::string_view text, float& out) {
 
 std::string Runner::Usage() {
     return "usage: fernhollow [--data DIR] [--seed N] [--frames N] [--frame-time SECONDS]\n"
-           "                  [--language NAME] [--platform ios|android] [--screen WxH] [--scene NAME]\n"
-           "                  [--script FILE]\n"
+           "                  [--language NAME] [--platform ios|android] [--screen WxH] [--scene NAME] "
+           "[--script FILE]\n"
            "                  [--now UNIX_SECONDS] [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result "
            "finished|skipped|failed]\n"
            "                  [--store-fails] [--purchase-fails] [--sign-in-fails] [--quiet]\n";
