@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,12 +13,27 @@
 
 #include "core/ordered_dictionary.h"
 #include "core/shuffle_random.h"
+#include "platform/base/bounds.h"
 #include "platform/base/log.h"
+#include "platform/base/math.h"
+#include "platform/base/rect.h"
 #include "platform/base/statics.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/ref.h"
 #include "platform/objects/resources.h"
 #include "platform/objects/transform.h"
+#include "platform/time/routine.h"
+
+namespace fern::platform {
+class AudioSource;
+struct AudioClip;
+class Behaviour;
+class Camera;
+class RectTransform;
+class Renderer;
+class SpriteRenderer;
+}  // namespace fern::platform
 
 namespace fern::core {
 
@@ -58,12 +74,139 @@ struct GameUtils {
     template <class K, class V>
     static OrderedDictionary<K, V> SortDictionaryByValue(const OrderedDictionary<K, V>& dictionary);
 
+    // The handle of a delayed run: pausing holds its countdown, cancelling drops the action for good.
+    // Copies share the same run.
+    class CoroutineHost {
+    public:
+        CoroutineHost(platform::Behaviour* host, std::function<void()> action, float seconds);
+        CoroutineHost(platform::Behaviour* host, int frames, std::function<void()> action);
+
+        void Pause() { flags_->paused = true; }
+        void Resume() { flags_->paused = false; }
+        void Cancel() { flags_->cancelled = true; }
+        bool paused() const { return flags_->paused; }
+        bool cancelled() const { return flags_->cancelled; }
+        platform::Behaviour* host() const { return host_.get(); }
+
+    private:
+        friend struct GameUtils;
+        struct Flags {
+            bool paused = false;
+            bool cancelled = false;
+        };
+
+        platform::Ref<platform::Behaviour> host_;
+        std::shared_ptr<Flags> flags_ = std::make_shared<Flags>();
+    };
+
+    enum class Comparison { Ordinal, OrdinalIgnoreCase };
+
+    static constexpr int FixedNumber = 24;
+    static constexpr std::string_view FixedText = "Fernhollow";
+    static constexpr std::string_view FileUrlPrefix = "file://";
+    // The operating system identifiers of the runtime that count as Unix-like.
+    static constexpr int UnixPlatformId = 4;
+    static constexpr int MacOSXPlatformId = 6;
+    static constexpr int OldUnixPlatformId = 128;
+
+    // A routine for the caller to start: plays the clip once on the source when the delay has passed.
+    static platform::Routine PlaySoundDelayed(platform::AudioSource* source,
+                                              std::shared_ptr<const platform::AudioClip> clip, float delay);
+    static CoroutineHost RunAfterSeconds(platform::Behaviour* host, std::function<void()> action,
+                                         float seconds);
+    static CoroutineHost RunAfterFrames(platform::Behaviour* host, int frames, std::function<void()> action);
+
+    // Camera and screen conversions; a perspective or missing camera gives zero and an error line.
+    static platform::Vector2 WorldUnitsPerPixel(const platform::Camera* camera);
+    static platform::Vector2 PixelsPerWorldUnit(const platform::Camera* camera);
+    static platform::Vector2 BoundsSize2D(const platform::Bounds& bounds);
+    static platform::Vector2 BoundsScreenSize(const platform::Camera& camera, const platform::Bounds& bounds);
+    static platform::Rect RendererScreenRect(const platform::Camera& camera,
+                                             const platform::Renderer& renderer);
+    static platform::Rect RendererWorldRect(const platform::Renderer& renderer);
+    // Anchors 0 to 8 run over the view top row first, left to right; any other anchor gives zero.
+    static platform::Vector3 ViewportAnchorToWorld(const platform::Camera& camera, int anchor, float z);
+
+    static platform::Color WithRed(platform::Color color, float value);
+    static platform::Color WithGreen(platform::Color color, float value);
+    static platform::Color WithBlue(platform::Color color, float value);
+    static platform::Color WithAlpha(platform::Color color, float value);
+    // A hexadecimal digit's value; anything else counts as 15.
+    static int HexDigitValue(char character);
+    // RRGGBBAA in upper-case digits.
+    static std::string ColorToHex(platform::Color color);
+    // "#RRGGBB" or "#RRGGBBAA" (the first character is skipped). A shorter text gives white and a warning.
+    static platform::Color HexToColor(std::string_view text);
+
     // |b - a| in single precision: a difference beyond the float range gives infinity.
     static float Distance1D(float a, float b);
     // Euclid with truncated remainders, so the sign follows the inputs: Gcd(4, -6) is -2.
     static int Gcd(int a, int b);
+    static float RadToDeg(float radians);
+    static float RadiansToDegrees(float radians);
+    static float Cos(float radians);
+    static float Sin(float radians);
+    static float Tan(float radians);
+
+    static bool IsUnixLike();
+    static std::string ToPlatformPath(std::string_view path);
+    static std::string ToForwardPath(std::string_view path);
+
+    static platform::Rect AddRects(const platform::Rect& a, const platform::Rect& b);
+    static void ResetScale(platform::Transform& transform);
+    static void SetPivotAndAnchors(platform::RectTransform& transform, platform::Vector2 point);
+    static void SetAnchors(platform::RectTransform& transform, platform::Vector2 point);
+    static platform::Vector2 GetSize(const platform::RectTransform& transform);
+    static float GetWidth(const platform::RectTransform& transform);
+    static float GetHeight(const platform::RectTransform& transform);
+    // Local positions of the pivot, or of the named corner of the rectangle; z is kept.
+    static void SetPivotPosition(platform::RectTransform& transform, float x, float y);
+    static void SetLeftBottomPosition(platform::RectTransform& transform, float x, float y);
+    static void SetLeftTopPosition(platform::RectTransform& transform, float x, float y);
+    static void SetRightBottomPosition(platform::RectTransform& transform, float x, float y);
+    static void SetRightTopPosition(platform::RectTransform& transform, float x, float y);
+    // Grows or shrinks the rectangle around its pivot.
+    static void SetSize(platform::RectTransform& transform, float width, float height);
+    static void SetWidth(platform::RectTransform& transform, float width);
+    static void SetHeight(platform::RectTransform& transform, float height);
+    // Scales the sprite to the view: 1 width, 2 height, 3 both, 4 and 5 uniformly by width or by height; a
+    // and b are the fractions of the view. A missing camera means the main one.
+    static void FitSpriteToScreen(platform::SpriteRenderer* renderer, int mode,
+                                  const platform::Camera* camera, float a, float b);
+
+    // Texts are UTF-8; lengths and indices count bytes.
+    static std::string NormalizeLineBreaks(std::string_view text);
+    static std::string RemovePattern(std::string_view text);
+    static std::string StripTags(std::string_view text);
+    static std::vector<std::string> SplitBy(std::string_view text, std::string_view separator);
+    static int CountOccurrences(std::string_view text, std::string_view part);
+    static int IndexOfNth(std::string_view text, std::string_view part, int n);
+    static bool Contains(std::string_view text, std::string_view part, Comparison comparison);
+
+    // Depth first, a parent before its children: the first transform of that name, the start included.
+    static platform::Transform* FindDeep(platform::Transform* transform, std::string_view name);
+    // Moves the transform to the mean position of its children while they keep their world positions.
+    static void CenterOnChildren(platform::Transform& transform, bool recursive, bool keepZ);
 
 private:
+    static constexpr std::string_view HexByteFormat = "%02X";
+    static constexpr std::string_view BackSeparator = "\\";
+    static constexpr std::string_view ForwardSeparator = "/";
+    static constexpr std::string_view PathVariantA = "\\\\";
+    static constexpr std::string_view PathVariantB = "//";
+    static constexpr std::string_view EscapedLineBreak = "\\n";
+    // Inline colour codes such as [ff8800] and the closing [-].
+    static constexpr std::string_view StripPattern = "\\[([0-9A-Fa-f]{6}|-)\\]";
+
+    static platform::Routine PausableWaitRoutine(float seconds, std::function<void()> action,
+                                                 std::shared_ptr<CoroutineHost::Flags> flags);
+    static platform::Routine FrameWaitRoutine(int frames, std::function<void()> action,
+                                              std::shared_ptr<CoroutineHost::Flags> flags);
+    static platform::Routine DelayedSoundRoutine(float delay, platform::Ref<platform::AudioSource> source,
+                                                 std::shared_ptr<const platform::AudioClip> clip);
+    static bool IsOrthographic(const platform::Camera* camera, std::string_view log);
+    static void SetLocalXY(platform::RectTransform& transform, float x, float y);
+
     struct CachedAsset {
         std::type_index type;
         std::shared_ptr<const void> asset;

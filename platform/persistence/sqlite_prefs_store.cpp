@@ -265,7 +265,8 @@ bool SqlitePrefsStore::UseWriteAheadLog(Problem& problem) {
 
 bool SqlitePrefsStore::CheckIntegrity(Problem& problem) {
     StatementPtr check;
-    if (!Prepare("PRAGMA quick_check", check, problem)) return false;
+    // The full check: the quick one misses keys out of order, and a lookup then finds the wrong row or none.
+    if (!Prepare("PRAGMA integrity_check", check, problem)) return false;
     const int rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) {
         problem = Problem{IsDamage(rc), sqlite3_errmsg(db_.get())};
@@ -274,7 +275,7 @@ bool SqlitePrefsStore::CheckIntegrity(Problem& problem) {
     std::string verdict = ColumnText(check.get(), 0);
     if (verdict == "ok") return true;
     std::replace(verdict.begin(), verdict.end(), '\n', ' ');
-    problem = Problem{true, "quick check: " + verdict};
+    problem = Problem{true, "integrity check: " + verdict};
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "platform/base/math.h"
 
 namespace fern::platform {
+
+class Material;
 
 inline constexpr std::string_view kDefaultSkinName = "default";
 
@@ -57,6 +60,23 @@ public:
     float width = 0.0f;
     float height = 0.0f;
     Color color;
+
+    // What the atlas attachment loader takes from the atlas region: the material of its page, its texture
+    // coordinates and its packed size and offset within the untrimmed picture.
+    std::shared_ptr<Material> rendererObject;
+    std::array<float, 8> uvs{};
+    float regionOffsetX = 0.0f;
+    float regionOffsetY = 0.0f;
+    float regionWidth = 0.0f;
+    float regionHeight = 0.0f;
+    float regionOriginalWidth = 0.0f;
+    float regionOriginalHeight = 0.0f;
+    // The four corners of the packed picture in the bone's space, (x, y) from the bottom-left, clockwise.
+    std::array<float, 8> offset{};
+
+    void SetUVs(float u, float v, float u2, float v2, bool rotate);
+    // Computes `offset` from the placement, the size and the region; call after changing any of them.
+    void UpdateOffset();
 };
 
 // A polygon in its bone's space, as (x, y) pairs, for hit areas.
@@ -130,6 +150,8 @@ struct SkeletonData {
     const SlotData* FindSlot(std::string_view slotName) const;
     std::shared_ptr<const Skin> FindSkin(std::string_view skinName) const;
     const Animation* FindAnimation(std::string_view animationName) const;
+    // "slot/attachment" in the default skin or "skin/slot/attachment"; none when any part is unknown.
+    std::shared_ptr<const Attachment> FindAttachment(std::string_view path) const;
 };
 
 }  // namespace fern::platform

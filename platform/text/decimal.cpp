@@ -33,7 +33,10 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     const bool negative = at < text.size() && text[at] == '-';
     if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
     int64_t units = 0;
-    int digits = 0;
+    // Leading zeros add nothing to the value, so only the digits after them count against the limit: the
+    // "0.…" that ToString writes for 18 decimals must read back.
+    int significant = 0;
+    bool anyDigit = false;
     int scale = 0;
     bool point = false;
     for (; at < text.size(); ++at) {
@@ -42,15 +45,16 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
             point = true;
             continue;
         }
-        if (c < '0' || c > '9' || digits == MaxScale) {
-            digits = 0;
+        if (c < '0' || c > '9' || significant == MaxScale) {
+            anyDigit = false;
             break;
         }
         units = units * 10 + (c - '0');
-        ++digits;
+        anyDigit = true;
+        if (units != 0) ++significant;
         if (point) ++scale;
     }
-    if (digits == 0 || (point && scale == 0)) {
+    if (!anyDigit || (point && scale == 0)) {
         Log::Warning("Decimal: '" + std::string(text) + "' is not a decimal number");
         return std::nullopt;
     }

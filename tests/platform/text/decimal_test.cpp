@@ -45,6 +45,16 @@ TEST_F(DecimalTest, ParseReadsWhatToStringWritesAndRefusesTheRest) {
     EXPECT_TRUE(log().Contains("is not a decimal number"));
 }
 
+TEST_F(DecimalTest, EighteenDecimalsReadBackAfterToStringAddsTheLeadingZero) {
+    for (const char* text : {".202521144212147487", "-.000000000000000001", "000000000000000000000012.5"}) {
+        SCOPED_TRACE(text);
+        const auto value = Decimal::Parse(text);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(Decimal::Parse(value->ToString()), value);
+    }
+    EXPECT_FALSE(Decimal::Parse("0.1234567890123456789").has_value());
+}
+
 TEST_F(DecimalTest, EqualityComparesValuesNotScales) {
     EXPECT_EQ(Decimal(19, 1), Decimal(190, 2));
     EXPECT_EQ(Decimal(0, 0), Decimal(0, 5));
