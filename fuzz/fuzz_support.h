@@ -9,7 +9,7 @@ namespace fern::fuzz {
 
 // The log lines bad input produces would drown the fuzzer's own output and slow every run.
 void SilenceLog();
-// A folder of this process's own, removed when it exits.
+// A folder of this process's own; a later run removes it once the process is gone.
 const std::filesystem::path& ScratchFolder();
 // Writes the bytes to the file, replacing it.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
