@@ -1,11 +1,15 @@
 #include "app/input_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
 #include "platform/canvas/rect_transform.h"
@@ -110,6 +114,36 @@ int FramesFor(float seconds, float frameTime) {
                : static_cast<int>(std::max(frames, 0.0));
 }
 
+// Reads a plain file of at most kMaxFileSize bytes into `text`; otherwise says why not. Non-blocking, so
+// a pipe with no writer is refused instead of hanging the run.
+std::string ReadScriptFile(const std::string& file, std::string& text) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return "cannot be read";
+    struct stat info {};
+    std::string problem;
+    if (::fstat(fd, &info) != 0) {
+        problem = "cannot be read";
+    } else if (S_ISDIR(info.st_mode)) {
+        problem = "is a folder, not a file";
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = "is not a plain file";
+    } else if (info.st_size > static_cast<off_t>(InputScript::kMaxFileSize)) {
+        problem = "is larger than 1 MiB";
+    }
+    // A file that grew after the check is caught while it is read.
+    std::array<char, 65536> buffer{};
+    while (problem.empty()) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) problem = "cannot be read";
+        if (got <= 0) break;
+        text.append(buffer.data(), static_cast<std::size_t>(got));
+        if (text.size() > InputScript::kMaxFileSize) problem = "is larger than 1 MiB";
+    }
+    ::close(fd);
+    return problem;
+}
+
 }  // namespace
 
 InputScript::ParseResult InputScript::Parse(std::string_view text, std::string source) {
@@ -149,11 +183,10 @@ InputScript::ParseResult InputScript::Parse(std::string_view text, std::string s
 }
 
 InputScript::ParseResult InputScript::Load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, "script " + file + ": cannot be read"};
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file);
+    std::string text;
+    if (const std::string problem = ReadScriptFile(file, text); !problem.empty())
+        return {std::nullopt, "script " + file + ": " + problem};
+    return Parse(text, file);
 }
 
 InputScript::Outcome InputScript::Run(const Stepper& step) const {

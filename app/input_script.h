@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,7 @@ public:
     using Stepper = std::function<bool()>;
 
     static ParseResult Parse(std::string_view text, std::string source);
+    // Refuses a folder, a pipe or anything else that is not a plain file, and a file over kMaxFileSize.
     static ParseResult Load(const std::string& file);
 
     // Plays every command in order against the running engine.
@@ -65,6 +67,8 @@ public:
 
     // Moves of the pointer between the two objects of a drag, one frame each.
     static constexpr int kDragMoves = 5;
+    // 1 MiB: far more than any script needs, little enough to read at once.
+    static constexpr std::size_t kMaxFileSize = 1024 * 1024;
 
 private:
     enum class Step { Done, OutOfFrames, Failed };

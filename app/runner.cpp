@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "content/content_registry.h"
 #include "platform/base/log.h"
@@ -101,6 +102,18 @@ bool ParseFrameTime(std::string_view text, float& out) {
     out = value;
     return true;
 }
+
+// The runner's log sink for as long as it lives; the caller's sink is back on every way out of Run.
+class SinkScope {
+public:
+    explicit SinkScope(platform::Log::Sink sink) : previous_(platform::Log::SetSink(std::move(sink))) {}
+    SinkScope(const SinkScope&) = delete;
+    SinkScope& operator=(const SinkScope&) = delete;
+    ~SinkScope() { platform::Log::SetSink(std::move(previous_)); }
+
+private:
+    platform::Log::Sink previous_;
+};
 
 }  // namespace
 
@@ -233,7 +246,7 @@ void Runner::ApplyDevice(const RunnerOptions& options) {
 
 int Runner::Run(const RunnerOptions& options) {
     const bool quiet = options.quiet;
-    platform::Log::SetSink([quiet](platform::LogLevel level, std::string_view text) {
+    const SinkScope sink([quiet](platform::LogLevel level, std::string_view text) {
         if (quiet && level == platform::LogLevel::Info) return;
         std::cout << '[' << platform::EnumName(level) << "] " << text << '\n';
     });
@@ -243,7 +256,6 @@ int Runner::Run(const RunnerOptions& options) {
         InputScript::ParseResult loaded = InputScript::Load(options.script);
         if (!loaded.script) {
             std::cerr << loaded.error << "\n";
-            platform::Log::SetSink(nullptr);
             return kBadOption;
         }
         script = std::move(loaded.script);
@@ -268,7 +280,6 @@ int Runner::Run(const RunnerOptions& options) {
         options.scene.empty() ? std::string(content::ContentRegistry::FirstScene()) : options.scene;
     if (!platform::SceneRegistry::Find(first)) {
         std::cerr << "fernhollow: no scene named " << first << "\n";
-        platform::Log::SetSink(nullptr);
         return kBadOption;
     }
 
@@ -292,7 +303,6 @@ int Runner::Run(const RunnerOptions& options) {
         if (outcome.status == InputScript::Status::Failed) {
             std::cout.flush();
             std::cerr << outcome.error << "\n";
-            platform::Log::SetSink(nullptr);
             return kBadOption;
         }
         if (outcome.status == InputScript::Status::OutOfFrames)
@@ -305,7 +315,6 @@ int Runner::Run(const RunnerOptions& options) {
     platform::Log::Info("Stopped after " + std::to_string(frame) + " frames in scene " +
                         engine.activeSceneName());
     std::cout.flush();
-    platform::Log::SetSink(nullptr);
     return 0;
 }
 

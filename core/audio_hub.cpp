@@ -9,9 +9,9 @@ void AudioHub::EnsureDefaults() {
     initialized = true;
 }
 
-void AudioHub::PlaySfx(std::string_view clip, float volume, float pitch, bool loop, float duration) {
+void AudioHub::PlaySfx(std::string_view clip, SfxVolume volume, SfxPitch pitch, bool loop, float duration) {
     if (!SfxRequested.HasHandlers()) return;
-    SfxRequested.Raise(clip, volume * sfxVolume, pitch, loop, duration);
+    SfxRequested.Raise(clip, volume.value * sfxVolume, pitch.value, loop, duration);
 }
 
 void AudioHub::SetMusicVolume(float volume) {

@@ -5,7 +5,7 @@
 namespace fern::core {
 
 void EventHub::RaiseFormationSlotEvent(std::string_view memberName) {
-    FormationSlotEvent.Raise(memberName);
+    FormationSlotEvent.Raise(std::string(memberName));
 }
 
 void EventHub::RaiseTeamViewToggled(bool shown) {

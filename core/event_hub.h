@@ -22,7 +22,7 @@ namespace fern::core {
 // changed, a purchase granted.
 struct EventHub {
     // The party member whose object has this name.
-    inline static platform::Event<std::string_view> FormationSlotEvent;
+    inline static platform::Event<std::string> FormationSlotEvent;
     inline static platform::Event<bool> TeamViewToggled;
     inline static platform::Event<bool> HeroPanelToggled;
     // The hero and its own info component.

@@ -165,7 +165,7 @@ platform::Routine HeroStats::XpGainRoutine(std::function<void()> callback, float
 }
 
 void HeroStats::LevelUp() {
-    AudioHub::PlaySfx(kLevelUpSound, 1.0f, 1.0f, false, 0.0f);
+    AudioHub::PlaySfx(kLevelUpSound, SfxVolume{1.0f}, SfxPitch{1.0f}, false, 0.0f);
     level = Sum(level, 1);
     points = Sum(points, 1);
     SetSaved(HeroSavedValue::LevelIndex, level - 1);

@@ -3,12 +3,12 @@
 namespace fern::core {
 
 void ProgressEvents::RaiseRewardItemChosen(int price, std::string_view itemName, bool inGems) {
-    RewardItemChosen.Raise(price, itemName, inGems);
+    RewardItemChosen.Raise(price, std::string(itemName), inGems);
 }
 
 void ProgressEvents::RaiseRewardPanelOpened(const std::vector<ui::RewardEntry>& entries,
                                             std::string_view title) {
-    RewardPanelOpened.Raise(entries, title);
+    RewardPanelOpened.Raise(entries, std::string(title));
 }
 
 void ProgressEvents::RaiseRewardPanelClosed() {

@@ -44,8 +44,11 @@ void LocalNotifications::OnApplicationQuit() {
     Schedule();
 }
 
+// The reminder sets the badge and plays the default sound too, which each need their own permission.
 void LocalNotifications::Register() {
-    LocalNotificationService::RegisterForNotifications(platform::NotificationType::Alert);
+    using platform::NotificationType;
+    LocalNotificationService::RegisterForNotifications(NotificationType::Alert | NotificationType::Badge |
+                                                       NotificationType::Sound);
 }
 
 void LocalNotifications::ClearAll() {

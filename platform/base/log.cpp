@@ -33,8 +33,8 @@ void Log::Write(LogLevel level, std::string_view text) {
                  static_cast<int>(text.size()), text.data());
 }
 
-void Log::SetSink(Sink sink) {
-    CurrentSink() = std::move(sink);
+Log::Sink Log::SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
 }
 
 }  // namespace fern::platform

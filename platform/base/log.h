@@ -27,8 +27,8 @@ struct Log {
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    // Replaces the sink; an empty sink restores stderr.
-    static void SetSink(Sink sink);
+    // Replaces the sink and gives back the one it replaced; an empty sink restores stderr.
+    static Sink SetSink(Sink sink);
 };
 
 }  // namespace fern::platform

@@ -32,33 +32,38 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     std::size_t at = 0;
     const bool negative = at < text.size() && text[at] == '-';
     if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-    int64_t units = 0;
-    // Leading zeros add nothing to the value, so only the digits after them count against the limit: the
-    // "0.…" that ToString writes for 18 decimals must read back.
-    int significant = 0;
-    bool anyDigit = false;
+    // The magnitude in unsigned units, so the most negative amount fits too.
+    const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
+    uint64_t magnitude = 0;
+    int digits = 0;
     int scale = 0;
     bool point = false;
+    bool valid = true;
     for (; at < text.size(); ++at) {
         const char c = text[at];
         if (c == '.' && !point) {
             point = true;
             continue;
         }
-        if (c < '0' || c > '9' || significant == MaxScale) {
-            anyDigit = false;
+        if (c < '0' || c > '9' || (point && scale == MaxScale)) {
+            valid = false;
             break;
         }
-        units = units * 10 + (c - '0');
-        anyDigit = true;
-        if (units != 0) ++significant;
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (magnitude > (limit - digit) / 10) {
+            valid = false;
+            break;
+        }
+        magnitude = magnitude * 10 + digit;
+        ++digits;
         if (point) ++scale;
     }
-    if (!anyDigit || (point && scale == 0)) {
+    if (!valid || digits == 0 || (point && scale == 0)) {
         Log::Warning("Decimal: '" + std::string(text) + "' is not a decimal number");
         return std::nullopt;
     }
-    return Decimal(negative ? -units : units, scale);
+    const int64_t units = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+    return Decimal(units, scale);
 }
 
 std::string Decimal::ToString() const {

@@ -18,8 +18,9 @@ public:
     // A scale outside 0..MaxScale is logged and gives zero.
     Decimal(int64_t units, int scale);
 
-    // Reads "12", "-0.5", "1.99": an optional sign, digits, an optional point and digits; at most 18 digits.
-    // Anything else gives no value and a log line.
+    // Reads "12", "-0.5", "1.99": an optional sign, digits, an optional point and digits, so every text
+    // ToString writes reads back. Units beyond 64 bits, more than MaxScale decimals or anything else give
+    // no value and a log line.
     static std::optional<Decimal> Parse(std::string_view text);
 
     int64_t units() const { return units_; }

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/input_script.h"
 #include "app/runner.h"
+#include "platform/base/log.h"
+#include "platform/base/statics.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/runner_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -14,6 +21,7 @@ namespace {
 using test::ReadBytes;
 using test::RunnerResult;
 using test::RunRunner;
+using test::WriteBytes;
 
 TEST(RunnerTest, BootsPrintsTheLogAndExitsZero) {
     test::TempFolder data;
@@ -55,6 +63,74 @@ TEST(RunnerTest, BadOptionsExitWithTwoAndSayWhy) {
         const RunnerResult run = RunRunner(std::string(c.arguments) + " --data " + data.path().string());
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST(RunnerTest, ScriptThatIsNotASmallPlainFileIsRefusedWithExitTwo) {
+    namespace fs = std::filesystem;
+    test::TempFolder data;
+    const fs::path folder = data.path() / "folder";
+    fs::create_directory(folder);
+    const fs::path pipe = data.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path big = data.path() / "big.txt";
+    WriteBytes(big, std::string(InputScript::kMaxFileSize + 1, '#'));
+    const fs::path largest = data.path() / "largest.txt";
+    WriteBytes(largest, std::string(InputScript::kMaxFileSize - 1, '#') + "\n");
+    struct Case {
+        fs::path script;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {{folder, 2, "is a folder, not a file"},
+                          {pipe, 2, "is not a plain file"},
+                          {big, 2, "is larger than 1 MiB"},
+                          {largest, 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.filename().string());
+        const RunnerResult run = RunRunner(
+            "--frames 1 --data " + (data.path() / "run").string() + " --script " + c.script.string(),
+            test::RunnerStreams::Separate);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+        if (c.exitCode != 0) {
+            EXPECT_NE(run.errors.find("script " + c.script.string() + ": " + c.message), std::string::npos)
+                << run.errors;
+        }
+    }
+}
+
+TEST(RunnerTest, RunPutsBackTheCallersLogSinkOnEveryWayOut) {
+    test::TempFolder data;
+    WriteBytes(data.path() / "a file", "x");
+    WriteBytes(data.path() / "bad.txt", "tap NoSuchObject\n");
+    RunnerOptions finished;
+    finished.dataDir = (data.path() / "run").string();
+    finished.frames = 2;
+    finished.quiet = true;
+    struct Case {
+        const char* name;
+        RunnerOptions options;
+        int exitCode;
+    };
+    std::vector<Case> cases{{"finished", finished, 0}};
+    cases.push_back({"unreadable script", finished, 2});
+    cases.back().options.script = (data.path() / "missing.txt").string();
+    cases.push_back({"data folder cannot be made", finished, 2});
+    cases.back().options.dataDir = (data.path() / "a file" / "run").string();
+    cases.push_back({"unknown scene", finished, 2});
+    cases.back().options.scene = "Nowhere";
+    cases.push_back({"failing script line", finished, 2});
+    cases.back().options.script = (data.path() / "bad.txt").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ResetStatics();
+        test::LogCapture log;
+        log.Install();
+        EXPECT_EQ(Runner::Run(c.options), c.exitCode);
+        platform::Log::Info("after the run");
+        EXPECT_TRUE(log.Contains("after the run"));
+        log.Remove();
+        platform::ResetStatics();
     }
 }
 

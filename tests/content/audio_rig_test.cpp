@@ -19,6 +19,8 @@ namespace {
 using core::AudioHub;
 using core::AudioPlayer;
 using core::Keys;
+using core::SfxPitch;
+using core::SfxVolume;
 
 void BuildHomeWithSound() {
     AudioRig::Build();
@@ -47,7 +49,7 @@ TEST_F(AudioRigTest, HomeSceneRigPlaysTheHomeMusicAndEffectsThroughOnePooledPlay
     EXPECT_EQ(player.victorySource->clip->name, Music(SoundTable::victoryMusic));
     EXPECT_FALSE(player.victorySource->isPlaying());
 
-    AudioHub::PlaySfx("ButtonClick", 1.0f, 1.0f, false, 0.0f);
+    AudioHub::PlaySfx("ButtonClick", SfxVolume{1.0f}, SfxPitch{1.0f}, false, 0.0f);
     ASSERT_TRUE(player.sources[0]->isPlaying());
     EXPECT_EQ(player.sources[0]->clip->name, "ButtonClick");
     RunSeconds(0.25f, 0.125f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/engine_fixture.h"
@@ -11,6 +12,18 @@ namespace fern::core {
 namespace {
 
 class AudioHubTest : public test::EngineTest {};
+
+template <class... Args>
+constexpr bool kPlaySfxTakes = requires(Args... args) {
+    AudioHub::PlaySfx(args...);
+};
+
+// The loop flag first, as some callers write it, or volume and pitch swapped or bare, must not compile.
+static_assert(kPlaySfxTakes<std::string_view, SfxVolume, SfxPitch, bool, float>);
+static_assert(!kPlaySfxTakes<std::string_view, bool, float, float, float>);
+static_assert(!kPlaySfxTakes<std::string_view, bool, SfxVolume, SfxPitch, float>);
+static_assert(!kPlaySfxTakes<std::string_view, SfxPitch, SfxVolume, bool, float>);
+static_assert(!kPlaySfxTakes<std::string_view, float, float, bool, float>);
 
 class HubListener : public platform::Behaviour {
 public:
@@ -51,7 +64,7 @@ TEST_F(AudioHubTest, DefaultsApplyOnceSoSettingsSurviveALaterCall) {
 TEST_F(AudioHubTest, RequestsWithoutAListenerChangeNothing) {
     AudioHub::EnsureDefaults();
     AudioHub::SetMusicVolume(0.2f);
-    AudioHub::PlaySfx("Hit", 1.0f, 1.0f, false, 0.0f);
+    AudioHub::PlaySfx("Hit", SfxVolume{1.0f}, SfxPitch{1.0f}, false, 0.0f);
     AudioHub::PlayMusic("HomeScene", 1.0f);
     EXPECT_EQ(AudioHub::musicVolume, 1.0f);
 }
@@ -60,7 +73,7 @@ TEST_F(AudioHubTest, EffectVolumeScalesTheRequestAndMusicVolumeIsStoredAfterTheR
     AudioHub::EnsureDefaults();
     auto* listener = MakeComponent<HubListener>("Listener");
     AudioHub::sfxVolume = 0.5f;
-    AudioHub::PlaySfx("Hit", 0.8f, 1.0f, false, 0.0f);
+    AudioHub::PlaySfx("Hit", SfxVolume{0.8f}, SfxPitch{1.0f}, false, 0.0f);
     AudioHub::SetMusicVolume(0.6f);
     AudioHub::PlayMusic("Team", 1.0f);
 

@@ -97,14 +97,14 @@ TEST_F(AudioPlayerTest, PoolHoldsTheFirstSourceAndTwentyPlainCopiesWithDistanceN
 TEST_F(AudioPlayerTest, EffectPlaysAtTheHubScaledVolumeOnTheFirstIdleSource) {
     AudioPlayer& player = Load("QuietScene");
     AudioHub::sfxVolume = 0.5f;
-    AudioHub::PlaySfx("Hit", 0.8f, 1.5f, false, 0.0f);
+    AudioHub::PlaySfx("Hit", SfxVolume{0.8f}, SfxPitch{1.5f}, false, 0.0f);
     AudioSource& first = *player.sources[0];
     EXPECT_TRUE(first.isPlaying());
     EXPECT_EQ(first.volume, 0.4f);
     EXPECT_EQ(first.pitch, 1.5f);
     EXPECT_EQ(first.clip->name, "Hit");
 
-    AudioHub::PlaySfx("Hit", 1.0f, 1.0f, false, 0.0f);
+    AudioHub::PlaySfx("Hit", SfxVolume{1.0f}, SfxPitch{1.0f}, false, 0.0f);
     EXPECT_TRUE(player.sources[1]->isPlaying());
     RunSeconds(1.0f, 0.125f);
     EXPECT_EQ(Playing(player), 0);
@@ -113,12 +113,12 @@ TEST_F(AudioPlayerTest, EffectPlaysAtTheHubScaledVolumeOnTheFirstIdleSource) {
 TEST_F(AudioPlayerTest, TwentySecondEffectInOneFrameIsDropped) {
     AudioPlayer& player = Load("QuietScene");
     for (int i = 0; i < 21; ++i) {
-        AudioHub::PlaySfx("Hit", 1.0f, 1.0f, false, 0.0f);
+        AudioHub::PlaySfx("Hit", SfxVolume{1.0f}, SfxPitch{1.0f}, false, 0.0f);
         EXPECT_EQ(Playing(player), i + 1);
         EXPECT_TRUE(player.sources[static_cast<std::size_t>(i)]->isPlaying());
     }
     player.sources[0]->volume = 0.9f;
-    AudioHub::PlaySfx("Hit", 0.3f, 1.0f, false, 0.0f);
+    AudioHub::PlaySfx("Hit", SfxVolume{0.3f}, SfxPitch{1.0f}, false, 0.0f);
     EXPECT_EQ(Playing(player), 21);
     for (const auto& source : player.sources)
         EXPECT_NE(source->volume, 0.3f);
@@ -127,7 +127,7 @@ TEST_F(AudioPlayerTest, TwentySecondEffectInOneFrameIsDropped) {
 TEST_F(AudioPlayerTest, LoopingEffectStopsAfterItsDurationOfGameTime) {
     AudioPlayer& player = Load("QuietScene");
     platform::Time::SetTimeScale(0.01f);
-    AudioHub::PlaySfx("Hit", 1.0f, 1.0f, true, 2.0f);
+    AudioHub::PlaySfx("Hit", SfxVolume{1.0f}, SfxPitch{1.0f}, true, 2.0f);
     AudioSource& looping = *player.sources[0];
     EXPECT_TRUE(looping.loop);
     RunFrames(796, 0.25f);

@@ -23,7 +23,8 @@ TEST_F(SignalHubTest, EveryPanelSignalDeliversItsPayload) {
     auto stage = std::make_shared<StageRecord>();
     ExpectRaiseDelivers(
         "FormationSlotEvent", EventHub::FormationSlotEvent,
-        [] { EventHub::RaiseFormationSlotEvent("Hero3"); }, std::string_view("Hero3"));
+        [] { EventHub::RaiseFormationSlotEvent(std::string("Hero of the Third ") + "Slot"); },
+        std::string("Hero of the Third Slot"));
     ExpectRaiseDelivers(
         "TeamViewToggled", EventHub::TeamViewToggled, [] { EventHub::RaiseTeamViewToggled(true); }, true);
     ExpectRaiseDelivers(

@@ -27,8 +27,8 @@ TEST_F(SmallHubsTest, EverySignalDeliversItsPayload) {
         [] { MessageEvents::OpenShop(ShopKind::Close, false); }, ShopKind::Close, false);
     ExpectRaiseDelivers(
         "RewardItemChosen", ProgressEvents::RewardItemChosen,
-        [] { ProgressEvents::RaiseRewardItemChosen(40, "Sword3", true); }, 40, std::string_view("Sword3"),
-        true);
+        [] { ProgressEvents::RaiseRewardItemChosen(40, std::string("Sword of the Third ") + "Dawn", true); },
+        40, std::string("Sword of the Third Dawn"), true);
     ExpectRaiseDelivers("RewardPanelClosed", ProgressEvents::RewardPanelClosed,
                         [] { ProgressEvents::RaiseRewardPanelClosed(); });
     ExpectRaiseDelivers(

@@ -101,7 +101,9 @@ TEST_F(LocalNotificationsTest, StartAndReturnClearEveryReminderAndTheBadge) {
     EXPECT_EQ(requests[2].kind, Kind::ClearDelivered);
     Step();
     EXPECT_EQ(requests.back().kind, Kind::RegisterForNotifications);
-    EXPECT_EQ(LocalNotificationService::registeredTypes(), platform::NotificationType::Alert);
+    EXPECT_EQ(LocalNotificationService::registeredTypes(), platform::NotificationType::Alert |
+                                                               platform::NotificationType::Badge |
+                                                               platform::NotificationType::Sound);
 
     reminder->Schedule(DateTime(2026, 5, 1, 20, 0, 0));
     reminder->Schedule(DateTime(2026, 5, 1, 20, 0, 0));

@@ -38,7 +38,8 @@ TEST_F(DecimalTest, ParseReadsWhatToStringWritesAndRefusesTheRest) {
         ASSERT_TRUE(value.has_value());
         EXPECT_EQ(Decimal::Parse(value->ToString()), value);
     }
-    for (const char* text : {"", "-", "1.", "1.2.3", "1,99", "abc", " 1", "1234567890123456789"}) {
+    for (const char* text : {"", "-", "1.", "1.2.3", "1,99", "abc", " 1", "9223372036854775808",
+                             "-9223372036854775809", "0.0000000000000000001", "99999999999999999999"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(Decimal::Parse(text).has_value());
     }
@@ -53,6 +54,21 @@ TEST_F(DecimalTest, EighteenDecimalsReadBackAfterToStringAddsTheLeadingZero) {
         EXPECT_EQ(Decimal::Parse(value->ToString()), value);
     }
     EXPECT_FALSE(Decimal::Parse("0.1234567890123456789").has_value());
+}
+
+TEST_F(DecimalTest, EveryValueReadsBackFromItsOwnTextAtEveryScale) {
+    for (int scale = 0; scale <= Decimal::MaxScale; ++scale) {
+        for (const int64_t units :
+             {int64_t{0}, int64_t{1}, int64_t{-1}, int64_t{199}, INT64_MAX, INT64_MIN}) {
+            const Decimal value(units, scale);
+            SCOPED_TRACE(value.ToString());
+            const auto parsed = Decimal::Parse(value.ToString());
+            ASSERT_TRUE(parsed.has_value());
+            EXPECT_EQ(parsed->units(), units);
+            EXPECT_EQ(parsed->scale(), scale);
+        }
+    }
+    EXPECT_FALSE(log().Contains("is not a decimal number"));
 }
 
 TEST_F(DecimalTest, EqualityComparesValuesNotScales) {
