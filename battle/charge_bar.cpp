@@ -45,7 +45,8 @@ void ChargeBar::PopFullEffect() {
     fullEffect->transform()->SetLocalScale(Vector3::one() * popScale);
     Tweens::To(fullEffect.get(), popSeconds, "localScale", Vector3::one(),
                {.ease = platform::EaseType::EaseInSine});
-    core::AudioHub::PlaySfx(BattleNames::chargeFullClip, kFullVolume, kFullPitch, false, 0.0f);
+    core::AudioHub::PlaySfx(BattleNames::chargeFullClip, core::SfxVolume{kFullVolume},
+                            core::SfxPitch{kFullPitch}, false, 0.0f);
 }
 
 }  // namespace fern::battle

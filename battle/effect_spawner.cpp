@@ -37,7 +37,9 @@ constexpr float kMarkerVolume = 0.5f;
 constexpr float kMarkerPitch = 1.5f;
 
 void Play(const std::optional<EffectSound>& sound) {
-    if (sound) core::AudioHub::PlaySfx(sound->clip, sound->volume, sound->pitch, false, 0.0f);
+    if (sound)
+        core::AudioHub::PlaySfx(sound->clip, core::SfxVolume{sound->volume}, core::SfxPitch{sound->pitch},
+                                false, 0.0f);
 }
 
 GameObject* LoadNamed(std::string_view prefix, std::string_view name) {
@@ -196,7 +198,8 @@ void EffectSpawner::AttachTargetMarker(Transform* target, platform::Color colour
                                        Vector3 position) {
     GameObject* prefab = platform::Resources::LoadPrefab(BattleNames::targetMarkerPrefab);
     if (!prefab || !target) return;
-    core::AudioHub::PlaySfx(BattleNames::markerClip, kMarkerVolume, kMarkerPitch, false, 0.0f);
+    core::AudioHub::PlaySfx(BattleNames::markerClip, core::SfxVolume{kMarkerVolume},
+                            core::SfxPitch{kMarkerPitch}, false, 0.0f);
     GameObject* marker = platform::Instantiate(prefab);
     marker->transform()->SetPosition(position);
     marker->transform()->SetParent(target, true);

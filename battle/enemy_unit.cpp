@@ -169,7 +169,8 @@ void EnemyUnit::Dodge(HitInfo& hit) {
     if (effectSpawner && hit.effect == kGroundEffect)
         effectSpawner->SpawnHitEffect(HitEffectKind::Ground, GetAnchorPoint());
     if (hp >= 1) PlayAnimation(BattleNames::dodgeAnimation);
-    core::AudioHub::PlaySfx(BattleNames::dodgeClip, kDodgeVolume, kDodgePitch, false, 0.0f);
+    core::AudioHub::PlaySfx(BattleNames::dodgeClip, core::SfxVolume{kDodgeVolume},
+                            core::SfxPitch{kDodgePitch}, false, 0.0f);
 }
 
 void EnemyUnit::ApplyDamage(HitInfo& hit) {
@@ -409,7 +410,8 @@ void EnemyUnit::OnEnrageDone() {
 }
 
 void EnemyUnit::PlayRoar() {
-    core::AudioHub::PlaySfx(BattleNames::roarClip, kRoarVolume, kRoarPitch, false, 0.0f);
+    core::AudioHub::PlaySfx(BattleNames::roarClip, core::SfxVolume{kRoarVolume}, core::SfxPitch{kRoarPitch},
+                            false, 0.0f);
 }
 
 void EnemyUnit::ClearTargeting() {

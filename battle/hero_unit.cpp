@@ -154,7 +154,8 @@ void HeroUnit::Dodge(HitInfo& hit) {
     if (hit.effect == kGroundEffect) SpawnHitEffect(HitEffectKind::Ground, GetAnchorPoint());
     if (stats->hp <= 0.0f) return;
     PlayThenIdle(BattleNames::dodgeAnimation);
-    core::AudioHub::PlaySfx(BattleNames::dodgeClip, kDodgeVolume, kDodgePitch, false, 0.0f);
+    core::AudioHub::PlaySfx(BattleNames::dodgeClip, core::SfxVolume{kDodgeVolume},
+                            core::SfxPitch{kDodgePitch}, false, 0.0f);
 }
 
 void HeroUnit::ApplyDamage(HitInfo& hit) {
@@ -221,7 +222,8 @@ void HeroUnit::Revive() {
 void HeroUnit::Freeze() {
     Transform* previous = ObjectLists::LiveChild(transform(), FreezeChild());
     if (stats->hp > 0.0f) {
-        core::AudioHub::PlaySfx(BattleNames::freezeClip, 1.0f, 1.0f, false, 0.0f);
+        core::AudioHub::PlaySfx(BattleNames::freezeClip, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false,
+                                0.0f);
         SpawnEffect(EffectKind::Freeze, true, GetAnchorPoint());
         if (skeleton) skeleton->timeScale = 0.0f;
         frozen = true;
@@ -233,7 +235,7 @@ void HeroUnit::Freeze() {
 void HeroUnit::ClearFreeze() {
     Transform* ice = ObjectLists::LiveChild(transform(), FreezeChild());
     if (!ice) return;
-    core::AudioHub::PlaySfx(BattleNames::thawClip, 1.0f, 1.0f, false, 0.0f);
+    core::AudioHub::PlaySfx(BattleNames::thawClip, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false, 0.0f);
     platform::Destroy(ice->gameObject());
     if (skeleton) skeleton->timeScale = 1.0f;
     SpawnHitEffect(HitEffectKind::Release, GetHitPoint());

@@ -17,7 +17,7 @@ using platform::Vector3;
 
 void HitTweenObject::Launch(const core::HitInfo& launched) {
     CameraShaker::ShakeSmall();
-    core::AudioHub::PlaySfx(BattleNames::sweepClip, 1.0f, 1.0f, false, 0.0f);
+    core::AudioHub::PlaySfx(BattleNames::sweepClip, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false, 0.0f);
     hit = launched;
     struck_.clear();
     transform()->SetPosition(Vector3::zero());
