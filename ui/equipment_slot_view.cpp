@@ -146,7 +146,8 @@ void EquipmentSlotView::OnDrag(platform::PointerEventData& eventData) {
     if (currentHero && slotImage && PlayerPrefs::HasKey(key)) {
         if (dragIcon) dragIcon->Show(slotImage->sprite());
         if (!pickSoundPlayed) {
-            core::AudioHub::PlaySfx(Texts::itemPickSound, kSoundVolume, kPickPitch, false, 0.0f);
+            core::AudioHub::PlaySfx(Texts::itemPickSound, core::SfxVolume{kSoundVolume},
+                                    core::SfxPitch{kPickPitch}, false, 0.0f);
             pickSoundPlayed = true;
         }
     }
@@ -159,7 +160,8 @@ void EquipmentSlotView::OnPointerUp(platform::PointerEventData&) {
     if (slotImage) slotImage->SetColor(platform::Color::white());
     core::Inventory::CancelDrag();
     if (pickSoundPlayed) {
-        core::AudioHub::PlaySfx(Texts::itemDropSound, kSoundVolume, kDropPitch, false, 0.0f);
+        core::AudioHub::PlaySfx(Texts::itemDropSound, core::SfxVolume{kSoundVolume},
+                                core::SfxPitch{kDropPitch}, false, 0.0f);
         pickSoundPlayed = false;
     }
 }

@@ -61,7 +61,7 @@ void GridSpawner::OnPanelToggled(bool) {
     PublishSlots();
 }
 
-void GridSpawner::OnRewardPanelOpened(const std::vector<RewardEntry>&, std::string_view) {
+void GridSpawner::OnRewardPanelOpened(const std::vector<RewardEntry>&, std::string) {
     PublishSlots();
 }
 

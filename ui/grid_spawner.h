@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "platform/canvas/image.h"
@@ -35,7 +35,7 @@ public:
     void PublishSlots();
 
     void OnPanelToggled(bool shown);
-    void OnRewardPanelOpened(const std::vector<RewardEntry>& entries, std::string_view title);
+    void OnRewardPanelOpened(const std::vector<RewardEntry>& entries, std::string title);
 
 private:
     bool built_ = false;

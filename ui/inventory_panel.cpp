@@ -85,7 +85,8 @@ void InventoryPanel::OnDrag(platform::PointerEventData& eventData) {
     if (ShowsItem() && !IsGrey()) {
         if (dragIcon) dragIcon->Show(sprite());
         if (!pickSoundPlayed) {
-            core::AudioHub::PlaySfx(Texts::itemPickSound, kSoundVolume, kPickPitch, false, 0.0f);
+            core::AudioHub::PlaySfx(Texts::itemPickSound, core::SfxVolume{kSoundVolume},
+                                    core::SfxPitch{kPickPitch}, false, 0.0f);
             pickSoundPlayed = true;
         }
     }
@@ -106,7 +107,8 @@ void InventoryPanel::OnPointerUp(platform::PointerEventData&) {
     if (dragIcon) dragIcon->Hide();
     SetColor(platform::Color::white());
     if (pickSoundPlayed) {
-        core::AudioHub::PlaySfx(Texts::itemDropSound, kSoundVolume, kDropPitch, false, 0.0f);
+        core::AudioHub::PlaySfx(Texts::itemDropSound, core::SfxVolume{kSoundVolume},
+                                core::SfxPitch{kDropPitch}, false, 0.0f);
         pickSoundPlayed = false;
     }
     core::Inventory::CancelDrag();

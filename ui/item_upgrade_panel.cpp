@@ -215,7 +215,7 @@ void ItemUpgradePanel::Pay(bool inGems) {
     SetActive(buyButton, false);
     SetActive(cancelButton, false);
     StartCoroutine(Routine());
-    core::AudioHub::PlaySfx(Texts::clickSound, 1.0f, 1.0f, false, 0.0f);
+    core::AudioHub::PlaySfx(Texts::clickSound, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false, 0.0f);
     if (inGems) {
         core::SaveStore::ChangeGems(0, price);
     } else {
@@ -238,7 +238,7 @@ platform::Routine ItemUpgradePanel::Routine() {
                                      {.ease = platform::EaseType::EaseInBack});
     }
     co_await platform::WaitForSeconds(kMergeWait);
-    core::AudioHub::PlaySfx(Texts::mergeSound, 1.0f, 1.0f, false, 0.0f);
+    core::AudioHub::PlaySfx(Texts::mergeSound, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false, 0.0f);
     if (mergeEffect) mergeEffect->Play();
     if (platform::Image* badge = BadgeOfCell(mergeCells.empty() ? nullptr : mergeCells.front().get()))
         core::UiUtils::SetSpriteByName(badge, core::ItemLevel::SpriteName(Inventory::mergeLevel + 1));
@@ -253,7 +253,7 @@ void ItemUpgradePanel::Collect() {
     ResetCells(true);
     SetActive(collectButton, false);
     SetActive(closeButton, true);
-    core::AudioHub::PlaySfx(Texts::clickSound, 1.0f, 1.0f, false, 0.0f);
+    core::AudioHub::PlaySfx(Texts::clickSound, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false, 0.0f);
     Inventory::MergeSelected();
     BackToIdle();
 }
@@ -261,14 +261,14 @@ void ItemUpgradePanel::Collect() {
 void ItemUpgradePanel::Cancel() {
     Inventory::ClearMergeSelection();
     SetActive(cancelButton, false);
-    core::AudioHub::PlaySfx(Texts::clickSound, 1.0f, 1.0f, false, 0.0f);
+    core::AudioHub::PlaySfx(Texts::clickSound, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false, 0.0f);
     SetActive(nextPreview, false);
     SetActive(currentPreview, false);
     BackToIdle();
 }
 
 void ItemUpgradePanel::Close() {
-    core::AudioHub::PlaySfx(Texts::panelCloseSound, 1.0f, 1.0f, false, 0.0f);
+    core::AudioHub::PlaySfx(Texts::panelCloseSound, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false, 0.0f);
     core::EventHub::RaiseItemUpgradePanelToggled(false);
     ResetCells(!cellHomes.empty());
     SetActive(cancelButton, false);
