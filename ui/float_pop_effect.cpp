@@ -137,7 +137,7 @@ void FloatPopEffect::CreditInterruptedPops() {
 void FloatPopEffect::Credit(int popAmount) {
     const CurrencyPop* currency = FindCurrency(currencyKind);
     if (!currency) return;
-    core::AudioHub::PlaySfx(currency->clip, soundVolume, 1.0f, false, 0.0f);
+    core::AudioHub::PlaySfx(currency->clip, core::SfxVolume{soundVolume}, core::SfxPitch{1.0f}, false, 0.0f);
     currency->change(popAmount, 0);
 }
 
