@@ -1,6 +1,7 @@
 #include "battle/particle_tint.h"
 
 #include "platform/base/log.h"
+#include "platform/objects/game_object.h"
 
 namespace fern::battle {
 

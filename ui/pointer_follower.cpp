@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/input/input.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/transform.h"
 #include "platform/render/camera.h"
 
