@@ -14,6 +14,8 @@ struct BattleNames {
     static constexpr std::string_view effectSpawnerObject = "EffectSpawner";
     static constexpr std::string_view enemyManagerObject = "EnemyManager";
     static constexpr std::string_view tokenEnemyManagerObject = "TokenEnemyManager";
+    // The battle HUD's coin counter, where pickups fly to.
+    static constexpr std::string_view coinCounterObject = "CoinCounter";
 
     // Children of a unit.
     static constexpr std::string_view bodyChild = "Body";
@@ -60,6 +62,9 @@ struct BattleNames {
     static constexpr std::string_view chargeFullClip = "ChargeFull";
     static constexpr std::string_view markerClip = "Marker";
     static constexpr std::string_view sweepClip = "Sweep";
+    static constexpr std::string_view coinClip = "Coin";
+    static constexpr std::string_view crystalClip = "Crystal";
+    static constexpr std::string_view gemClip = "Gem";
 
     // The floating numbers.
     static constexpr std::string_view missText = "Miss";

@@ -8,6 +8,7 @@
 #include "content/hero_gear_look.h"
 #include "content/hero_screen_test_scene.h"
 #include "content/loading_scene.h"
+#include "content/pickup_prefabs.h"
 #include "content/sound_table.h"
 #include "content/splash_scene.h"
 #include "content/sprite_table.h"
@@ -28,6 +29,7 @@ void ContentRegistry::RegisterAll() {
     UnitPrefabs::RegisterAll();
     EquipmentItems::RegisterAll();
     HeroGearLook::RegisterAll();
+    PickupPrefabs::RegisterAll();
     platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::loadingSceneName), &LoadingScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);

@@ -124,10 +124,6 @@ void RegisterDrops() {
                              [] { return BuildItemDrop(EffectPrefabs::commonDropItem); });
     PrefabRegistry::Register(std::string(BattleNames::rareItemPrefab),
                              [] { return BuildItemDrop(EffectPrefabs::rareDropItem); });
-    for (std::string_view coin : {BattleNames::smallCoinPrefab, BattleNames::bigCoinPrefab})
-        PrefabRegistry::Register(std::string(coin), [name = std::string(coin.substr(coin.find('/') + 1))] {
-            return GameObject::Create(name);
-        });
 }
 
 }  // namespace

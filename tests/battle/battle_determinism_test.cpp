@@ -62,7 +62,7 @@ TEST_F(BattleDeterminismTest, SeededAutoBattleDigest) {
     digest.Add(core::SaveStore::GetTokens());
     digest.Add(platform::PlayerPrefs::GetInt(core::Keys::firstItemDropKey));
     digest.Add(static_cast<int>(lines.size()));
-    EXPECT_EQ(digest.value(), 0xd6068eaau) << std::hex << digest.value();
+    EXPECT_EQ(digest.value(), 0xad6926a8u) << std::hex << digest.value();
 }
 
 }  // namespace
