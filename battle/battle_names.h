@@ -37,6 +37,18 @@ struct BattleNames {
     static constexpr std::string_view lungeEvent = "Lunge";
     static constexpr std::string_view returnEvent = "Return";
     static constexpr std::string_view stepEvent = "Step";
+    static constexpr std::string_view voiceEvent = "Voice";
+    // Companions: the heal animation and the event at which its heal lands share the text, as do the
+    // blast's animation and its own name; the coin companion's coin-sound event.
+    static constexpr std::string_view healAnimation = "Heal";
+    static constexpr std::string_view healEvent = healAnimation;
+    static constexpr std::string_view skillAnimation = "Skill";
+    static constexpr std::string_view blastAnimation = "Blast";
+    static constexpr std::string_view secondIdleAnimation = "Idle2";
+    static constexpr std::string_view showcaseAnimation = "Showcase";
+    static constexpr std::string_view entranceAnimation = "Entrance";
+    static constexpr std::string_view summonAnimation = "Summon";
+    static constexpr std::string_view coinSoundEvent = "CoinSound";
     // The special-done event; the roar clip has the same text.
     static constexpr std::string_view specialDoneEvent = "Roar";
 
@@ -53,6 +65,9 @@ struct BattleNames {
     static constexpr std::string_view rareItemPrefab = "Drops/RareItem";
     static constexpr std::string_view smallCoinPrefab = "Drops/SmallCoin";
     static constexpr std::string_view bigCoinPrefab = "Drops/BigCoin";
+    // Followed by a CompanionKind member name, and by a CompanionGrade member name.
+    static constexpr std::string_view companionPrefix = "Companions/";
+    static constexpr std::string_view companionBadgePrefix = "Badges/";
 
     // Sound clips.
     static constexpr std::string_view dodgeClip = "Dodge";
@@ -65,6 +80,12 @@ struct BattleNames {
     static constexpr std::string_view coinClip = "Coin";
     static constexpr std::string_view crystalClip = "Crystal";
     static constexpr std::string_view gemClip = "Gem";
+    static constexpr std::string_view healClip = "CompanionHeal";
+    static constexpr std::string_view companionHitClip = "CompanionHit";
+    static constexpr std::string_view strikerVoiceClip = "StrikerVoice";
+    static constexpr std::string_view strikerShowcaseClip = "StrikerShowcase";
+    static constexpr std::string_view bonusClip = "Bonus";
+    static constexpr std::string_view blastStepClip = "BlastStep";
 
     // The floating numbers.
     static constexpr std::string_view missText = "Miss";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/battle_names.h"
+#include "battle/character_preview.h"
 #include "battle/effect_spawner.h"
 #include "battle/enemy_manager.h"
 #include "battle/hero_roster.h"
@@ -68,6 +69,13 @@ void AddHeroes(int count) {
     }
 }
 
+// Where the companion chosen for battle stands; with none chosen it stays empty.
+void AddCompanionSpot() {
+    GameObject* spot = GameObject::Create("CompanionSpot");
+    spot->transform()->SetPosition({kHeroX + kSpacing, kFieldY, 0.0f});
+    spot->AddComponent<battle::CharacterPreview>();
+}
+
 void AddEnemies(int count) {
     GameObject* manager = GameObject::Create(std::string(BattleNames::enemyManagerObject));
     manager->AddComponent<battle::EnemyManager>();
@@ -88,6 +96,7 @@ void BattleTestScene::Build(Layout layout) {
     // As the party formation places them in its awake: the heroes hear each phase before the roster.
     AddHeroes(layout.heroes);
     GameObject::Create(std::string(BattleNames::rosterObject))->AddComponent<battle::HeroRoster>();
+    AddCompanionSpot();
     AddEnemies(layout.enemies);
 }
 

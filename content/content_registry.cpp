@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/battle_skeletons.h"
+#include "content/companion_prefabs.h"
 #include "content/effect_prefabs.h"
 #include "content/equipment_items.h"
 #include "content/hero_gear_look.h"
@@ -30,6 +31,7 @@ void ContentRegistry::RegisterAll() {
     EquipmentItems::RegisterAll();
     HeroGearLook::RegisterAll();
     PickupPrefabs::RegisterAll();
+    CompanionPrefabs::RegisterAll();
     platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::loadingSceneName), &LoadingScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);

@@ -155,13 +155,15 @@ TEST_P(QuickTurnTest, EnemiesEndingTheirTurnsAtOnceEndThePhaseOnce) {
         quick.push_back(object->AddComponent<QuickEnemy>());
     }
     GameEvents::RaiseEnemyPhaseStarted();
-    const std::string next = companionKind != 0 ? "companion" : "player";
-    EXPECT_EQ(Phases(lines), (Journal{"player", "enemy", next}));
+    // Kind 1 is the healer: with every hero at full health it hands over to the player phase at once.
+    const Journal expected = companionKind != 0 ? Journal{"player", "enemy", "companion", "player"}
+                                                : Journal{"player", "enemy", "player"};
+    EXPECT_EQ(Phases(lines), expected);
     EXPECT_TRUE(Manager()->actionQueue.empty());
 
     // A turn end from an enemy that is not queued would end the phase a second time.
     quick[0]->EndTurn();
-    EXPECT_EQ(Phases(lines), (Journal{"player", "enemy", next}));
+    EXPECT_EQ(Phases(lines), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutCompanion, QuickTurnTest, ::testing::Values(0, 1));
