@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/battle_names.h"
 #include "core/keys.h"
 #include "core/stage_music.h"
 #include "platform/audio/audio_clip.h"
@@ -22,6 +23,22 @@ constexpr ClipEntry kEffects[] = {
     {core::Keys::coinsPopClip, 0.4f},
     {core::Keys::crystalsPopClip, 0.4f},
     {core::Keys::gemsPopClip, 0.4f},
+    {battle::BattleNames::dodgeClip, 0.5f},
+    {battle::BattleNames::roarClip, 0.5f},
+    {battle::BattleNames::freezeClip, 0.5f},
+    {battle::BattleNames::thawClip, 0.5f},
+    {battle::BattleNames::chargeFullClip, 0.5f},
+    {battle::BattleNames::markerClip, 0.5f},
+    {battle::BattleNames::sweepClip, 0.5f},
+    {battle::BattleNames::coinClip, 0.5f},
+    {battle::BattleNames::crystalClip, 0.5f},
+    {battle::BattleNames::gemClip, 0.5f},
+    {battle::BattleNames::healClip, 0.5f},
+    {battle::BattleNames::companionHitClip, 0.5f},
+    {battle::BattleNames::strikerVoiceClip, 0.5f},
+    {battle::BattleNames::strikerShowcaseClip, 0.5f},
+    {battle::BattleNames::bonusClip, 0.5f},
+    {battle::BattleNames::blastStepClip, 0.5f},
 };
 
 void RegisterMusic(std::string_view name, float length) {
