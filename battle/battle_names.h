@@ -14,6 +14,8 @@ struct BattleNames {
     static constexpr std::string_view effectSpawnerObject = "EffectSpawner";
     static constexpr std::string_view enemyManagerObject = "EnemyManager";
     static constexpr std::string_view tokenEnemyManagerObject = "TokenEnemyManager";
+    // Taken off the field when a wave spawns.
+    static constexpr std::string_view leftoverObject = "WaveLeftover";
     // The battle HUD's coin counter, where pickups fly to.
     static constexpr std::string_view coinCounterObject = "CoinCounter";
 

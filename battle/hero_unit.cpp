@@ -200,11 +200,13 @@ void HeroUnit::ResetRage() {
 }
 
 void HeroUnit::Die() {
+    // A further lethal hit on the fallen hero must not start the defeat a second time.
+    const bool alreadyDead = gameObject()->CompareTag(core::Tags::dead);
     ClearFreeze();
     gameObject()->SetTag(std::string(core::Tags::dead));
     if (skeleton) skeleton->state().SetAnimation(0, BattleNames::deathAnimation, false);
     // Once started, the defeat comes even if a hero is revived meanwhile.
-    if (!GameObject::FindWithTag(core::Tags::hero)) StartCoroutine(DefeatRoutine());
+    if (!alreadyDead && !GameObject::FindWithTag(core::Tags::hero)) StartCoroutine(DefeatRoutine());
 }
 
 platform::Routine HeroUnit::DefeatRoutine() {

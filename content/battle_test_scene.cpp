@@ -11,6 +11,7 @@
 #include "battle/hero_unit.h"
 #include "content/drill_wave.h"
 #include "content/effect_prefabs.h"
+#include "content/stage_layouts.h"
 #include "content/unit_prefabs.h"
 #include "core/hero_type.h"
 #include "platform/base/enum_names.h"
@@ -76,9 +77,12 @@ void AddCompanionSpot() {
     spot->AddComponent<battle::CharacterPreview>();
 }
 
+constexpr int kAnyStage = 2;
+constexpr int kTokenStagesOnly = 1;
+
 void AddEnemies(int count) {
     GameObject* manager = GameObject::Create(std::string(BattleNames::enemyManagerObject));
-    manager->AddComponent<battle::EnemyManager>();
+    manager->AddComponent<battle::EnemyManager>()->modeFilter = kAnyStage;
     auto* wave = GameObject::Create("Wave")->AddComponent<DrillWave>();
     for (int i = 0; i < count; ++i) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(i));
@@ -86,6 +90,22 @@ void AddEnemies(int count) {
         slot->transform()->SetPosition({kEnemyX + kSpacing * static_cast<float>(i), kFieldY, 0.0f});
         wave->slots.emplace_back(slot->transform());
     }
+}
+
+Vector3 SlotAt(int index) {
+    return {kEnemyX + kSpacing * static_cast<float>(index), kFieldY, 0.0f};
+}
+
+void AddStageManagers() {
+    const std::string_view drill = UnitPrefabs::drillEnemy;
+    GameObject* ordinary = GameObject::Create(std::string(BattleNames::enemyManagerObject));
+    ordinary->AddComponent<battle::EnemyManager>();
+    StageLayouts::Add(ordinary->transform(), {.slots = {SlotAt(0)}, .waves = {{drill}}});
+    StageLayouts::Add(ordinary->transform(), {.slots = {SlotAt(0), SlotAt(1), SlotAt(2)},
+                                              .waves = {{drill, drill}, {"", drill, drill}, {drill}}});
+    GameObject* token = GameObject::Create(std::string(BattleNames::tokenEnemyManagerObject));
+    token->AddComponent<battle::EnemyManager>()->modeFilter = kTokenStagesOnly;
+    StageLayouts::Add(token->transform(), {.slots = {SlotAt(0)}, .waves = {{drill}}});
 }
 
 }  // namespace
@@ -97,7 +117,11 @@ void BattleTestScene::Build(Layout layout) {
     AddHeroes(layout.heroes);
     GameObject::Create(std::string(BattleNames::rosterObject))->AddComponent<battle::HeroRoster>();
     AddCompanionSpot();
-    AddEnemies(layout.enemies);
+    if (layout.stages) {
+        AddStageManagers();
+    } else {
+        AddEnemies(layout.enemies);
+    }
 }
 
 }  // namespace fern::content

@@ -5,11 +5,17 @@ namespace fern::content {
 // A small battle: camera, hero roster, effect spawner and one enemy manager, with practice heroes on the
 // left and practice enemies spawned into slots on the right when the scene starts. Tests register it under
 // the battle scene's name, so the units behave as they do in battle.
+//
+// With `stages` the enemies come in waves instead, as in the real battle: an ordinary-stage manager holds
+// stage 0 (one wave of one enemy) and stage 1 (three waves over three slots: two enemies; slot 0 left
+// empty and two enemies; one enemy), and a token-stage manager holds stage 0 (one wave of one enemy).
 struct BattleTestScene {
     struct Layout {
         // Up to four: hero kinds 1, 2, ... in that order.
         int heroes = 3;
+        // Without stages.
         int enemies = 1;
+        bool stages = false;
     };
 
     static void Build(Layout layout);

@@ -43,11 +43,12 @@ private:
 
 }  // namespace
 
-void BattleTest::LoadBattle(content::BattleTestScene::Layout layout) {
-    platform::SceneRegistry::Register(std::string(core::Keys::battleSceneName), [layout] {
+void BattleTest::LoadBattle(content::BattleTestScene::Layout layout, std::function<void()> addMore) {
+    platform::SceneRegistry::Register(std::string(core::Keys::battleSceneName), [layout, addMore] {
         // First to hear every raise, so nested hand-overs are noted in the order they were raised.
         platform::GameObject::Create("PhaseJournal")->AddComponent<PhaseJournal>();
         content::BattleTestScene::Build(layout);
+        if (addMore) addMore();
     });
     platform::SceneManager::LoadScene(core::Keys::battleSceneName);
     // The scene starts, then the spawned enemies do.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "battle/enemy_unit.h"
@@ -17,8 +18,9 @@ protected:
     static constexpr float kFrame = 0.125f;
 
     // Registers the practice scene under the battle scene's name, loads it and runs its first two frames:
-    // the roster opens the first player phase and the enemies arrive and start.
-    void LoadBattle(content::BattleTestScene::Layout layout);
+    // the roster opens the first player phase and the enemies arrive and start. `addMore` runs after the
+    // scene is built, inside the build.
+    void LoadBattle(content::BattleTestScene::Layout layout, std::function<void()> addMore = nullptr);
 
     // Heroes by kind 1 to 4, enemies by slot from 0.
     battle::HeroUnit* Hero(int kind) const;
