@@ -3,6 +3,7 @@
 #include "app/input_script.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -10,7 +11,12 @@
 #include <system_error>
 #include <utility>
 
+#include "app/battle_log.h"
 #include "content/content_registry.h"
+#include "content/stage_table.h"
+#include "core/game_events.h"
+#include "core/game_state.h"
+#include "core/keys.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/objects/engine.h"
@@ -29,6 +35,9 @@ namespace fern::app {
 namespace {
 
 constexpr int kBadOption = 2;
+constexpr int kHighestTier = 3;
+// A stage run without --frames stops here at the latest: half an hour of game time.
+constexpr float kLongestStageSeconds = 1800.0f;
 // 9999-12-31 23:59:59 UTC, the last moment the calendar holds.
 constexpr std::int64_t kLastUnixSecond = 253402300799;
 
@@ -115,6 +124,31 @@ private:
     platform::Log::Sink previous_;
 };
 
+int FramesFor(float seconds, float frameTime) {
+    return static_cast<int>(std::ceil(static_cast<double>(seconds) / static_cast<double>(frameTime)));
+}
+
+std::string FirstScene(const RunnerOptions& options) {
+    if (!options.scene.empty()) return options.scene;
+    if (options.stage >= 0) return std::string(core::Keys::battleSceneName);
+    return std::string(content::ContentRegistry::FirstScene());
+}
+
+// As the stage map does before the battle scene loads: the tier tab writes the tier into the current
+// stage, then the stage's entry view makes the stage's own record current.
+void ChooseStage(const RunnerOptions& options) {
+    core::GameState::currentStage->level = options.level;
+    if (options.stage < 0) return;
+    if (const content::StageTable::Stage* stage = content::StageTable::Find(options.stage))
+        content::StageTable::Enter(*stage);
+}
+
+// As a tap on the battle HUD's auto toggle does.
+void PressAuto() {
+    platform::Log::Info("Auto battle switched on");
+    core::GameEvents::RaiseAutoBattleChanged(true);
+}
+
 }  // namespace
 
 std::string Runner::Usage() {
@@ -123,7 +157,8 @@ std::string Runner::Usage() {
            "[--script FILE]\n"
            "                  [--now UNIX_SECONDS] [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result "
            "finished|skipped|failed]\n"
-           "                  [--store-fails] [--purchase-fails] [--sign-in-fails] [--quiet]\n";
+           "                  [--store-fails] [--purchase-fails] [--sign-in-fails] [--quiet]\n"
+           "                  [--stage N] [--level 0-3] [--auto]\n";
 }
 
 ParseResult Runner::Parse(const std::vector<std::string>& args) {
@@ -150,6 +185,10 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             options.adsReady = false;
             continue;
         }
+        if (arg == "--auto") {
+            options.autoBattle = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return {std::nullopt, "option " + arg + " needs a value or is unknown"};
         const std::string& value = args[++i];
         if (arg == "--data") {
@@ -161,6 +200,7 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             if (!ParseNumber(std::string_view(value), options.frames) || options.frames < 0)
                 return {std::nullopt, "--frames takes a whole number of 0 or more"};
+            options.framesGiven = true;
         } else if (arg == "--frame-time") {
             if (!ParseFrameTime(value, options.frameTime))
                 return {std::nullopt, "--frame-time takes seconds above 0 and at most 10"};
@@ -191,6 +231,16 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--ad-result") {
             if (!ParseChoice(value, kAdResults, options.adResult))
                 return {std::nullopt, "--ad-result takes finished, skipped or failed"};
+        } else if (arg == "--stage") {
+            if (!ParseNumber(std::string_view(value), options.stage) ||
+                !content::StageTable::Find(options.stage))
+                return {std::nullopt, "--stage takes the number of a stage, from 0 to " +
+                                          std::to_string(content::StageTable::LastNumber()) +
+                                          "; there is no stage " + value};
+        } else if (arg == "--level") {
+            if (!ParseNumber(std::string_view(value), options.level) || options.level < 0 ||
+                options.level > kHighestTier)
+                return {std::nullopt, "--level takes a difficulty tier from 0 to 3"};
         } else if (arg == "--script") {
             if (value.empty()) return {std::nullopt, "--script needs a file"};
             options.script = value;
@@ -276,8 +326,7 @@ int Runner::Run(const RunnerOptions& options) {
     platform::Random::InitState(options.seed);
 
     content::ContentRegistry::RegisterAll();
-    const std::string first =
-        options.scene.empty() ? std::string(content::ContentRegistry::FirstScene()) : options.scene;
+    const std::string first = FirstScene(options);
     if (!platform::SceneRegistry::Find(first)) {
         std::cerr << "fernhollow: no scene named " << first << "\n";
         return kBadOption;
@@ -289,12 +338,25 @@ int Runner::Run(const RunnerOptions& options) {
                         std::to_string(options.seed) + ", screen " +
                         std::to_string(platform::Screen::width()) + "x" +
                         std::to_string(platform::Screen::height()));
+    ChooseStage(options);
+    platform::GameObject* watcher = platform::GameObject::Create("RunnerBattleLog");
+    platform::DontDestroyOnLoad(watcher);
+    const platform::Ref<BattleLog> battle(watcher->AddComponent<BattleLog>());
     engine.LoadScene(first);
+
+    const bool untilTheEnd = options.stage >= 0 && !options.framesGiven;
+    const int frameLimit = untilTheEnd ? FramesFor(kLongestStageSeconds, options.frameTime) : options.frames;
+    bool autoPending = options.autoBattle;
     int frame = 0;
     auto step = [&] {
-        if (frame >= options.frames || platform::Application::QuitRequested()) return false;
+        if (frame >= frameLimit || platform::Application::QuitRequested()) return false;
+        if (untilTheEnd && battle && battle->Over()) return false;
         engine.Step();
         ++frame;
+        if (autoPending && battle && battle->PlayerPhaseSeen()) {
+            autoPending = false;
+            PressAuto();
+        }
         return true;
     };
     // The first frame loads the scene the script plays against.
@@ -311,6 +373,9 @@ int Runner::Run(const RunnerOptions& options) {
     }
     while (step()) {
     }
+    if (untilTheEnd && !(battle && battle->Over()))
+        platform::Log::Warning("Stage " + std::to_string(options.stage) + " has not ended after " +
+                               std::to_string(frame) + " frames; stopping");
     engine.SendApplicationQuit();
     platform::Log::Info("Stopped after " + std::to_string(frame) + " frames in scene " +
                         engine.activeSceneName());

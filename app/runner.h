@@ -16,6 +16,8 @@ struct RunnerOptions {
     std::string dataDir = "./fernhollow-data";
     std::uint32_t seed = 1;
     int frames = 600;
+    // --frames was given; with a stage and none, the run ends once the battle's end sequence is over.
+    bool framesGiven = false;
     float frameTime = 1.0f / 60.0f;
     platform::SystemLanguage language = platform::SystemLanguage::English;
     platform::RuntimePlatform platform = platform::RuntimePlatform::IPhonePlayer;
@@ -23,6 +25,12 @@ struct RunnerOptions {
     int screenWidth = 0;
     int screenHeight = 0;
     std::string scene;
+    // The stage to fight, chosen as the stage map would before the battle scene loads; none when negative.
+    int stage = -1;
+    // The difficulty tier chosen on the stage map, 0 to 3.
+    int level = 0;
+    // Auto battle switched on when the first player phase opens.
+    bool autoBattle = false;
     // Input played after the first scene has loaded; empty for none.
     std::string script;
     platform::TimeZone timeZone = platform::TimeZone::Utc();

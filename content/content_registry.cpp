@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/battle_scene.h"
 #include "content/battle_skeletons.h"
 #include "content/companion_prefabs.h"
 #include "content/effect_prefabs.h"
@@ -35,6 +36,7 @@ void ContentRegistry::RegisterAll() {
     platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::loadingSceneName), &LoadingScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);
+    platform::SceneRegistry::Register(std::string(Keys::battleSceneName), &BattleScene::Build);
     platform::SceneRegistry::Register(std::string(HeroScreenTestScene::sceneName),
                                       &HeroScreenTestScene::Build);
 }

@@ -1,0 +1,82 @@
+#include "app/battle_log.h"
+
+#include <string>
+
+#include "core/character_progress.h"
+#include "core/game_events.h"
+#include "core/game_state.h"
+#include "platform/base/log.h"
+#include "platform/time/time.h"
+
+namespace fern::app {
+
+using core::GameEvents;
+using core::GameState;
+
+namespace {
+
+std::string StageText() {
+    return "Stage " + std::to_string(GameState::stageIndex);
+}
+
+}  // namespace
+
+void BattleLog::OnEnable() {
+    GameEvents::PlayerPhaseStarted.Add(this, &BattleLog::OnPlayerPhase);
+    GameEvents::EnemyPhaseStarted.Add(this, &BattleLog::OnEnemyPhase);
+    core::CharacterProgress::CompanionPhaseStarted.Add(this, &BattleLog::OnCompanionPhase);
+    GameEvents::WaveSpawned.Add(this, &BattleLog::OnWaveSpawned);
+    GameEvents::StageClearStep.Add(this, &BattleLog::OnClearStep);
+    GameEvents::PartyDefeated.Add(this, &BattleLog::OnDefeated);
+}
+
+void BattleLog::OnDisable() {
+    GameEvents::PlayerPhaseStarted.Remove(this, &BattleLog::OnPlayerPhase);
+    GameEvents::EnemyPhaseStarted.Remove(this, &BattleLog::OnEnemyPhase);
+    core::CharacterProgress::CompanionPhaseStarted.Remove(this, &BattleLog::OnCompanionPhase);
+    GameEvents::WaveSpawned.Remove(this, &BattleLog::OnWaveSpawned);
+    GameEvents::StageClearStep.Remove(this, &BattleLog::OnClearStep);
+    GameEvents::PartyDefeated.Remove(this, &BattleLog::OnDefeated);
+}
+
+bool BattleLog::Over() const {
+    if (!ended_) return false;
+    float tail = kDefeatTail;
+    if (victory_) tail = GameState::heroLevelledUp ? kVictoryTail + kLevelUpTail : kVictoryTail;
+    return platform::Time::time() >= endedAt_ + tail;
+}
+
+void BattleLog::OnPlayerPhase() {
+    ++playerPhases_;
+    platform::Log::Info("Player phase");
+}
+
+void BattleLog::OnEnemyPhase() {
+    platform::Log::Info("Enemy phase");
+}
+
+void BattleLog::OnCompanionPhase() {
+    platform::Log::Info("Companion phase");
+}
+
+void BattleLog::OnWaveSpawned() {
+    platform::Log::Info("Wave " + std::to_string(GameState::waveIndex + 1) + " of " +
+                        std::to_string(GameState::waveCount));
+}
+
+void BattleLog::OnClearStep(core::ClearStep step) {
+    if (step == core::ClearStep::AllWavesCleared) platform::Log::Info(StageText() + " cleared");
+    if (step != core::ClearStep::XpShared) return;
+    ended_ = true;
+    victory_ = true;
+    endedAt_ = platform::Time::time();
+}
+
+void BattleLog::OnDefeated() {
+    platform::Log::Info(StageText() + " lost");
+    if (ended_) return;
+    ended_ = true;
+    endedAt_ = platform::Time::time();
+}
+
+}  // namespace fern::app

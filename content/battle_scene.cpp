@@ -1,0 +1,133 @@
+#include "content/battle_scene.h"
+
+#include <string>
+
+#include "battle/battle_names.h"
+#include "battle/camera_shaker.h"
+#include "battle/character_preview.h"
+#include "battle/damage_number.h"
+#include "battle/effect_spawner.h"
+#include "battle/enemy_manager.h"
+#include "battle/hero_roster.h"
+#include "battle/hero_unit.h"
+#include "battle/scale_to_screen.h"
+#include "battle/screen_fit_camera.h"
+#include "content/audio_rig.h"
+#include "content/drill_wave.h"
+#include "content/effect_prefabs.h"
+#include "content/stage_table.h"
+#include "content/unit_prefabs.h"
+#include "core/game_state.h"
+#include "core/hero_type.h"
+#include "core/stage_backdrop.h"
+#include "platform/base/enum_names.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/resources.h"
+#include "platform/render/camera.h"
+#include "platform/sprite/tk2d_text_mesh.h"
+#include "ui/main_menu_buttons.h"
+
+namespace fern::content {
+
+using battle::BattleNames;
+using platform::GameObject;
+using platform::Resources;
+using platform::Vector3;
+
+namespace {
+
+constexpr int kHeroCount = 4;
+constexpr float kFieldY = -1.5f;
+constexpr float kHeroX = -2.0f;
+constexpr float kEnemyX = 2.0f;
+constexpr float kSpacing = 1.5f;
+constexpr float kRowStep = 1.0f;
+constexpr float kCameraZ = -10.0f;
+constexpr float kCameraSize = 5.0f;
+
+GameObject* Child(GameObject* parent, std::string name) {
+    GameObject* child = GameObject::Create(std::move(name));
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+template <class T>
+T* PrefabComponent(std::string_view name) {
+    GameObject* prefab = Resources::LoadPrefab(name);
+    return prefab ? prefab->GetComponent<T>() : nullptr;
+}
+
+void AddCamera() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag(std::string(platform::kMainCameraTag));
+    camera->transform()->SetPosition({0.0f, 0.0f, kCameraZ});
+    auto* lens = camera->AddComponent<platform::Camera>();
+    lens->orthographic = true;
+    lens->orthographicSize = kCameraSize;
+    auto* fit = camera->AddComponent<battle::ScreenFitCamera>();
+    fit->aspectMode = 1;
+    fit->referenceSize = kCameraSize;
+    fit->targetCamera = lens;
+    camera->AddComponent<battle::CameraShaker>();
+}
+
+void AddBackdrops() {
+    GameObject* root = GameObject::Create("Backdrop");
+    auto* fitter = root->AddComponent<battle::ScaleToScreen>();
+    for (const auto& backdrop : platform::EnumNames<core::StageBackdrop>::members())
+        fitter->backdrops.emplace_back(Child(root, std::string(backdrop.name)));
+}
+
+void AddSpawner() {
+    auto* spawner = GameObject::Create(std::string(BattleNames::effectSpawnerObject))
+                        ->AddComponent<battle::EffectSpawner>();
+    spawner->hitNumberPrefab = PrefabComponent<battle::DamageNumber>(EffectPrefabs::hitNumber);
+    spawner->rewardNumberPrefab = PrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::rewardNumber);
+    spawner->tokenRewardNumberPrefab =
+        PrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::tokenRewardNumber);
+    spawner->statusEffectPrefab = Resources::LoadPrefab(EffectPrefabs::statusMarker);
+    spawner->stunMarkerPrefab = Resources::LoadPrefab(EffectPrefabs::stunMarker);
+}
+
+void AddParty() {
+    GameObject* prefab = Resources::LoadPrefab(UnitPrefabs::drillHero);
+    for (int i = 0; i < kHeroCount; ++i) {
+        const Vector3 at{kHeroX - kSpacing * static_cast<float>(i % 2),
+                         kFieldY + kRowStep * static_cast<float>(i / 2), 0.0f};
+        GameObject* hero = platform::Instantiate(prefab, at, platform::Quaternion::identity());
+        hero->SetName(std::string(platform::EnumName(static_cast<core::HeroType>(i + 1))));
+        hero->GetComponent<battle::HeroUnit>()->heroType = i + 1;
+    }
+    GameObject::Create(std::string(BattleNames::rosterObject))->AddComponent<battle::HeroRoster>();
+    GameObject* spot = GameObject::Create("CompanionSpot");
+    spot->transform()->SetPosition({kHeroX + kSpacing, kFieldY, 0.0f});
+    spot->AddComponent<battle::CharacterPreview>();
+}
+
+void AddEnemies() {
+    GameObject* manager = GameObject::Create(std::string(BattleNames::enemyManagerObject));
+    manager->AddComponent<battle::EnemyManager>();
+    const StageTable::Stage* stage = StageTable::Find(core::GameState::stageIndex);
+    if (!stage || stage->waves.empty()) return;
+    auto* wave = Child(manager, "Wave")->AddComponent<DrillWave>();
+    for (std::size_t i = 0; i < stage->waves.front().slots.size(); ++i) {
+        GameObject* slot = Child(manager, "Slot" + std::to_string(i));
+        slot->transform()->SetPosition({kEnemyX + kSpacing * static_cast<float>(i % 3),
+                                        kFieldY + kRowStep * static_cast<float>(i / 3), 0.0f});
+        if (!stage->waves.front().slots[i].empty()) wave->slots.emplace_back(slot->transform());
+    }
+}
+
+}  // namespace
+
+void BattleScene::Build() {
+    GameObject::Create("MainMenuButtons")->AddComponent<ui::MainMenuButtons>();
+    AddCamera();
+    AddBackdrops();
+    AudioRig::Build();
+    AddSpawner();
+    AddParty();
+    AddEnemies();
+}
+
+}  // namespace fern::content

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/stage_backdrop.h"
+#include "core/stage_music.h"
+#include "core/stage_record.h"
+
+namespace fern::content {
+
+// Every stage of the game as the stage map and the daily stage panel configure it: its record and the
+// enemies of each wave, one prefab name per spawn slot (empty for an empty slot). A stage's number is also
+// its layout's position under the enemy manager of its kind.
+struct StageTable {
+    static constexpr int slotCount = 6;
+    // 3 is a token stage.
+    static constexpr int tokenMode = 3;
+
+    struct Wave {
+        std::vector<std::string_view> slots;
+    };
+
+    struct Stage {
+        int number = 0;
+        int mode = 0;
+        // Entered through a daily stage button, for Gems and a daily attempt.
+        bool daily = false;
+        core::StageBackdrop backdrop{};
+        core::StageMusic music{};
+        std::string_view english;
+        std::string_view chinese;
+        std::vector<Wave> waves;
+        // Equipment item names the reward chests hand out.
+        std::vector<std::string> rewardItems;
+        int gridCount = 0;
+    };
+
+    static std::span<const Stage> All();
+    // None when no stage has that number.
+    static const Stage* Find(int number);
+    static int LastNumber();
+
+    // The record as the stage's button holds it once it has woken on the map: the tier chosen on the map,
+    // the name in the device language, no Coin range yet.
+    static std::shared_ptr<core::StageRecord> MakeRecord(const Stage& stage);
+    // What pressing the stage on the map and opening its entry view leave for the battle scene: the record
+    // is the current stage and its number the stage index.
+    static void Enter(const Stage& stage);
+};
+
+}  // namespace fern::content
