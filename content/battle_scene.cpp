@@ -13,11 +13,10 @@
 #include "battle/scale_to_screen.h"
 #include "battle/screen_fit_camera.h"
 #include "content/audio_rig.h"
-#include "content/drill_wave.h"
 #include "content/effect_prefabs.h"
+#include "content/stage_layouts.h"
 #include "content/stage_table.h"
 #include "content/unit_prefabs.h"
-#include "core/game_state.h"
 #include "core/hero_type.h"
 #include "core/stage_backdrop.h"
 #include "platform/base/enum_names.h"
@@ -39,11 +38,13 @@ namespace {
 constexpr int kHeroCount = 4;
 constexpr float kFieldY = -1.5f;
 constexpr float kHeroX = -2.0f;
-constexpr float kEnemyX = 2.0f;
 constexpr float kSpacing = 1.5f;
 constexpr float kRowStep = 1.0f;
 constexpr float kCameraZ = -10.0f;
 constexpr float kCameraSize = 5.0f;
+// The enemy managers' mode filters.
+constexpr int kOrdinaryStages = 0;
+constexpr int kTokenStages = 1;
 
 GameObject* Child(GameObject* parent, std::string name) {
     GameObject* child = GameObject::Create(std::move(name));
@@ -104,17 +105,19 @@ void AddParty() {
     spot->AddComponent<battle::CharacterPreview>();
 }
 
-void AddEnemies() {
-    GameObject* manager = GameObject::Create(std::string(BattleNames::enemyManagerObject));
-    manager->AddComponent<battle::EnemyManager>();
-    const StageTable::Stage* stage = StageTable::Find(core::GameState::stageIndex);
-    if (!stage || stage->waves.empty()) return;
-    auto* wave = Child(manager, "Wave")->AddComponent<DrillWave>();
-    for (std::size_t i = 0; i < stage->waves.front().slots.size(); ++i) {
-        GameObject* slot = Child(manager, "Slot" + std::to_string(i));
-        slot->transform()->SetPosition({kEnemyX + kSpacing * static_cast<float>(i % 3),
-                                        kFieldY + kRowStep * static_cast<float>(i / 3), 0.0f});
-        if (!stage->waves.front().slots[i].empty()) wave->slots.emplace_back(slot->transform());
+// Every stage number has a layout under both managers, so the n-th layout is stage n's; a stage of the
+// other kind leaves an empty one.
+void AddEnemyManager(std::string_view name, int modeFilter, bool tokenStages) {
+    GameObject* manager = GameObject::Create(std::string(name));
+    manager->AddComponent<battle::EnemyManager>()->modeFilter = modeFilter;
+    for (int number = 0; number <= StageTable::LastNumber(); ++number) {
+        const StageTable::Stage* stage = StageTable::Find(number);
+        StageLayoutSpec spec;
+        if (stage && (stage->mode == StageTable::tokenMode) == tokenStages) {
+            spec.slots = StageTable::SlotPositions(*stage);
+            spec.waves = stage->waves;
+        }
+        StageLayouts::Add(manager->transform(), spec);
     }
 }
 
@@ -127,7 +130,8 @@ void BattleScene::Build() {
     AudioRig::Build();
     AddSpawner();
     AddParty();
-    AddEnemies();
+    AddEnemyManager(BattleNames::enemyManagerObject, kOrdinaryStages, false);
+    AddEnemyManager(BattleNames::tokenEnemyManagerObject, kTokenStages, true);
 }
 
 }  // namespace fern::content

@@ -18,14 +18,13 @@ namespace {
 constexpr std::string_view kDrill = UnitPrefabs::drillEnemy;
 
 std::vector<StageTable::Stage> BuildStages() {
-    using Wave = StageTable::Wave;
     std::vector<StageTable::Stage> stages;
     stages.push_back({.number = 0,
                       .backdrop = StageBackdrop::Meadow,
                       .music = StageMusic::BattleTheme1,
                       .english = "Meadow Gate",
                       .chinese = "草原之门",
-                      .waves = {Wave{{kDrill}}},
+                      .waves = {{kDrill}},
                       .rewardItems = {},
                       .gridCount = 3});
     stages.push_back({.number = 1,
@@ -33,11 +32,30 @@ std::vector<StageTable::Stage> BuildStages() {
                       .music = StageMusic::BattleTheme1,
                       .english = "Windy Fields",
                       .chinese = "风之原野",
-                      .waves = {Wave{{kDrill, kDrill}}, Wave{{kDrill, "", kDrill}}},
+                      .waves = {{kDrill, kDrill}, {kDrill, "", kDrill}},
+                      .rewardItems = {},
+                      .gridCount = 3});
+    stages.push_back({.number = 2,
+                      .mode = StageTable::tokenMode,
+                      .backdrop = StageBackdrop::Cavern,
+                      .music = StageMusic::BattleTheme3,
+                      .english = "Token Vault",
+                      .chinese = "代币宝库",
+                      .waves = {{kDrill, kDrill}},
                       .rewardItems = {},
                       .gridCount = 3});
     return stages;
 }
+
+// Two columns of three rows facing the party; a boss stands in the middle with its guards around it.
+constexpr platform::Vector3 kRowSlots[StageTable::slotCount] = {
+    {2.5f, -2.5f, 0.0f}, {2.5f, -1.0f, 0.0f}, {2.5f, 0.5f, 0.0f},
+    {4.5f, -2.5f, 0.0f}, {4.5f, -1.0f, 0.0f}, {4.5f, 0.5f, 0.0f},
+};
+constexpr platform::Vector3 kBossSlots[StageTable::slotCount] = {
+    {4.0f, -1.5f, 0.0f}, {2.5f, -2.5f, 0.0f}, {2.5f, 0.5f, 0.0f},
+    {5.5f, -2.5f, 0.0f}, {5.5f, 0.5f, 0.0f},  {2.0f, -1.0f, 0.0f},
+};
 
 }  // namespace
 
@@ -51,6 +69,11 @@ const StageTable::Stage* StageTable::Find(int number) {
     const auto found = std::find_if(stages.begin(), stages.end(),
                                     [number](const Stage& stage) { return stage.number == number; });
     return found == stages.end() ? nullptr : &*found;
+}
+
+std::vector<platform::Vector3> StageTable::SlotPositions(const Stage& stage) {
+    const platform::Vector3* slots = stage.formation == Formation::Boss ? kBossSlots : kRowSlots;
+    return {slots, slots + slotCount};
 }
 
 int StageTable::LastNumber() {

@@ -8,6 +8,7 @@
 #include "core/stage_backdrop.h"
 #include "core/stage_music.h"
 #include "core/stage_record.h"
+#include "platform/base/math.h"
 
 namespace fern::content {
 
@@ -19,9 +20,11 @@ struct StageTable {
     // 3 is a token stage.
     static constexpr int tokenMode = 3;
 
-    struct Wave {
-        std::vector<std::string_view> slots;
-    };
+    // Where a stage's spawn slots stand: rows of enemies facing the party, or a boss in front of its guards.
+    enum class Formation { Rows, Boss };
+
+    // One prefab name per slot, in slot order; an empty name leaves its slot empty.
+    using Wave = std::vector<std::string_view>;
 
     struct Stage {
         int number = 0;
@@ -30,6 +33,7 @@ struct StageTable {
         bool daily = false;
         core::StageBackdrop backdrop{};
         core::StageMusic music{};
+        Formation formation = Formation::Rows;
         std::string_view english;
         std::string_view chinese;
         std::vector<Wave> waves;
@@ -42,6 +46,8 @@ struct StageTable {
     // None when no stage has that number.
     static const Stage* Find(int number);
     static int LastNumber();
+    // The world positions of the stage's spawn slots 0, 1, 2, ...
+    static std::vector<platform::Vector3> SlotPositions(const Stage& stage);
 
     // The record as the stage's button holds it once it has woken on the map: the tier chosen on the map,
     // the name in the device language, no Coin range yet.
