@@ -67,6 +67,10 @@ struct BattleNames {
     static constexpr std::string_view rareItemPrefab = "Drops/RareItem";
     static constexpr std::string_view smallCoinPrefab = "Drops/SmallCoin";
     static constexpr std::string_view bigCoinPrefab = "Drops/BigCoin";
+    // Followed by a hero object's name (a HeroType member name): the hero's battle prefab.
+    static constexpr std::string_view heroPrefix = "Heroes/";
+    // A skill icon's name: this prefix, five characters, then its skill slot.
+    static constexpr std::string_view skillIconPrefix = "Skill";
     // Followed by a CompanionKind member name, and by a CompanionGrade member name.
     static constexpr std::string_view companionPrefix = "Companions/";
     static constexpr std::string_view companionBadgePrefix = "Badges/";

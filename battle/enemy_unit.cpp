@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/aim_line.h"
 #include "battle/battle_names.h"
 #include "battle/hero_unit.h"
 #include "battle/object_lists.h"
@@ -415,6 +416,7 @@ void EnemyUnit::PlayRoar() {
 }
 
 void EnemyUnit::ClearTargeting() {
+    AimLine::SetColor(AimLine::yellow);
     SetTargetMarker(false, false);
     GameEvents::RaiseTargetMarker(info.get(), this, true, Vector3::zero());
 }

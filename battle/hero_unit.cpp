@@ -454,6 +454,12 @@ void HeroUnit::SpawnEffect(EffectKind kind, bool attach, Vector3 position) {
     if (effectSpawner) effectSpawner->SpawnEffect(kind, attach, gameObject(), position);
 }
 
+void HeroUnit::SkipUnknownSkill(int skill) {
+    platform::Log::Warning("HeroUnit: '" + name() + "' has no skill " + std::to_string(skill));
+    ContinueAuto();
+    EndAction();
+}
+
 void HeroUnit::SpawnHitEffect(HitEffectKind kind, Vector3 position) {
     if (effectSpawner) effectSpawner->SpawnHitEffect(kind, position);
 }

@@ -67,6 +67,12 @@ public:
     void Start() override { Setup(); }
     void OnEnable() override;
     void OnDisable() override;
+    // The player's drag, in the battle scene (hero_unit_drag.cpp).
+    void OnMouseDown() override;
+    void OnMouseDrag() override;
+    void OnMouseUp() override;
+    void OnMouseExit() override;
+    static void RegisterMethods(platform::MethodTable& table);
 
     virtual void Init();
     virtual void Setup();
@@ -117,9 +123,22 @@ public:
 
     platform::Routine DefeatRoutine();
 
+    // The drag's parts: the held-press info pop-up, the ally marker and whether the player may command
+    // the hero now.
+    static constexpr std::string_view longPressRoutineName = "LongPressRoutine";
+    static constexpr float longPressSeconds = 0.15f;
+    void LongPressInfo(bool start);
+    platform::Routine LongPressRoutine();
+    void SetAllyMarker(bool show);
+    bool IsCommandable() const;
+
 protected:
     // The idle loop queued behind a one-shot animation on track 0.
     void PlayThenIdle(std::string_view animation);
+    platform::Collider2D* Collider() const;
+    void SpawnEffect(EffectKind kind, bool attach, platform::Vector3 position);
+    // A skill slot outside 1 to 3 (a damaged saved choice) does nothing, and the turn still ends.
+    void SkipUnknownSkill(int skill);
 
 private:
     void LookUpChildren();
@@ -135,8 +154,11 @@ private:
     void ShareStageXp();
     void ShowUnlocked();
     void ShowLocked();
-    platform::Collider2D* Collider() const;
-    void SpawnEffect(EffectKind kind, bool attach, platform::Vector3 position);
+    void AimAt(platform::GameObject* under);
+    void AimAtEnemy(platform::GameObject* enemy);
+    void AimAtAlly(platform::GameObject* ally);
+    void AimAtSkillIcon(const platform::GameObject* icon);
+    void ActOnRelease();
     void SpawnHitEffect(HitEffectKind kind, platform::Vector3 position);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/aim_line.h"
 #include "battle/battle_names.h"
 #include "battle/character_preview.h"
 #include "battle/effect_spawner.h"
@@ -12,12 +13,14 @@
 #include "content/drill_wave.h"
 #include "content/effect_prefabs.h"
 #include "content/stage_layouts.h"
+#include "content/hero_prefabs.h"
 #include "content/unit_prefabs.h"
 #include "core/hero_type.h"
 #include "platform/base/enum_names.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
 #include "platform/render/camera.h"
+#include "platform/sprite/tk2d_sliced_sprite.h"
 
 namespace fern::content {
 
@@ -34,6 +37,7 @@ constexpr float kHeroX = -2.0f;
 constexpr float kEnemyX = 2.0f;
 constexpr float kSpacing = 1.5f;
 constexpr float kCameraZ = -10.0f;
+constexpr platform::Vector2 kAimLineSize{40.0f, 16.0f};
 
 template <class T>
 T* PrefabComponent(std::string_view name) {
@@ -59,15 +63,27 @@ void AddSpawner() {
     spawner->stunMarkerPrefab = Resources::LoadPrefab(EffectPrefabs::stunMarker);
 }
 
-void AddHeroes(int count) {
-    GameObject* prefab = Resources::LoadPrefab(UnitPrefabs::drillHero);
+void AddHeroes(int count, bool heroKinds) {
     for (int i = 0; i < std::min(count, kMaxHeroes); ++i) {
         const Vector3 at{kHeroX - kSpacing * static_cast<float>(i), kFieldY, 0.0f};
-        GameObject* hero = platform::Instantiate(prefab, at, platform::Quaternion::identity());
         const auto kind = static_cast<core::HeroType>(i + 1);
+        GameObject* prefab =
+            Resources::LoadPrefab(heroKinds ? HeroPrefabs::Name(kind) : UnitPrefabs::drillHero);
+        GameObject* hero = platform::Instantiate(prefab, at, platform::Quaternion::identity());
         hero->SetName(std::string(platform::EnumName(kind)));
         hero->GetComponent<battle::HeroUnit>()->heroType = i + 1;
     }
+}
+
+// The drag's line, resting at its default size until a hero is dragged.
+void AddAimLine() {
+    GameObject* line = GameObject::Create("AimLine");
+    GameObject* graphic = GameObject::Create("Line");
+    graphic->transform()->SetParent(line->transform(), false);
+    auto* sprite = graphic->AddComponent<platform::Tk2dSlicedSprite>();
+    sprite->SetDimensions(kAimLineSize);
+    line->AddComponent<battle::AimLine>();
+    line->transform()->SetLocalScale(Vector3::zero());
 }
 
 // Where the companion chosen for battle stands; with none chosen it stays empty.
@@ -113,8 +129,9 @@ void AddStageManagers() {
 void BattleTestScene::Build(Layout layout) {
     AddCamera();
     AddSpawner();
+    AddAimLine();
     // As the party formation places them in its awake: the heroes hear each phase before the roster.
-    AddHeroes(layout.heroes);
+    AddHeroes(layout.heroes, layout.heroKinds);
     GameObject::Create(std::string(BattleNames::rosterObject))->AddComponent<battle::HeroRoster>();
     AddCompanionSpot();
     if (layout.stages) {

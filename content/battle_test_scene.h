@@ -16,6 +16,8 @@ struct BattleTestScene {
         // Without stages.
         int enemies = 1;
         bool stages = false;
+        // The heroes are the kinds' own prefabs rather than practice heroes.
+        bool heroKinds = false;
     };
 
     static void Build(Layout layout);

@@ -8,6 +8,7 @@
 #include "content/effect_prefabs.h"
 #include "content/equipment_items.h"
 #include "content/hero_gear_look.h"
+#include "content/hero_prefabs.h"
 #include "content/hero_screen_test_scene.h"
 #include "content/loading_scene.h"
 #include "content/pickup_prefabs.h"
@@ -29,6 +30,7 @@ void ContentRegistry::RegisterAll() {
     BattleSkeletons::RegisterAll();
     EffectPrefabs::RegisterAll();
     UnitPrefabs::RegisterAll();
+    HeroPrefabs::RegisterAll();
     EquipmentItems::RegisterAll();
     HeroGearLook::RegisterAll();
     PickupPrefabs::RegisterAll();

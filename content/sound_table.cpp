@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/battle_names.h"
+#include "battle/hero_names.h"
 #include "core/keys.h"
 #include "core/stage_music.h"
 #include "platform/audio/audio_clip.h"
@@ -15,6 +16,8 @@ struct ClipEntry {
     std::string_view name;
     float length;
 };
+
+constexpr float kHeroClipLength = 0.5f;
 
 constexpr ClipEntry kEffects[] = {
     {"ButtonClick", 0.25f},
@@ -50,6 +53,8 @@ void RegisterMusic(std::string_view name, float length) {
 void SoundTable::RegisterAll() {
     for (const ClipEntry& effect : kEffects)
         platform::AudioClip::Register(std::string(effect.name), effect.length);
+    for (std::string_view clip : battle::HeroNames::clips)
+        platform::AudioClip::Register(std::string(clip), kHeroClipLength);
     RegisterMusic(core::Keys::homeMusicClip, 96.0f);
     RegisterMusic(teamViewMusic, 64.0f);
     RegisterMusic(victoryMusic, 8.0f);

@@ -10,6 +10,8 @@ struct Tags {
     static constexpr std::string_view enemy = "Enemy";
     // Heroes and enemies that died; also the name of their death animation.
     static constexpr std::string_view dead = "Dead";
+    // The battle's skill icons, which a dragged hero can be released on.
+    static constexpr std::string_view skillIcon = "SkillIcon";
 };
 
 }  // namespace fern::core

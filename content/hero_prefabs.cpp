@@ -1,0 +1,213 @@
+#include "content/hero_prefabs.h"
+
+#include <string>
+
+#include "battle/area_hero.h"
+#include "battle/battle_names.h"
+#include "battle/charge_bar.h"
+#include "battle/healer_hero.h"
+#include "battle/hero_names.h"
+#include "battle/melee_hero.h"
+#include "battle/ranged_hero.h"
+#include "battle/ready_marker.h"
+#include "battle/xp_panel.h"
+#include "content/hero_skeletons.h"
+#include "core/equipment_kind.h"
+#include "core/hero_equipment.h"
+#include "core/tags.h"
+#include "platform/base/enum_names.h"
+#include "platform/canvas/image.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/resources.h"
+#include "platform/physics2d/box_collider_2d.h"
+#include "platform/render/particle_system.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "ui/progress_bar_tween.h"
+#include "ui/unit_info.h"
+
+namespace fern::content {
+
+using battle::BattleNames;
+using battle::HeroNames;
+using core::HeroType;
+using platform::GameObject;
+using platform::ParticleSystem;
+using platform::PrefabRegistry;
+using platform::Vector3;
+
+namespace {
+
+constexpr float kBodyDepth = -0.1f;
+constexpr Vector3 kMuzzle{0.5f, 1.3f, kBodyDepth};
+
+// Our own numbers: base attributes, absorbed share of each hit, and the texts of the info pop-up.
+struct KindData {
+    const char* displayName;
+    const char* role;
+    int strength;
+    int agility;
+    int intellect;
+    int vitality;
+    float armour;
+};
+
+constexpr KindData kKinds[] = {
+    {"Knight", "Strikes the whole field and shields allies", 12, 6, 4, 10, 0.1f},
+    {"Ranger", "Shoots from afar", 7, 12, 5, 7, 0.0f},
+    {"Sage", "Casts magic and heals allies", 4, 6, 13, 7, 0.0f},
+    {"Berserker", "Strikes from the shadows and plunders", 10, 9, 4, 9, 0.0f},
+};
+
+const KindData& DataOf(HeroType kind) {
+    return kKinds[static_cast<int>(kind) - 1];
+}
+
+GameObject* Child(GameObject* parent, std::string_view name, Vector3 local = {}) {
+    GameObject* child = GameObject::Create(std::string(name));
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition(local);
+    return child;
+}
+
+ParticleSystem* Particles(GameObject* parent, std::string_view name, Vector3 local = {}) {
+    auto* particles = Child(parent, name, local)->AddComponent<ParticleSystem>();
+    particles->loop = false;
+    particles->playOnAwake = false;
+    particles->duration = 0.5f;
+    return particles;
+}
+
+void AddSkeleton(GameObject* hero, HeroType kind) {
+    auto* skeleton = Child(hero, "Skeleton")->AddComponent<platform::SkeletonAnimation>(HeroSkeletons::Name(kind));
+    skeleton->initialAnimationName = std::string(BattleNames::idleAnimation);
+    skeleton->initialSkinName = std::string(platform::EnumName(core::EquipmentKind::Armor));
+    skeleton->loop = true;
+}
+
+void AddBars(GameObject* hero) {
+    GameObject* hpBar = Child(hero, "HpBar", {0.0f, -0.3f, 0.0f});
+    auto* widget = hpBar->AddComponent<ui::ProgressBarTween>();
+    widget->image = hpBar->AddComponent<platform::Image>();
+    widget->imageTrail = Child(hpBar, "Trail")->AddComponent<platform::Image>();
+    GameObject* rageBar = Child(hero, "RageBar", {0.0f, -0.45f, 0.0f});
+    auto* charge = rageBar->AddComponent<battle::ChargeBar>();
+    charge->fill = Child(rageBar, "Fill")->AddComponent<platform::Image>();
+    charge->fill->SetFillAmount(0.0f);
+}
+
+// What every kind has around its unit: collider, body with the cast particles, hurt particles, skeleton,
+// bars, ready marker and result panel.
+void AddCommonParts(GameObject* hero, HeroType kind) {
+    GameObject* body = Child(hero, BattleNames::bodyChild, {0.0f, 1.0f, kBodyDepth});
+    Particles(body, BattleNames::castParticlesPath.substr(BattleNames::bodyChild.size() + 1));
+    Particles(hero, BattleNames::hurtAnimation);
+    AddSkeleton(hero, kind);
+    AddBars(hero);
+    Child(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
+    Child(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
+}
+
+template <class Kind>
+Kind* BuildRoot(HeroType kind) {
+    const KindData& data = DataOf(kind);
+    GameObject* hero = GameObject::Create(std::string(platform::EnumName(kind)));
+    hero->SetTag(std::string(core::Tags::hero));
+    auto* collider = hero->AddComponent<platform::BoxCollider2D>();
+    collider->size = {1.0f, 2.0f};
+    collider->offset = {0.0f, 1.0f};
+    auto* unit = hero->AddComponent<Kind>();
+    unit->heroType = static_cast<int>(kind);
+    unit->baseStrength = data.strength;
+    unit->baseAgility = data.agility;
+    unit->baseIntellect = data.intellect;
+    unit->baseVitality = data.vitality;
+    unit->armour = data.armour;
+    auto* info = hero->AddComponent<ui::UnitInfo>();
+    info->displayName = data.displayName;
+    info->entries = {{"Role", data.role}};
+    hero->AddComponent<core::HeroEquipment>();
+    AddCommonParts(hero, kind);
+    return unit;
+}
+
+GameObject* BuildArea() {
+    auto* unit = BuildRoot<battle::AreaHero>(HeroType::Hero1);
+    unit->chargeGlow = Particles(unit->gameObject(), "ChargeGlow", {0.0f, 1.0f, kBodyDepth});
+    unit->shakeGlow = Particles(unit->gameObject(), "ShakeGlow", {0.0f, 0.2f, kBodyDepth});
+    return unit->gameObject();
+}
+
+GameObject* BuildRanged() {
+    auto* unit = BuildRoot<battle::RangedHero>(HeroType::Hero2);
+    GameObject* hero = unit->gameObject();
+    unit->muzzle = Child(hero, HeroNames::muzzleChild, kMuzzle)->transform();
+    unit->projectilePrefab = platform::Resources::LoadPrefab(HeroPrefabs::arrow);
+    unit->glowParticles = Particles(hero, "BowGlow", kMuzzle);
+    unit->glowParticles->gameObject()->SetActive(false);
+    unit->chargeParticles = Particles(hero, "BowCharge", kMuzzle);
+    unit->attackParticles = Particles(hero, "BowFlash", kMuzzle);
+    unit->leapParticles = Particles(hero, "LeapDust");
+    return hero;
+}
+
+GameObject* BuildHealer() {
+    auto* unit = BuildRoot<battle::HealerHero>(HeroType::Hero3);
+    GameObject* hero = unit->gameObject();
+    GameObject* muzzle = Child(hero, HeroNames::muzzleChild, kMuzzle);
+    Particles(muzzle, HeroNames::attackParticlesChild);
+    Particles(muzzle, HeroNames::skill2ParticlesChild)->gameObject()->SetActive(false);
+    Particles(muzzle, HeroNames::skill3ParticlesChild);
+    Particles(muzzle, HeroNames::healParticlesChild);
+    Particles(Child(hero, HeroNames::handChild, {-0.4f, 1.1f, kBodyDepth}), HeroNames::skill1ParticlesChild);
+    unit->magicPrefab = platform::Resources::LoadPrefab(HeroPrefabs::magicBolt);
+    unit->skill2Prefab = platform::Resources::LoadPrefab(HeroPrefabs::stunBolt);
+    unit->skill3Prefab = platform::Resources::LoadPrefab(HeroPrefabs::starBolt);
+    return hero;
+}
+
+GameObject* BuildMelee() {
+    auto* unit = BuildRoot<battle::MeleeHero>(HeroType::Hero4);
+    unit->buffParticles = Particles(unit->gameObject(), "BuffAura", {0.0f, 1.0f, kBodyDepth});
+    // Off from the start: the first player phase lowers it further.
+    unit->buffTurns = -1;
+    return unit->gameObject();
+}
+
+GameObject* BuildProjectile(std::string_view name, bool trails) {
+    GameObject* shot = GameObject::Create(std::string(name));
+    Particles(shot, "Sparks")->playOnAwake = true;
+    if (trails) {
+        Particles(shot, HeroNames::skill1TrailChild);
+        Particles(shot, HeroNames::skill3TrailChild);
+    }
+    return shot;
+}
+
+std::string ObjectName(std::string_view prefab) {
+    return std::string(prefab.substr(prefab.find('/') + 1));
+}
+
+void RegisterProjectile(std::string_view prefab, bool trails) {
+    PrefabRegistry::Register(std::string(prefab),
+                             [name = ObjectName(prefab), trails] { return BuildProjectile(name, trails); });
+}
+
+}  // namespace
+
+std::string HeroPrefabs::Name(HeroType kind) {
+    return std::string(BattleNames::heroPrefix) + std::string(platform::EnumName(kind));
+}
+
+void HeroPrefabs::RegisterAll() {
+    HeroSkeletons::RegisterAll();
+    RegisterProjectile(arrow, true);
+    RegisterProjectile(magicBolt, false);
+    RegisterProjectile(stunBolt, false);
+    RegisterProjectile(starBolt, false);
+    PrefabRegistry::Register(Name(HeroType::Hero1), &BuildArea);
+    PrefabRegistry::Register(Name(HeroType::Hero2), &BuildRanged);
+    PrefabRegistry::Register(Name(HeroType::Hero3), &BuildHealer);
+    PrefabRegistry::Register(Name(HeroType::Hero4), &BuildMelee);
+}
+
+}  // namespace fern::content
