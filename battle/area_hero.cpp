@@ -194,7 +194,8 @@ void AreaHero::HitOnEvent(const std::string& animation) {
     for (const Ref<GameObject>& target : struck) {
         auto* enemy = target ? target->GetComponent<EnemyUnit>() : nullptr;
         if (!enemy) continue;
-        HitInfo hit = animation == HeroNames::skill3Animation ? stats->RollSkill(chosenSkill) : stats->RollPhysical();
+        HitInfo hit =
+            animation == HeroNames::skill3Animation ? stats->RollSkill(chosenSkill) : stats->RollPhysical();
         enemy->ReceiveHit(hit);
     }
     PlaySound(HeroNames::hammerHitClip, 1.0f, kHitPitch);

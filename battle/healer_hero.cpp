@@ -44,7 +44,8 @@ void Stop(const Ref<platform::ParticleSystem>& particles) {
 }
 
 void Cast(float seconds, float volume) {
-    core::AudioHub::PlaySfx(HeroNames::castClip, core::SfxVolume{volume}, core::SfxPitch{1.0f}, true, seconds);
+    core::AudioHub::PlaySfx(HeroNames::castClip, core::SfxVolume{volume}, core::SfxPitch{1.0f}, true,
+                            seconds);
 }
 
 }  // namespace
@@ -135,7 +136,8 @@ void HealerHero::OnHitEvent(const std::string& animation) {
     } else if (animation == HeroNames::skill1Animation) {
         StartCoroutine(SkillRoutine());
     } else if (animation == HeroNames::skill2Animation) {
-        core::AudioHub::PlaySfx(HeroNames::stunBoltClip, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false, 0.0f);
+        core::AudioHub::PlaySfx(HeroNames::stunBoltClip, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false,
+                                0.0f);
         Stop(skill2Particles);
         if (skill2Particles) skill2Particles->gameObject()->SetActive(false);
         StartCoroutine(Skill2Routine());
@@ -186,7 +188,8 @@ platform::Routine HealerHero::FlightRoutine(Ref<GameObject> prefab, Vector3 lift
                          {.ease = platform::EaseType::EaseOutQuad});
     const auto* collider = target->GetComponent<platform::Collider2D>();
     bolt->transform()->LookAt(collider ? collider->bounds().center : target->transform()->position());
-    while (bolt && platform::Tweens::IsTweening(bolt->transform())) co_await platform::WaitForNextFrame{};
+    while (bolt && platform::Tweens::IsTweening(bolt->transform()))
+        co_await platform::WaitForNextFrame{};
     if (bolt) platform::Destroy(bolt.get());
 }
 

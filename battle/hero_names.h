@@ -77,9 +77,9 @@ struct HeroNames {
 
     // Every clip above, for the sound table.
     static constexpr std::string_view clips[] = {
-        stepClip,    rangedHurtClip, shotClip,   arrowHitClip,  bowChargeClip, meleeHurtClip,
-        bladeHitClip, teleportClip,  buffClip,   fadeClip,      healerHurtClip, castClip,
-        stunBoltClip, areaHurtClip,  hammerHitClip, swingClip,  areaChargeClip,
+        stepClip,     rangedHurtClip, shotClip,      arrowHitClip, bowChargeClip,  meleeHurtClip,
+        bladeHitClip, teleportClip,   buffClip,      fadeClip,     healerHurtClip, castClip,
+        stunBoltClip, areaHurtClip,   hammerHitClip, swingClip,    areaChargeClip,
     };
 };
 

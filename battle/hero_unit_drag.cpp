@@ -47,8 +47,9 @@ bool InBattle() {
 // A name without a slot number after its prefix names no skill: the release then finds no skill.
 int SkillNumberOf(const std::string& name) {
     const std::optional<int> number =
-        name.size() > kSkillNumberAt ? platform::NumberParser::ParseInt(std::string_view(name).substr(kSkillNumberAt))
-                                     : std::nullopt;
+        name.size() > kSkillNumberAt
+            ? platform::NumberParser::ParseInt(std::string_view(name).substr(kSkillNumberAt))
+            : std::nullopt;
     if (number && *number >= kFirstSkill && *number <= kLastSkill) return *number;
     platform::Log::Warning("HeroUnit: the skill icon '" + name + "' names no skill slot");
     return 0;
@@ -165,7 +166,8 @@ void HeroUnit::ActOnRelease() {
         const platform::Ref<GameObject> first = enemyTargets.front();
         Attack();
         AimLine::Hide();
-        if (auto* enemy = first ? first->GetComponent<EnemyUnit>() : nullptr) enemy->SetTargetMarker(false, false);
+        if (auto* enemy = first ? first->GetComponent<EnemyUnit>() : nullptr)
+            enemy->SetTargetMarker(false, false);
         core::TutorialHub::RaiseActionSignal(kTutorialAttack);
     } else if (!allyTargets.empty()) {
         const platform::Ref<GameObject> first = allyTargets.front();

@@ -99,7 +99,8 @@ void MeleeHero::OnAnimationEnd(platform::AnimationState& state, int) {
 }
 
 // Every test runs on each event, in this order.
-void MeleeHero::OnAnimationEvent(platform::AnimationState& state, int, const platform::AnimationEvent& event) {
+void MeleeHero::OnAnimationEvent(platform::AnimationState& state, int,
+                                 const platform::AnimationEvent& event) {
     const std::string& name = event.ToString();
     if (name == HeroNames::advanceEvent) Dash();
     if (name == HeroNames::returnEvent)

@@ -80,14 +80,14 @@ void RangedHero::UseBigShot() {
     enemyTargets = FindEnemyTargets(true);
     SpawnEffect(EffectKind::Strike, false, GetAnchorPoint());
     PlayThenIdle(HeroNames::skill3Animation);
-    core::AudioHub::PlaySfx(HeroNames::bowChargeClip, core::SfxVolume{kChargeVolume}, core::SfxPitch{1.0f}, true,
-                            kChargeSoundSeconds);
+    core::AudioHub::PlaySfx(HeroNames::bowChargeClip, core::SfxVolume{kChargeVolume}, core::SfxPitch{1.0f},
+                            true, kChargeSoundSeconds);
 }
 
 platform::Routine RangedHero::DelayedSoundRoutine(float delay) {
     co_await platform::WaitForSeconds(delay);
-    core::AudioHub::PlaySfx(HeroNames::shotClip, core::SfxVolume{kShotVolume}, core::SfxPitch{kShotPitch}, false,
-                            0.0f);
+    core::AudioHub::PlaySfx(HeroNames::shotClip, core::SfxVolume{kShotVolume}, core::SfxPitch{kShotPitch},
+                            false, 0.0f);
 }
 
 void RangedHero::OnAnimationEvent(platform::AnimationState& state, int track,
@@ -121,7 +121,8 @@ platform::Routine RangedHero::ProjectileRoutine(int value, std::string animation
                                    : animation == HeroNames::skill3Animation ? HeroNames::skill3TrailChild
                                                                              : std::string_view{};
     const Ref<GameObject> shot = LaunchShot(FirstEnemyTarget(), trail, EaseType::EaseOutQuad);
-    while (shot && Tweens::IsTweening(shot->transform())) co_await platform::WaitForNextFrame{};
+    while (shot && Tweens::IsTweening(shot->transform()))
+        co_await platform::WaitForNextFrame{};
     HitWithShot(animation);
     if (animation == HeroNames::attackAnimation) {
         AddRage(false, 0);
@@ -139,13 +140,15 @@ platform::Routine RangedHero::ProjectileRoutine(int value, std::string animation
 
 GameObject* RangedHero::LaunchShot(const GameObject* target, std::string_view trail, EaseType ease) {
     if (!target || !projectilePrefab) return nullptr;
-    GameObject* shot = platform::Instantiate(projectilePrefab.get(), MuzzlePoint(), platform::Quaternion::identity());
+    GameObject* shot =
+        platform::Instantiate(projectilePrefab.get(), MuzzlePoint(), platform::Quaternion::identity());
     shot->transform()->LookAt(target->transform()->position());
     const auto* collider = target->GetComponent<platform::Collider2D>();
     const Vector3 to = collider ? collider->bounds().center : target->transform()->position();
     Tweens::To(shot->transform(), shotSeconds, "position", to, {.ease = ease});
     if (platform::Transform* child = trail.empty() ? nullptr : shot->transform()->Find(trail))
-        if (auto* particles = child->gameObject()->GetComponent<platform::ParticleSystem>()) particles->Play();
+        if (auto* particles = child->gameObject()->GetComponent<platform::ParticleSystem>())
+            particles->Play();
     return shot;
 }
 
@@ -156,8 +159,8 @@ void RangedHero::HitWithShot(const std::string& animation) {
         if (!enemy) continue;
         HitInfo hit = ShotRoll(animation);
         enemy->ReceiveHit(hit);
-        core::AudioHub::PlaySfx(HeroNames::arrowHitClip, core::SfxVolume{1.0f}, core::SfxPitch{kHitPitch}, false,
-                                0.0f);
+        core::AudioHub::PlaySfx(HeroNames::arrowHitClip, core::SfxVolume{1.0f}, core::SfxPitch{kHitPitch},
+                                false, 0.0f);
     }
 }
 

@@ -6,8 +6,8 @@
 #include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
 #include "platform/render/particle_system.h"
-#include "platform/tween/ease.h"
 #include "platform/time/routine.h"
+#include "platform/tween/ease.h"
 
 namespace fern::battle {
 

@@ -78,7 +78,8 @@ ParticleSystem* Particles(GameObject* parent, std::string_view name, Vector3 loc
 }
 
 void AddSkeleton(GameObject* hero, HeroType kind) {
-    auto* skeleton = Child(hero, "Skeleton")->AddComponent<platform::SkeletonAnimation>(HeroSkeletons::Name(kind));
+    auto* skeleton =
+        Child(hero, "Skeleton")->AddComponent<platform::SkeletonAnimation>(HeroSkeletons::Name(kind));
     skeleton->initialAnimationName = std::string(BattleNames::idleAnimation);
     skeleton->initialSkinName = std::string(platform::EnumName(core::EquipmentKind::Armor));
     skeleton->loop = true;

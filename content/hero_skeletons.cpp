@@ -54,7 +54,8 @@ void AddRanged(SkeletonDataBuilder& b) {
     Add(b, HeroNames::attackAnimation, S::rangedAttackLength,
         {Key(0.1f, HeroNames::soundEvent), Key(S::rangedAttackShot, HeroNames::attackEvent, 1)});
     Add(b, HeroNames::skill1Animation, S::rangedSkill1Length,
-        {Key(S::rangedSkill1Shots[0], HeroNames::attackEvent, 2), Key(S::rangedSkill1Shots[1], HeroNames::attackEvent, 0),
+        {Key(S::rangedSkill1Shots[0], HeroNames::attackEvent, 2),
+         Key(S::rangedSkill1Shots[1], HeroNames::attackEvent, 0),
          Key(S::rangedSkill1Shots[2], HeroNames::attackEvent, 1)});
     Add(b, HeroNames::skill2Animation, S::rangedSkill2Length, {Key(S::rangedVolley, HeroNames::skill2Event)});
     Add(b, HeroNames::skill3Animation, S::rangedSkill3Length,
@@ -71,7 +72,8 @@ void AddMelee(SkeletonDataBuilder& b) {
          Key(S::meleePlunder, HeroNames::plunderEvent), Key(S::meleeBack, HeroNames::returnEvent)});
     Add(b, HeroNames::skill3Animation, S::meleeSkill3Length,
         {Key(S::meleeFade, HeroNames::fadeEvent), Key(S::meleeTeleport, HeroNames::effectEvent),
-         Key(S::meleeAssassinate, HeroNames::assassinateEvent), Key(S::meleeReappear, HeroNames::reappearEvent)});
+         Key(S::meleeAssassinate, HeroNames::assassinateEvent),
+         Key(S::meleeReappear, HeroNames::reappearEvent)});
 }
 
 void AddHealer(SkeletonDataBuilder& b) {

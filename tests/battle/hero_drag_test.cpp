@@ -90,7 +90,9 @@ protected:
     bool HasTargetMarker(const EnemyUnit* enemy) const {
         return ObjectLists::LiveChild(enemy->transform(), BattleNames::targetMarkerChild) != nullptr;
     }
-    bool CanAct(const HeroUnit* hero) const { return ObjectLists::Contains(Roster()->canAct, hero->gameObject()); }
+    bool CanAct(const HeroUnit* hero) const {
+        return ObjectLists::Contains(Roster()->canAct, hero->gameObject());
+    }
 
     test::PointerDriver pointer{[this] { Step(kFrame); }};
 };
