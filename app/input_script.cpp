@@ -91,8 +91,15 @@ bool ReadArguments(InputScript::Command& command, std::vector<std::string> argum
     }
 }
 
+// A name with slashes is a path: the first part names an active object, the rest a child below it, so one
+// of several enemies of the same name is reached through its slot ("Slot1/Raider").
 platform::GameObject* FindNamed(const std::string& name, std::string& reason) {
-    platform::GameObject* object = platform::GameObject::Find(name);
+    const std::size_t slash = name.find('/');
+    platform::GameObject* object = platform::GameObject::Find(std::string_view(name).substr(0, slash));
+    if (object && slash != std::string::npos) {
+        platform::Transform* child = object->transform()->Find(std::string_view(name).substr(slash + 1));
+        object = child && child->gameObject()->activeInHierarchy() ? child->gameObject() : nullptr;
+    }
     if (!object) reason = "no active object named '" + name + "'";
     return object;
 }

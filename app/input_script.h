@@ -24,7 +24,8 @@ struct ParsedScript;
 //   frames N            run N frames
 //   expect-scene NAME   the active scene must be NAME
 // Blank lines and lines starting with # are skipped; a name with spaces is written in double quotes.
-// A NAME is an active game object found by name, pressed at the centre of its 2D collider's bounds (world
+// A NAME is an active game object found by name (a NAME with slashes is a path: an active object, then the
+// children below it), pressed at the centre of its 2D collider's bounds (world
 // to screen through the main camera; with no camera a world unit is a pixel) or, without a collider, at
 // the centre of its canvas widget's screen rect.
 class InputScript {

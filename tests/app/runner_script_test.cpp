@@ -46,6 +46,12 @@ private:
     void Note(const char* message) { test::Note(gameObject()->name() + ":" + message); }
 };
 
+// Notes presses under its parent's name.
+class ParentRecorder : public platform::Behaviour {
+public:
+    void OnMouseDown() override { test::Note(transform()->parent()->gameObject()->name() + ":down"); }
+};
+
 class Door : public platform::Behaviour {
 public:
     void OnMouseUp() override { platform::SceneManager::LoadScene(kHallScene); }
@@ -223,6 +229,23 @@ TEST_F(InputScriptTest, DragPressesTheFirstMovesOverAndReleasesOnTheSecond) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Hero:drag"), InputScript::kDragMoves);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Enemy:enter"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Enemy:down"), 0);
+}
+
+TEST_F(InputScriptTest, ANameWithSlashesReachesOneOfSeveralSameNamedObjectsThroughItsParent) {
+    for (const auto& [slot, x] : {std::pair{"SlotA", 400.0f}, std::pair{"SlotB", 600.0f}}) {
+        platform::GameObject* holder = platform::GameObject::Create(slot);
+        platform::GameObject* raider = Pressable("Raider", {x, 300.0f, 0.0f});
+        raider->transform()->SetParent(holder->transform(), true);
+        raider->AddComponent<ParentRecorder>();
+    }
+
+    EXPECT_EQ(Play("tap SlotB/Raider").status, InputScript::Status::Finished);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SlotB:down"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SlotA:down"), 0);
+
+    const InputScript::Outcome missing = Play("tap SlotA/Guard");
+    EXPECT_EQ(missing.status, InputScript::Status::Failed);
+    EXPECT_EQ(missing.error, "script s.txt:1: no active object named 'SlotA/Guard'");
 }
 
 TEST_F(InputScriptTest, KeysWaitsAndFramesRunTheirFrames) {
