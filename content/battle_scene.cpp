@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/aim_line.h"
 #include "battle/battle_names.h"
 #include "battle/camera_shaker.h"
 #include "battle/character_preview.h"
@@ -14,15 +15,16 @@
 #include "battle/screen_fit_camera.h"
 #include "content/audio_rig.h"
 #include "content/effect_prefabs.h"
+#include "content/hero_prefabs.h"
 #include "content/stage_layouts.h"
 #include "content/stage_table.h"
-#include "content/unit_prefabs.h"
 #include "core/hero_type.h"
 #include "core/stage_backdrop.h"
 #include "platform/base/enum_names.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
 #include "platform/render/camera.h"
+#include "platform/sprite/tk2d_sliced_sprite.h"
 #include "platform/sprite/tk2d_text_mesh.h"
 #include "ui/main_menu_buttons.h"
 
@@ -42,6 +44,7 @@ constexpr float kSpacing = 1.5f;
 constexpr float kRowStep = 1.0f;
 constexpr float kCameraZ = -10.0f;
 constexpr float kCameraSize = 5.0f;
+constexpr platform::Vector2 kAimLineSize{40.0f, 16.0f};
 // The enemy managers' mode filters.
 constexpr int kOrdinaryStages = 0;
 constexpr int kTokenStages = 1;
@@ -90,13 +93,23 @@ void AddSpawner() {
     spawner->stunMarkerPrefab = Resources::LoadPrefab(EffectPrefabs::stunMarker);
 }
 
+// The drag's line, resting at its default size until a hero is dragged.
+void AddAimLine() {
+    GameObject* line = GameObject::Create("AimLine");
+    auto* sprite = Child(line, "Line")->AddComponent<platform::Tk2dSlicedSprite>();
+    sprite->SetDimensions(kAimLineSize);
+    line->AddComponent<battle::AimLine>();
+    line->transform()->SetLocalScale(Vector3::zero());
+}
+
 void AddParty() {
-    GameObject* prefab = Resources::LoadPrefab(UnitPrefabs::drillHero);
     for (int i = 0; i < kHeroCount; ++i) {
+        const auto kind = static_cast<core::HeroType>(i + 1);
+        GameObject* prefab = Resources::LoadPrefab(HeroPrefabs::Name(kind));
         const Vector3 at{kHeroX - kSpacing * static_cast<float>(i % 2),
                          kFieldY + kRowStep * static_cast<float>(i / 2), 0.0f};
         GameObject* hero = platform::Instantiate(prefab, at, platform::Quaternion::identity());
-        hero->SetName(std::string(platform::EnumName(static_cast<core::HeroType>(i + 1))));
+        hero->SetName(std::string(platform::EnumName(kind)));
         hero->GetComponent<battle::HeroUnit>()->heroType = i + 1;
     }
     GameObject::Create(std::string(BattleNames::rosterObject))->AddComponent<battle::HeroRoster>();
@@ -129,6 +142,7 @@ void BattleScene::Build() {
     AddBackdrops();
     AudioRig::Build();
     AddSpawner();
+    AddAimLine();
     AddParty();
     AddEnemyManager(BattleNames::enemyManagerObject, kOrdinaryStages, false);
     AddEnemyManager(BattleNames::tokenEnemyManagerObject, kTokenStages, true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/battle_names.h"
+#include "battle/effect_kinds.h"
 #include "battle/hero_names.h"
 #include "core/keys.h"
 #include "core/stage_music.h"
@@ -11,6 +12,8 @@
 namespace fern::content {
 
 namespace {
+
+constexpr float kEffectSoundLength = 0.5f;
 
 struct ClipEntry {
     std::string_view name;
@@ -48,9 +51,24 @@ void RegisterMusic(std::string_view name, float length) {
     platform::AudioClip::Register(std::string(core::Keys::musicPrefix) + std::string(name), length);
 }
 
+void RegisterEffectSound(const std::optional<battle::EffectSound>& sound) {
+    if (sound) platform::AudioClip::Register(std::string(sound->clip), kEffectSoundLength);
+}
+
+// The sounds the effect spawner plays with its effects, hit effects, status markers and projectiles.
+template <class Kind>
+void RegisterKindSounds(std::optional<battle::EffectSound> (*soundOf)(Kind)) {
+    for (const auto& member : platform::EnumNames<Kind>::members())
+        RegisterEffectSound(soundOf(member.value));
+}
+
 }  // namespace
 
 void SoundTable::RegisterAll() {
+    RegisterKindSounds(&battle::EffectKindSound);
+    RegisterKindSounds(&battle::HitEffectKindSound);
+    RegisterKindSounds(&battle::StatusKindSound);
+    RegisterKindSounds(&battle::ProjectileLaunchSound);
     for (const ClipEntry& effect : kEffects)
         platform::AudioClip::Register(std::string(effect.name), effect.length);
     for (std::string_view clip : battle::HeroNames::clips)
