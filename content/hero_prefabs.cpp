@@ -69,6 +69,12 @@ GameObject* Child(GameObject* parent, std::string_view name, Vector3 local = {})
     return child;
 }
 
+// Glows that the kinds stop themselves keep going until then.
+ParticleSystem* Looping(ParticleSystem* particles) {
+    particles->loop = true;
+    return particles;
+}
+
 ParticleSystem* Particles(GameObject* parent, std::string_view name, Vector3 local = {}) {
     auto* particles = Child(parent, name, local)->AddComponent<ParticleSystem>();
     particles->loop = false;
@@ -133,8 +139,8 @@ Kind* BuildRoot(HeroType kind) {
 
 GameObject* BuildArea() {
     auto* unit = BuildRoot<battle::AreaHero>(HeroType::Hero1);
-    unit->chargeGlow = Particles(unit->gameObject(), "ChargeGlow", {0.0f, 1.0f, kBodyDepth});
-    unit->shakeGlow = Particles(unit->gameObject(), "ShakeGlow", {0.0f, 0.2f, kBodyDepth});
+    unit->chargeGlow = Looping(Particles(unit->gameObject(), "ChargeGlow", {0.0f, 1.0f, kBodyDepth}));
+    unit->shakeGlow = Looping(Particles(unit->gameObject(), "ShakeGlow", {0.0f, 0.2f, kBodyDepth}));
     return unit->gameObject();
 }
 
@@ -143,9 +149,9 @@ GameObject* BuildRanged() {
     GameObject* hero = unit->gameObject();
     unit->muzzle = Child(hero, HeroNames::muzzleChild, kMuzzle)->transform();
     unit->projectilePrefab = platform::Resources::LoadPrefab(HeroPrefabs::arrow);
-    unit->glowParticles = Particles(hero, "BowGlow", kMuzzle);
+    unit->glowParticles = Looping(Particles(hero, "BowGlow", kMuzzle));
     unit->glowParticles->gameObject()->SetActive(false);
-    unit->chargeParticles = Particles(hero, "BowCharge", kMuzzle);
+    unit->chargeParticles = Looping(Particles(hero, "BowCharge", kMuzzle));
     unit->attackParticles = Particles(hero, "BowFlash", kMuzzle);
     unit->leapParticles = Particles(hero, "LeapDust");
     return hero;
@@ -168,7 +174,7 @@ GameObject* BuildHealer() {
 
 GameObject* BuildMelee() {
     auto* unit = BuildRoot<battle::MeleeHero>(HeroType::Hero4);
-    unit->buffParticles = Particles(unit->gameObject(), "BuffAura", {0.0f, 1.0f, kBodyDepth});
+    unit->buffParticles = Looping(Particles(unit->gameObject(), "BuffAura", {0.0f, 1.0f, kBodyDepth}));
     // Off from the start: the first player phase lowers it further.
     unit->buffTurns = -1;
     return unit->gameObject();

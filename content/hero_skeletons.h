@@ -27,13 +27,14 @@ struct HeroSkeletons {
 
     // Melee: dash, strike and return in the attack; the buff; the plunder run; fade, teleport behind the
     // target, assassination and reappearance.
-    static constexpr float meleeAttackLength = 1.0f;
+    // Long enough for the buff's extra strike, half a second after the hit, to land before the end.
+    static constexpr float meleeAttackLength = 1.2f;
     static constexpr float meleeDash = 0.05f;
     static constexpr float meleeStrike = 0.45f;
     static constexpr float meleeBack = 0.6f;
     static constexpr float meleeSkill1Length = 0.8f;
     static constexpr float meleeBuff = 0.4f;
-    static constexpr float meleeSkill2Length = 1.0f;
+    static constexpr float meleeSkill2Length = 1.2f;
     static constexpr float meleeSkill2Effect = 0.1f;
     static constexpr float meleePlunder = 0.45f;
     static constexpr float meleeSkill3Length = 1.4f;

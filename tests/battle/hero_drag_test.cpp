@@ -11,10 +11,8 @@
 #include "core/tags.h"
 #include "core/tutorial_hub.h"
 #include "core/unit_events.h"
-#include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/camera.h"
-#include "tests/battle/battle_fixture.h"
-#include "tests/support/pointer_driver.h"
+#include "tests/battle/hero_kind_fixture.h"
 
 namespace fern::battle {
 namespace {
@@ -60,11 +58,10 @@ private:
     void OnAction(int code) { test::Note("tutorial " + std::to_string(code)); }
 };
 
-class HeroDragTest : public test::BattleTest {
+class HeroDragTest : public test::HeroKindTest {
 protected:
     void SetUp() override {
-        BattleTest::SetUp();
-        LoadBattle({.heroes = 4, .enemies = 2, .heroKinds = true});
+        HeroKindTest::SetUp();
         MakeComponent<DragJournal>("DragJournal");
         lines.clear();
     }
@@ -74,15 +71,6 @@ protected:
         return {screen.x, screen.y};
     }
 
-    // A skill icon of the battle's skill panel, above the field.
-    GameObject* MakeSkillIcon(std::string name) {
-        GameObject* icon = MakeObject(std::move(name));
-        icon->SetTag(std::string(core::Tags::skillIcon));
-        icon->transform()->SetPosition({0.0f, 3.0f, 0.0f});
-        icon->AddComponent<platform::BoxCollider2D>()->size = {1.0f, 1.0f};
-        return icon;
-    }
-
     bool LineShown() const { return AimLine::lineTransform->localScale().x > 0.0f; }
     bool HasAllyMarker(const HeroUnit* hero) const {
         return ObjectLists::LiveChild(hero->transform(), BattleNames::targetMarkerChild) != nullptr;
@@ -90,11 +78,6 @@ protected:
     bool HasTargetMarker(const EnemyUnit* enemy) const {
         return ObjectLists::LiveChild(enemy->transform(), BattleNames::targetMarkerChild) != nullptr;
     }
-    bool CanAct(const HeroUnit* hero) const {
-        return ObjectLists::Contains(Roster()->canAct, hero->gameObject());
-    }
-
-    test::PointerDriver pointer{[this] { Step(kFrame); }};
 };
 
 TEST_F(HeroDragTest, ReleaseOnAnEnemyAttacksIt) {
@@ -188,7 +171,7 @@ TEST_F(HeroDragTest, ReleaseOnEmptyGroundKeepsTheTurnAndTheLineGoesBack) {
     EXPECT_FLOAT_EQ(AimLine::sprite->dimensions().x, 3.0f * AimLine::defaultSize.x);
     pointer.Release();
     EXPECT_FALSE(hero->acted);
-    EXPECT_TRUE(CanAct(hero));
+    EXPECT_TRUE(Acting(hero));
     EXPECT_TRUE(LineShown());
     RunBattleSeconds(AimLine::backSeconds + kFrame);
     EXPECT_FALSE(LineShown());
@@ -220,7 +203,7 @@ TEST_F(HeroDragTest, AShortTapShowsNoPopupAndKeepsTheTurn) {
     EXPECT_EQ(CountLines("popup show 2"), 0);
     EXPECT_EQ(CountLines("popup hide 2"), 1);
     EXPECT_FALSE(hero->acted);
-    EXPECT_TRUE(CanAct(hero));
+    EXPECT_TRUE(Acting(hero));
 }
 
 }  // namespace
