@@ -71,6 +71,8 @@ struct BattleNames {
     static constexpr std::string_view heroPrefix = "Heroes/";
     // A skill icon's name: this prefix, five characters, then its skill slot.
     static constexpr std::string_view skillIconPrefix = "Skill";
+    // The reward chests' Coin prize.
+    static constexpr std::string_view coinPrizePrefab = "Prizes/CoinPrize";
     // Followed by a CompanionKind member name, and by a CompanionGrade member name.
     static constexpr std::string_view companionPrefix = "Companions/";
     static constexpr std::string_view companionBadgePrefix = "Badges/";
@@ -92,6 +94,11 @@ struct BattleNames {
     static constexpr std::string_view strikerShowcaseClip = "StrikerShowcase";
     static constexpr std::string_view bonusClip = "Bonus";
     static constexpr std::string_view blastStepClip = "BlastStep";
+    static constexpr std::string_view victoryClip = "Victory";
+    static constexpr std::string_view chestPopClip = "ChestPop";
+    static constexpr std::string_view chestWiggleClip = "ChestWiggle";
+    static constexpr std::string_view chestOpenClip = "ChestOpen";
+    static constexpr std::string_view refusalClip = "Refusal";
 
     // The floating numbers.
     static constexpr std::string_view missText = "Miss";

@@ -13,6 +13,7 @@
 #include "content/drill_wave.h"
 #include "content/effect_prefabs.h"
 #include "content/hero_prefabs.h"
+#include "content/stage_clear_rig.h"
 #include "content/stage_layouts.h"
 #include "content/unit_prefabs.h"
 #include "core/hero_type.h"
@@ -136,6 +137,8 @@ void BattleTestScene::Build(Layout layout) {
     AddCompanionSpot();
     if (layout.stages) {
         AddStageManagers();
+        StageClearRig::AddBanner();
+        StageClearRig::AddPopup();
     } else {
         AddEnemies(layout.enemies);
     }

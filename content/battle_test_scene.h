@@ -8,7 +8,8 @@ namespace fern::content {
 //
 // With `stages` the enemies come in waves instead, as in the real battle: an ordinary-stage manager holds
 // stage 0 (one wave of one enemy) and stage 1 (three waves over three slots: two enemies; slot 0 left
-// empty and two enemies; one enemy), and a token-stage manager holds stage 0 (one wave of one enemy).
+// empty and two enemies; one enemy), a token-stage manager holds stage 0 (one wave of one enemy), and the
+// wave banner and the stage-clear popup with three chests end the waves and the stage.
 struct BattleTestScene {
     struct Layout {
         // Up to four: hero kinds 1, 2, ... in that order.

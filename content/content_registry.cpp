@@ -15,6 +15,7 @@
 #include "content/sound_table.h"
 #include "content/splash_scene.h"
 #include "content/sprite_table.h"
+#include "content/stage_clear_rig.h"
 #include "content/title_scene.h"
 #include "content/unit_prefabs.h"
 #include "core/keys.h"
@@ -35,6 +36,7 @@ void ContentRegistry::RegisterAll() {
     HeroGearLook::RegisterAll();
     PickupPrefabs::RegisterAll();
     CompanionPrefabs::RegisterAll();
+    StageClearRig::RegisterAll();
     platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::loadingSceneName), &LoadingScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);

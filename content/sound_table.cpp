@@ -45,6 +45,11 @@ constexpr ClipEntry kEffects[] = {
     {battle::BattleNames::strikerShowcaseClip, 0.5f},
     {battle::BattleNames::bonusClip, 0.5f},
     {battle::BattleNames::blastStepClip, 0.5f},
+    {battle::BattleNames::victoryClip, 2.0f},
+    {battle::BattleNames::chestPopClip, 0.25f},
+    {battle::BattleNames::chestWiggleClip, 0.5f},
+    {battle::BattleNames::chestOpenClip, 0.5f},
+    {battle::BattleNames::refusalClip, 0.4f},
 };
 
 void RegisterMusic(std::string_view name, float length) {

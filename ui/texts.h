@@ -28,6 +28,8 @@ struct Texts {
     static constexpr std::string_view countPrefix = "x";
     static constexpr std::string_view previewLinePrefix = "\n+";
     static constexpr std::string_view previewLevelSeparator = " +";
+    // Before the amount a Coin prize shows; one character, as the reward labels are read back.
+    static constexpr std::string_view coinRewardPrefix = "+";
 };
 
 }  // namespace fern::ui

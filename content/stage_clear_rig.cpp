@@ -1,0 +1,112 @@
+#include "content/stage_clear_rig.h"
+
+#include <string>
+
+#include "battle/battle_chest.h"
+#include "battle/battle_names.h"
+#include "battle/stage_clear_popup.h"
+#include "battle/wave_intro_banner.h"
+#include "platform/canvas/image.h"
+#include "platform/objects/resources.h"
+#include "platform/physics2d/box_collider_2d.h"
+#include "platform/render/particle_system.h"
+#include "platform/sprite/tk2d_sprite.h"
+#include "platform/sprite/tk2d_text_mesh.h"
+#include "platform/sprite/tk2d_ui_item.h"
+#include "ui/coin_reward_label.h"
+
+namespace fern::content {
+
+using platform::GameObject;
+using platform::Vector3;
+
+namespace {
+
+constexpr float kChestSpacing = 1.5f;
+constexpr float kChestRowY = 0.5f;
+// The row and the buttons start below the screen and slide up.
+constexpr float kRowStartY = -6.0f;
+constexpr float kButtonsStartY = -8.0f;
+// Where the banner's parts wait off screen, and where its first part rests while the field is fought.
+constexpr float kBannerOffX = 12.0f;
+constexpr float kBannerY = 2.0f;
+constexpr platform::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+
+GameObject* Child(GameObject* parent, std::string name, Vector3 local = {}) {
+    GameObject* child = GameObject::Create(std::move(name));
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition(local);
+    return child;
+}
+
+platform::ParticleSystem* Particles(GameObject* parent, std::string name) {
+    auto* particles = Child(parent, std::move(name))->AddComponent<platform::ParticleSystem>();
+    particles->loop = false;
+    particles->playOnAwake = false;
+    return particles;
+}
+
+GameObject* BuildCoinPrize() {
+    GameObject* prize = GameObject::Create("CoinPrize");
+    prize->AddComponent<ui::CoinRewardLabel>();
+    Child(prize, "Label")->AddComponent<platform::Tk2dTextMesh>();
+    return prize;
+}
+
+battle::BattleChest* AddChest(GameObject* row, int index) {
+    GameObject* object = Child(row, "Chest" + std::to_string(index),
+                               {kChestSpacing * static_cast<float>(index - 1), 0.0f, 0.0f});
+    // Popped in to full size when the row is shown.
+    object->transform()->SetLocalScale(Vector3::zero());
+    object->AddComponent<platform::BoxCollider2D>()->size = {1.0f, 1.0f};
+    object->AddComponent<platform::Tk2dSprite>();
+    object->AddComponent<platform::Tk2dUIItem>();
+    auto* chest = object->AddComponent<battle::BattleChest>();
+    chest->effectA = Particles(object, "Glow");
+    chest->effectB = Particles(object, "Burst");
+    return chest;
+}
+
+}  // namespace
+
+void StageClearRig::RegisterAll() {
+    platform::PrefabRegistry::Register(std::string(battle::BattleNames::coinPrizePrefab), &BuildCoinPrize);
+}
+
+GameObject* StageClearRig::AddBanner() {
+    GameObject* banner = GameObject::Create("WaveBanner");
+    auto* intro = banner->AddComponent<battle::WaveIntroBanner>();
+    GameObject* a = Child(banner, "Title", {0.0f, kBannerY, 0.0f});
+    intro->partA = a->transform();
+    intro->partB = Child(banner, "Ribbon", {-kBannerOffX, 0.0f, 0.0f})->transform();
+    intro->partC = Child(banner, "Number", {kBannerOffX, 0.0f, 0.0f})->transform();
+    intro->partD = Child(banner, "Shine", {0.0f, kBannerOffX, 0.0f})->transform();
+    return banner;
+}
+
+GameObject* StageClearRig::AddPopup(int chests) {
+    GameObject* root = GameObject::Create("StageClearPopup");
+    // The chests sit a little above the middle of the field.
+    root->transform()->SetPosition({0.0f, kChestRowY, 0.0f});
+    auto* popup = root->AddComponent<battle::StageClearPopup>();
+    GameObject* backdrop = Child(root, "Backdrop");
+    auto* shade = backdrop->AddComponent<platform::Image>();
+    shade->SetColor(kClear);
+    backdrop->SetActive(false);
+    popup->backdrop = shade;
+    GameObject* result = Child(root, "ResultPanel");
+    result->SetActive(false);
+    popup->resultPanel = result;
+    popup->buttonsPanel = Child(root, "ButtonsPanel", {0.0f, kButtonsStartY, 0.0f})->transform();
+    popup->swapA = Child(root, "ChestHint");
+    GameObject* swapB = Child(root, "LeaveHint");
+    swapB->SetActive(false);
+    popup->swapB = swapB;
+    GameObject* row = Child(root, "ChestRow", {0.0f, kRowStartY, 0.0f});
+    popup->chestRow = row->transform();
+    for (int i = 0; i < chests; ++i)
+        popup->chests.emplace_back(AddChest(row, i));
+    return root;
+}
+
+}  // namespace fern::content
