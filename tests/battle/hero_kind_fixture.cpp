@@ -10,7 +10,11 @@ namespace fern::test {
 
 void HeroKindTest::SetUp() {
     BattleTest::SetUp();
-    LoadBattle({.heroes = 4, .enemies = 2, .heroKinds = true});
+    LoadKinds();
+}
+
+void HeroKindTest::LoadKinds(int enemies) {
+    LoadBattle({.heroes = 4, .enemies = enemies, .heroKinds = true});
     for (int kind = 1; kind <= 4; ++kind) {
         core::HeroStats& stats = *Hero(kind)->stats;
         stats.critChance = 0.0f;
@@ -19,7 +23,7 @@ void HeroKindTest::SetUp() {
         stats.damage = {static_cast<float>(kPhysical), static_cast<float>(kPhysical)};
         stats.magic = {static_cast<float>(kMagic), static_cast<float>(kMagic)};
     }
-    for (int slot = 0; slot < 2; ++slot)
+    for (int slot = 0; slot < enemies; ++slot)
         Enemy(slot)->dodgeChance = 0.0f;
 }
 

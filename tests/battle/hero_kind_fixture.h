@@ -18,6 +18,8 @@ protected:
     static constexpr int kMagic = 20;
 
     void SetUp() override;
+    // Loads the battle afresh with that many enemies, numbers made plain.
+    void LoadKinds(int enemies = 2);
 
     // Drags the hero onto the object and releases there.
     void DragOnto(battle::HeroUnit* hero, const platform::GameObject* target);

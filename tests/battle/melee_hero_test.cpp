@@ -106,13 +106,10 @@ TEST_F(MeleeHeroTest, AssassinationKillsAtTheExactThresholdAndABossTakesPlainDam
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoadBattle({.heroes = 4, .enemies = 1, .heroKinds = true});
+        LoadKinds(1);
         hero = static_cast<MeleeHero*>(Hero(4));
-        hero->stats->critChance = 0.0f;
-        hero->stats->damage = {static_cast<float>(kPhysical), static_cast<float>(kPhysical)};
         hero->stats->agility = c.agility;
         EnemyUnit* enemy = Enemy(0);
-        enemy->dodgeChance = 0.0f;
         enemy->isBoss = c.boss;
         const int before = enemy->hp;
         UseSkillByDrag(hero, 3);
