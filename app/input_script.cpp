@@ -71,7 +71,7 @@ bool SplitWords(std::string_view text, std::vector<std::string>& words) {
 }
 
 template <class T>
-bool ParseNumber(std::string_view text, T& out) {
+bool ParseScriptNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -81,10 +81,10 @@ bool ParseNumber(std::string_view text, T& out) {
 bool ReadArguments(InputScript::Command& command, std::vector<std::string> arguments) {
     switch (command.kind) {
         case Kind::Wait:
-            return ParseNumber(arguments[0], command.seconds) && std::isfinite(command.seconds) &&
+            return ParseScriptNumber(arguments[0], command.seconds) && std::isfinite(command.seconds) &&
                    command.seconds >= 0.0f;
         case Kind::Frames:
-            return ParseNumber(arguments[0], command.frames) && command.frames >= 0;
+            return ParseScriptNumber(arguments[0], command.frames) && command.frames >= 0;
         default:
             command.names = std::move(arguments);
             return true;
@@ -113,7 +113,7 @@ std::optional<platform::Vector2> PointOfNamed(const std::string& name, std::stri
 }
 
 // Frames covering the seconds; a hair of tolerance so a whole number of frames is not rounded up.
-int FramesFor(float seconds, float frameTime) {
+int ScriptFramesFor(float seconds, float frameTime) {
     if (!(frameTime > 0.0f)) return 0;
     const double frames = std::ceil(static_cast<double>(seconds) / static_cast<double>(frameTime) - 1e-4);
     return frames >= static_cast<double>(std::numeric_limits<int>::max())
@@ -274,7 +274,8 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
             Input::ReleaseKey(command.names[0]);
             return frames(1) ? Step::Done : Step::OutOfFrames;
         case Kind::Wait:
-            return frames(FramesFor(command.seconds, engine->frameTime())) ? Step::Done : Step::OutOfFrames;
+            return frames(ScriptFramesFor(command.seconds, engine->frameTime())) ? Step::Done
+                                                                                 : Step::OutOfFrames;
         case Kind::Frames:
             return frames(command.frames) ? Step::Done : Step::OutOfFrames;
         case Kind::ExpectScene:

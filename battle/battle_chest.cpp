@@ -33,7 +33,7 @@ using platform::Vector3;
 
 namespace {
 
-constexpr int kTokenStageMode = 3;
+constexpr int kChestTokenStageMode = 3;
 constexpr float kPopVolume = 0.5f;
 constexpr float kPopPitch = 3.0f;
 constexpr float kOpenVolume = 0.8f;
@@ -140,7 +140,7 @@ void BattleChest::SpawnItemPrize() {
     shown->SetName(entry->name());
     PlacePrize(shown, kItemScale);
     if (auto* item = shown->GetComponent<ui::EquipmentItem>()) item->SetEnabled(false);
-    if (stage.mode == kTokenStageMode) return;
+    if (stage.mode == kChestTokenStageMode) return;
     platform::Image* badge = core::ItemLevel::BadgeOf(shown->GetComponent<platform::Image>());
     if (badge) core::UiUtils::SetSpriteByName(badge, core::ItemLevel::SpriteName(stage.level));
 }

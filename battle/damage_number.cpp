@@ -21,7 +21,7 @@ namespace {
 
 constexpr Color kHealColour{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kCriticalColour{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr float kPopSeconds = 0.2f;
+constexpr float kNumberPopSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.3f;
 constexpr float kRiseSeconds = 0.35f;
 constexpr float kRise = 1.5f;
@@ -82,8 +82,8 @@ void DamageNumber::PlayPopUp() {
     faded.a = 0.0f;
     text->SetColor(faded);
     platform::TweenSequence sequence;
-    sequence.Append(self, kPopSeconds, "localScale", targetScale);
-    sequence.Insert(0.0f, text.get(), kPopSeconds, "alpha", ownAlpha);
+    sequence.Append(self, kNumberPopSeconds, "localScale", targetScale);
+    sequence.Insert(0.0f, text.get(), kNumberPopSeconds, "alpha", ownAlpha);
     sequence.AppendInterval(kHoldSeconds);
     sequence.Append(self, kRiseSeconds, "position", self->position() + Vector3{0.0f, kRise, 0.0f},
                     {.ease = EaseType::EaseOutSine});

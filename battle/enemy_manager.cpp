@@ -22,7 +22,7 @@ using platform::Transform;
 
 namespace {
 
-constexpr int kTokenStageMode = 3;
+constexpr int kManagerTokenStageMode = 3;
 constexpr int kOrdinaryOnly = 0;
 constexpr int kTokenOnly = 1;
 
@@ -42,7 +42,7 @@ void EnemyManager::Awake() {
 }
 
 bool EnemyManager::FitsStage() const {
-    const bool tokenStage = GameState::currentStage->mode == kTokenStageMode;
+    const bool tokenStage = GameState::currentStage->mode == kManagerTokenStageMode;
     if (modeFilter == kOrdinaryOnly) return !tokenStage;
     if (modeFilter == kTokenOnly) return tokenStage;
     return true;

@@ -40,8 +40,8 @@ using platform::Vector3;
 
 namespace {
 
-constexpr int kTokenStageMode = 3;
-constexpr int kGroundEffect = 9;
+constexpr int kEnemyTokenStageMode = 3;
+constexpr int kEnemyGroundEffect = 9;
 constexpr int kBossHpPerTier = 1000;
 constexpr int kBossXpPerTier = 200;
 constexpr int kBossDamagePerTier = 7;
@@ -50,8 +50,8 @@ constexpr int kXpPerTier = 100;
 constexpr int kDamagePerTier = 5;
 constexpr int kCoinsPerLevel = 2;
 constexpr int kCoinSpread = 2;
-constexpr float kDodgeVolume = 0.5f;
-constexpr float kDodgePitch = 0.5f;
+constexpr float kEnemyDodgeVolume = 0.5f;
+constexpr float kEnemyDodgePitch = 0.5f;
 constexpr float kRoarVolume = 0.9f;
 constexpr float kRoarPitch = 1.3f;
 constexpr float kEnragedScale = 1.15f;
@@ -70,10 +70,10 @@ constexpr float kCoinDropStagger = 0.04f;
 constexpr float kRewardPerPickup = 0.15f;
 constexpr float kRewardRise = 2.5f;
 constexpr float kTokenShare = 0.01f;
-constexpr float kPercent = 0.01f;
+constexpr float kEnemyPercent = 0.01f;
 
 bool TokenStage() {
-    return GameState::currentStage->mode == kTokenStageMode;
+    return GameState::currentStage->mode == kEnemyTokenStageMode;
 }
 
 bool FirstDropForced() {
@@ -107,7 +107,7 @@ void EnemyUnit::Init() {
 void EnemyUnit::ScaleByTier() {
     const core::StageRecord& stage = *GameState::currentStage;
     const int level = stage.level;
-    if (stage.mode == kTokenStageMode || level < 1) return;
+    if (stage.mode == kEnemyTokenStageMode || level < 1) return;
     const int a = level * (level + 1) / 2;
     if (isBoss) {
         hp += kBossHpPerTier * a;
@@ -167,11 +167,11 @@ void EnemyUnit::ReceiveHit(HitInfo& hit) {
 void EnemyUnit::Dodge(HitInfo& hit) {
     hit.amount = 0;
     if (effectSpawner) effectSpawner->ShowHitNumber(hit, GetCentrePoint());
-    if (effectSpawner && hit.effect == kGroundEffect)
+    if (effectSpawner && hit.effect == kEnemyGroundEffect)
         effectSpawner->SpawnHitEffect(HitEffectKind::Ground, GetAnchorPoint());
     if (hp >= 1) PlayAnimation(BattleNames::dodgeAnimation);
-    core::AudioHub::PlaySfx(BattleNames::dodgeClip, core::SfxVolume{kDodgeVolume},
-                            core::SfxPitch{kDodgePitch}, false, 0.0f);
+    core::AudioHub::PlaySfx(BattleNames::dodgeClip, core::SfxVolume{kEnemyDodgeVolume},
+                            core::SfxPitch{kEnemyDodgePitch}, false, 0.0f);
 }
 
 void EnemyUnit::ApplyDamage(HitInfo& hit) {
@@ -203,7 +203,8 @@ bool EnemyUnit::TakeInstantKill(HitInfo& hit) {
 void EnemyUnit::ShowHitEffect(const HitInfo& hit) {
     if (!effectSpawner) return;
     const auto kind = static_cast<HitEffectKind>(hit.effect);
-    effectSpawner->SpawnHitEffect(kind, hit.effect == kGroundEffect ? GetAnchorPoint() : GetCentrePoint());
+    effectSpawner->SpawnHitEffect(kind,
+                                  hit.effect == kEnemyGroundEffect ? GetAnchorPoint() : GetCentrePoint());
 }
 
 void EnemyUnit::PlayHurtParticles() const {
@@ -524,7 +525,7 @@ int EnemyUnit::ComputeReward() const {
     const auto experience = static_cast<float>(xp);
     if (TokenStage()) return static_cast<int>(experience * kTokenShare);
     return xp + static_cast<int>(experience * GameState::GetXpBoost()) +
-           static_cast<int>(experience * core::CharacterProgress::CompanionXpBonus::Get() * kPercent);
+           static_cast<int>(experience * core::CharacterProgress::CompanionXpBonus::Get() * kEnemyPercent);
 }
 
 GameObject* EnemyUnit::FirstTarget() const {

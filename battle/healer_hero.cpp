@@ -19,7 +19,7 @@ using platform::Vector3;
 
 namespace {
 
-constexpr HeroKindSounds kSounds{HeroNames::healerHurtClip, 1.5f, 1.0f};
+constexpr HeroKindSounds kHealerSounds{HeroNames::healerHurtClip, 1.5f, 1.0f};
 constexpr float kAttackCastSeconds = 1.0f;
 constexpr float kAttackCastVolume = 0.6f;
 constexpr float kSkill1CastSeconds = 3.0f;
@@ -35,11 +35,11 @@ platform::ParticleSystem* ParticlesAt(platform::Transform* parent, std::string_v
     return child ? child->gameObject()->GetComponent<platform::ParticleSystem>() : nullptr;
 }
 
-void Play(const Ref<platform::ParticleSystem>& particles) {
+void PlayHealerEffect(const Ref<platform::ParticleSystem>& particles) {
     if (particles) particles->Play();
 }
 
-void Stop(const Ref<platform::ParticleSystem>& particles) {
+void StopHealerEffect(const Ref<platform::ParticleSystem>& particles) {
     if (particles) particles->Stop();
 }
 
@@ -66,7 +66,7 @@ void HealerHero::LookUpParts() {
 
 void HealerHero::Attack() {
     HeroUnit::Attack();
-    Play(attackParticles);
+    PlayHealerEffect(attackParticles);
     Cast(kAttackCastSeconds, kAttackCastVolume);
     PlayThenIdle(HeroNames::attackAnimation);
 }
@@ -99,8 +99,8 @@ void HealerHero::UseSkill(int skill) {
 void HealerHero::UseFallingBolt() {
     Cast(kSkill1CastSeconds, kSkillCastVolume);
     if (FindEnemyTargets(true).empty()) return;
-    Play(attackParticles);
-    Play(skill1Particles);
+    PlayHealerEffect(attackParticles);
+    PlayHealerEffect(skill1Particles);
     PlayThenIdle(HeroNames::skill1Animation);
 }
 
@@ -113,7 +113,7 @@ void HealerHero::UseStunBolt() {
 }
 
 void HealerHero::UseBigBolt() {
-    Play(skill3Particles);
+    PlayHealerEffect(skill3Particles);
     Cast(kSkill3CastSeconds, kSkillCastVolume);
     PlayThenIdle(HeroNames::skill3Animation);
 }
@@ -132,18 +132,18 @@ void HealerHero::OnAnimationEvent(platform::AnimationState& state, int track,
 void HealerHero::OnHitEvent(const std::string& animation) {
     if (animation == HeroNames::attackAnimation) {
         StartCoroutine(AttackRoutine());
-        Stop(attackParticles);
+        StopHealerEffect(attackParticles);
     } else if (animation == HeroNames::skill1Animation) {
         StartCoroutine(SkillRoutine());
     } else if (animation == HeroNames::skill2Animation) {
         core::AudioHub::PlaySfx(HeroNames::stunBoltClip, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false,
                                 0.0f);
-        Stop(skill2Particles);
+        StopHealerEffect(skill2Particles);
         if (skill2Particles) skill2Particles->gameObject()->SetActive(false);
         StartCoroutine(Skill2Routine());
     } else if (animation == HeroNames::skill3Animation) {
         StartCoroutine(Skill3Routine());
-        Stop(skill3Particles);
+        StopHealerEffect(skill3Particles);
     }
 }
 
@@ -154,7 +154,7 @@ void HealerHero::OnSupportMark(const std::string& mark) {
             HitInfo heal = stats->RollMagicKind1();
             unit->ReceiveHit(heal);
         }
-        Play(healParticles);
+        PlayHealerEffect(healParticles);
     }
     if (mark == HeroNames::endMark) EndSupport();
 }
@@ -162,8 +162,8 @@ void HealerHero::OnSupportMark(const std::string& mark) {
 void HealerHero::OnAnimationEnd(platform::AnimationState& state, int) {
     const std::string ending = state.ToString();
     if (ending == HeroNames::skill1Animation) {
-        Stop(attackParticles);
-        Stop(skill1Particles);
+        StopHealerEffect(attackParticles);
+        StopHealerEffect(skill1Particles);
         ContinueAuto();
         EndAction();
         ResetRage();
@@ -245,7 +245,7 @@ platform::Routine HealerHero::Skill3Routine() {
 
 void HealerHero::ApplyDamage(HitInfo& hit) {
     HeroUnit::ApplyDamage(hit);
-    kSounds.PlayHurt(hit, *stats);
+    kHealerSounds.PlayHurt(hit, *stats);
 }
 
 }  // namespace fern::battle

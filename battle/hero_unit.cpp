@@ -35,14 +35,14 @@ using platform::Vector3;
 
 namespace {
 
-constexpr int kGroundEffect = 9;
-constexpr float kDodgeVolume = 0.5f;
-constexpr float kDodgePitch = 0.5f;
+constexpr int kHeroGroundEffect = 9;
+constexpr float kHeroDodgeVolume = 0.5f;
+constexpr float kHeroDodgePitch = 0.5f;
 constexpr float kFrozenTint = 0.8f;
 constexpr float kLockedTint = 0.5f;
 constexpr float kShareRise = 1.0f;
 constexpr float kShareSeconds = 1.0f;
-constexpr float kPercent = 0.01f;
+constexpr float kHeroPercent = 0.01f;
 
 bool InScene(std::string_view name) {
     return platform::SceneManager::GetActiveSceneName() == name;
@@ -151,11 +151,11 @@ void HeroUnit::ReceiveHit(HitInfo& hit) {
 void HeroUnit::Dodge(HitInfo& hit) {
     hit.amount = 0;
     if (effectSpawner) effectSpawner->ShowHitNumber(hit, GetHitPoint());
-    if (hit.effect == kGroundEffect) SpawnHitEffect(HitEffectKind::Ground, GetAnchorPoint());
+    if (hit.effect == kHeroGroundEffect) SpawnHitEffect(HitEffectKind::Ground, GetAnchorPoint());
     if (stats->hp <= 0.0f) return;
     PlayThenIdle(BattleNames::dodgeAnimation);
-    core::AudioHub::PlaySfx(BattleNames::dodgeClip, core::SfxVolume{kDodgeVolume},
-                            core::SfxPitch{kDodgePitch}, false, 0.0f);
+    core::AudioHub::PlaySfx(BattleNames::dodgeClip, core::SfxVolume{kHeroDodgeVolume},
+                            core::SfxPitch{kHeroDodgePitch}, false, 0.0f);
 }
 
 void HeroUnit::ApplyDamage(HitInfo& hit) {
@@ -180,7 +180,7 @@ void HeroUnit::ApplyDamage(HitInfo& hit) {
 
 void HeroUnit::ShowHitEffect(const HitInfo& hit) {
     const auto kind = static_cast<HitEffectKind>(hit.effect);
-    SpawnHitEffect(kind, hit.effect == kGroundEffect ? GetAnchorPoint() : GetHitPoint());
+    SpawnHitEffect(kind, hit.effect == kHeroGroundEffect ? GetAnchorPoint() : GetHitPoint());
 }
 
 void HeroUnit::PlayHurtParticles() const {
@@ -389,7 +389,7 @@ void HeroUnit::ShowResultPanel() {
 void HeroUnit::ShareStageXp() {
     const int heroes = static_cast<int>(GameObject::FindGameObjectsWithTag(core::Tags::hero).size());
     const auto split = static_cast<float>(core::GameState::stageXp / heroes);
-    const int share = static_cast<int>(split * (stats->gear.xpBonus * kPercent + 1.0f));
+    const int share = static_cast<int>(split * (stats->gear.xpBonus * kHeroPercent + 1.0f));
     const Vector3 at = xpPanel ? xpPanel->transform()->position() : GetAnchorPoint();
     if (effectSpawner) effectSpawner->ShowRewardNumber(share, at, kShareRise);
     if (stats->level < maxXpLevel)

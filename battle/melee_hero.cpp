@@ -22,7 +22,7 @@ using platform::Vector3;
 
 namespace {
 
-constexpr HeroKindSounds kSounds{HeroNames::meleeHurtClip, 1.0f, 0.65f};
+constexpr HeroKindSounds kMeleeSounds{HeroNames::meleeHurtClip, 1.0f, 0.65f};
 constexpr int kPlunderSkill = 2;
 constexpr int kExtraStrikeEffect = 7;
 constexpr int kKillEffect = 6;
@@ -31,7 +31,7 @@ constexpr float kTeleportVolume = 0.7f;
 constexpr float kTeleportPitch = 2.0f;
 constexpr float kFadeVolume = 0.28f;
 
-void PlaySound(std::string_view clip, float volume, float pitch) {
+void PlayMeleeSound(std::string_view clip, float volume, float pitch) {
     core::AudioHub::PlaySfx(clip, core::SfxVolume{volume}, core::SfxPitch{pitch}, false, 0.0f);
 }
 
@@ -126,7 +126,7 @@ void MeleeHero::Dash() {
 void MeleeHero::Strike() {
     HitEnemyTargets();
     if (buffTurns >= 0) StartExtraStrike();
-    PlaySound(HeroNames::bladeHitClip, 1.0f, 1.0f);
+    PlayMeleeSound(HeroNames::bladeHitClip, 1.0f, 1.0f);
     AddRage(false, 0);
 }
 
@@ -134,7 +134,7 @@ void MeleeHero::Teleport(bool behindTarget) {
     ResetRage();
     if (behindTarget) PlaceBehindTarget();
     SpawnEffect(EffectKind::Strike, false, GetAnchorPoint());
-    PlaySound(HeroNames::teleportClip, kTeleportVolume, kTeleportPitch);
+    PlayMeleeSound(HeroNames::teleportClip, kTeleportVolume, kTeleportPitch);
 }
 
 void MeleeHero::PlaceBehindTarget() {
@@ -153,13 +153,13 @@ void MeleeHero::PlaceBehindTarget() {
 void MeleeHero::Buff() {
     if (buffParticles) buffParticles->Play();
     buffTurns = buffPhases;
-    PlaySound(HeroNames::buffClip, 1.0f, 1.0f);
+    PlayMeleeSound(HeroNames::buffClip, 1.0f, 1.0f);
     ResetRage();
 }
 
 void MeleeHero::Plunder() {
     HitInfo hit = stats->RollSkill(kPlunderSkill);
-    PlaySound(HeroNames::bladeHitClip, 1.0f, 1.0f);
+    PlayMeleeSound(HeroNames::bladeHitClip, 1.0f, 1.0f);
     const int level = core::SkillData(heroType, kPlunderSkill).level;
     const std::vector<Ref<GameObject>> struck = enemyTargets;
     for (const Ref<GameObject>& target : struck) {
@@ -173,7 +173,7 @@ void MeleeHero::Plunder() {
 
 void MeleeHero::Fade() {
     if (skeleton) Tweens::To(skeleton.get(), fadeSeconds, "alpha", 0.0f);
-    PlaySound(HeroNames::fadeClip, kFadeVolume, 1.0f);
+    PlayMeleeSound(HeroNames::fadeClip, kFadeVolume, 1.0f);
 }
 
 float MeleeHero::KillThreshold(int agility) {
@@ -188,7 +188,7 @@ void MeleeHero::Assassinate() {
         hit.instantKill = true;
         hit.effect = kKillEffect;
         HitTargetsWith(hit);
-        PlaySound(HeroNames::bladeHitClip, 1.0f, kKillPitch);
+        PlayMeleeSound(HeroNames::bladeHitClip, 1.0f, kKillPitch);
     } else {
         HitInfo hit = stats->RollSkill(3);
         HitTargetsWith(hit);
@@ -223,7 +223,7 @@ platform::Routine MeleeHero::StrikeRoutine() {
 
 void MeleeHero::ApplyDamage(HitInfo& hit) {
     HeroUnit::ApplyDamage(hit);
-    kSounds.PlayHurt(hit, *stats);
+    kMeleeSounds.PlayHurt(hit, *stats);
 }
 
 }  // namespace fern::battle

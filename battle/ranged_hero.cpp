@@ -19,12 +19,12 @@ using platform::Vector3;
 
 namespace {
 
-constexpr HeroKindSounds kSounds{HeroNames::rangedHurtClip, 1.2f, 1.0f};
+constexpr HeroKindSounds kRangedSounds{HeroNames::rangedHurtClip, 1.2f, 1.0f};
 constexpr float kShotDelay = 0.4f;
 constexpr float kLeapShotDelay = 0.6f;
 constexpr float kShotVolume = 0.75f;
 constexpr float kShotPitch = 1.5f;
-constexpr float kHitPitch = 2.0f;
+constexpr float kRangedHitPitch = 2.0f;
 constexpr float kChargeSoundSeconds = 2.0f;
 constexpr float kChargeVolume = 0.6f;
 constexpr int kArrowEffect = 3;
@@ -159,8 +159,8 @@ void RangedHero::HitWithShot(const std::string& animation) {
         if (!enemy) continue;
         HitInfo hit = ShotRoll(animation);
         enemy->ReceiveHit(hit);
-        core::AudioHub::PlaySfx(HeroNames::arrowHitClip, core::SfxVolume{1.0f}, core::SfxPitch{kHitPitch},
-                                false, 0.0f);
+        core::AudioHub::PlaySfx(HeroNames::arrowHitClip, core::SfxVolume{1.0f},
+                                core::SfxPitch{kRangedHitPitch}, false, 0.0f);
     }
 }
 
@@ -215,7 +215,7 @@ platform::Routine RangedHero::VolleyRoutine() {
 
 void RangedHero::ApplyDamage(HitInfo& hit) {
     HeroUnit::ApplyDamage(hit);
-    kSounds.PlayHurt(hit, *stats);
+    kRangedSounds.PlayHurt(hit, *stats);
 }
 
 Vector3 RangedHero::MuzzlePoint() const {

@@ -18,12 +18,12 @@ using platform::Transform;
 
 namespace {
 
-constexpr int kTokenStageMode = 3;
+constexpr int kWaveTokenStageMode = 3;
 
 }  // namespace
 
 void WaveSpawner::Awake() {
-    const bool tokenStage = GameState::currentStage->mode == kTokenStageMode;
+    const bool tokenStage = GameState::currentStage->mode == kWaveTokenStageMode;
     GameObject* root =
         GameObject::Find(tokenStage ? BattleNames::tokenEnemyManagerObject : BattleNames::enemyManagerObject);
     battleRoot = root ? root->transform() : nullptr;

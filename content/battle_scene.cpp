@@ -49,7 +49,7 @@ constexpr platform::Vector2 kAimLineSize{40.0f, 16.0f};
 constexpr int kOrdinaryStages = 0;
 constexpr int kTokenStages = 1;
 
-GameObject* Child(GameObject* parent, std::string name) {
+GameObject* SceneChild(GameObject* parent, std::string name) {
     GameObject* child = GameObject::Create(std::move(name));
     child->transform()->SetParent(parent->transform(), false);
     return child;
@@ -79,7 +79,7 @@ void AddBackdrops() {
     GameObject* root = GameObject::Create("Backdrop");
     auto* fitter = root->AddComponent<battle::ScaleToScreen>();
     for (const auto& backdrop : platform::EnumNames<core::StageBackdrop>::members())
-        fitter->backdrops.emplace_back(Child(root, std::string(backdrop.name)));
+        fitter->backdrops.emplace_back(SceneChild(root, std::string(backdrop.name)));
 }
 
 void AddSpawner() {
@@ -96,7 +96,7 @@ void AddSpawner() {
 // The drag's line, resting at its default size until a hero is dragged.
 void AddAimLine() {
     GameObject* line = GameObject::Create("AimLine");
-    auto* sprite = Child(line, "Line")->AddComponent<platform::Tk2dSlicedSprite>();
+    auto* sprite = SceneChild(line, "Line")->AddComponent<platform::Tk2dSlicedSprite>();
     sprite->SetDimensions(kAimLineSize);
     line->AddComponent<battle::AimLine>();
     line->transform()->SetLocalScale(Vector3::zero());

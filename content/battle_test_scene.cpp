@@ -33,40 +33,40 @@ using platform::Vector3;
 namespace {
 
 constexpr int kMaxHeroes = 4;
-constexpr float kFieldY = -1.5f;
-constexpr float kHeroX = -2.0f;
+constexpr float kTestFieldY = -1.5f;
+constexpr float kTestHeroX = -2.0f;
 constexpr float kEnemyX = 2.0f;
-constexpr float kSpacing = 1.5f;
-constexpr float kCameraZ = -10.0f;
-constexpr platform::Vector2 kAimLineSize{40.0f, 16.0f};
+constexpr float kTestSpacing = 1.5f;
+constexpr float kTestCameraZ = -10.0f;
+constexpr platform::Vector2 kTestAimLineSize{40.0f, 16.0f};
 
 template <class T>
-T* PrefabComponent(std::string_view name) {
+T* TestPrefabComponent(std::string_view name) {
     GameObject* prefab = Resources::LoadPrefab(name);
     return prefab ? prefab->GetComponent<T>() : nullptr;
 }
 
-void AddCamera() {
+void AddTestCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(std::string(platform::kMainCameraTag));
-    camera->transform()->SetPosition({0.0f, 0.0f, kCameraZ});
+    camera->transform()->SetPosition({0.0f, 0.0f, kTestCameraZ});
     camera->AddComponent<platform::Camera>();
 }
 
-void AddSpawner() {
+void AddTestSpawner() {
     auto* spawner = GameObject::Create(std::string(BattleNames::effectSpawnerObject))
                         ->AddComponent<battle::EffectSpawner>();
-    spawner->hitNumberPrefab = PrefabComponent<battle::DamageNumber>(EffectPrefabs::hitNumber);
-    spawner->rewardNumberPrefab = PrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::rewardNumber);
+    spawner->hitNumberPrefab = TestPrefabComponent<battle::DamageNumber>(EffectPrefabs::hitNumber);
+    spawner->rewardNumberPrefab = TestPrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::rewardNumber);
     spawner->tokenRewardNumberPrefab =
-        PrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::tokenRewardNumber);
+        TestPrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::tokenRewardNumber);
     spawner->statusEffectPrefab = Resources::LoadPrefab(EffectPrefabs::statusMarker);
     spawner->stunMarkerPrefab = Resources::LoadPrefab(EffectPrefabs::stunMarker);
 }
 
 void AddHeroes(int count, bool heroKinds) {
     for (int i = 0; i < std::min(count, kMaxHeroes); ++i) {
-        const Vector3 at{kHeroX - kSpacing * static_cast<float>(i), kFieldY, 0.0f};
+        const Vector3 at{kTestHeroX - kTestSpacing * static_cast<float>(i), kTestFieldY, 0.0f};
         const auto kind = static_cast<core::HeroType>(i + 1);
         GameObject* prefab =
             Resources::LoadPrefab(heroKinds ? HeroPrefabs::Name(kind) : UnitPrefabs::drillHero);
@@ -77,12 +77,12 @@ void AddHeroes(int count, bool heroKinds) {
 }
 
 // The drag's line, resting at its default size until a hero is dragged.
-void AddAimLine() {
+void AddTestAimLine() {
     GameObject* line = GameObject::Create("AimLine");
     GameObject* graphic = GameObject::Create("Line");
     graphic->transform()->SetParent(line->transform(), false);
     auto* sprite = graphic->AddComponent<platform::Tk2dSlicedSprite>();
-    sprite->SetDimensions(kAimLineSize);
+    sprite->SetDimensions(kTestAimLineSize);
     line->AddComponent<battle::AimLine>();
     line->transform()->SetLocalScale(Vector3::zero());
 }
@@ -90,7 +90,7 @@ void AddAimLine() {
 // Where the companion chosen for battle stands; with none chosen it stays empty.
 void AddCompanionSpot() {
     GameObject* spot = GameObject::Create("CompanionSpot");
-    spot->transform()->SetPosition({kHeroX + kSpacing, kFieldY, 0.0f});
+    spot->transform()->SetPosition({kTestHeroX + kTestSpacing, kTestFieldY, 0.0f});
     spot->AddComponent<battle::CharacterPreview>();
 }
 
@@ -104,13 +104,13 @@ void AddEnemies(int count) {
     for (int i = 0; i < count; ++i) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(i));
         slot->transform()->SetParent(manager->transform(), false);
-        slot->transform()->SetPosition({kEnemyX + kSpacing * static_cast<float>(i), kFieldY, 0.0f});
+        slot->transform()->SetPosition({kEnemyX + kTestSpacing * static_cast<float>(i), kTestFieldY, 0.0f});
         wave->slots.emplace_back(slot->transform());
     }
 }
 
 Vector3 SlotAt(int index) {
-    return {kEnemyX + kSpacing * static_cast<float>(index), kFieldY, 0.0f};
+    return {kEnemyX + kTestSpacing * static_cast<float>(index), kTestFieldY, 0.0f};
 }
 
 void AddStageManagers() {
@@ -128,9 +128,9 @@ void AddStageManagers() {
 }  // namespace
 
 void BattleTestScene::Build(Layout layout) {
-    AddCamera();
-    AddSpawner();
-    AddAimLine();
+    AddTestCamera();
+    AddTestSpawner();
+    AddTestAimLine();
     // As the party formation places them in its awake: the heroes hear each phase before the roster.
     AddHeroes(layout.heroes, layout.heroKinds);
     GameObject::Create(std::string(BattleNames::rosterObject))->AddComponent<battle::HeroRoster>();

@@ -41,7 +41,7 @@ std::string SkeletonName(CompanionKind kind) {
     return KindName(kind) + std::string(kSkeletonSuffix);
 }
 
-AnimationEvent Key(float time, std::string_view name) {
+AnimationEvent CompanionKey(float time, std::string_view name) {
     return {time, std::string(name)};
 }
 
@@ -56,29 +56,32 @@ void RegisterSkeleton(CompanionKind kind) {
         .AddAnimation(std::string(BattleNames::idleAnimation), 1.0f)
         .AddAnimation(std::string(BattleNames::secondIdleAnimation), 1.0f)
         .AddAnimation(std::string(BattleNames::healAnimation), P::healLength,
-                      {Key(P::healTime, BattleNames::healEvent)})
+                      {CompanionKey(P::healTime, BattleNames::healEvent)})
         .AddAnimation(std::string(BattleNames::attackAnimation), P::attackLength,
-                      {Key(P::lungeTime, BattleNames::lungeEvent), Key(P::voiceTime, BattleNames::voiceEvent),
-                       Key(P::hitTime, BattleNames::hitEvent), Key(P::returnTime, BattleNames::returnEvent)})
+                      {CompanionKey(P::lungeTime, BattleNames::lungeEvent),
+                       CompanionKey(P::voiceTime, BattleNames::voiceEvent),
+                       CompanionKey(P::hitTime, BattleNames::hitEvent),
+                       CompanionKey(P::returnTime, BattleNames::returnEvent)})
         .AddAnimation(std::string(BattleNames::skillAnimation), P::skillLength,
-                      {Key(P::coinSoundTime, BattleNames::coinSoundEvent)})
+                      {CompanionKey(P::coinSoundTime, BattleNames::coinSoundEvent)})
         .AddAnimation(std::string(BattleNames::blastAnimation), P::blastLength,
-                      {Key(P::stepTime, BattleNames::stepEvent), Key(P::hitTime, BattleNames::hitEvent)})
+                      {CompanionKey(P::stepTime, BattleNames::stepEvent),
+                       CompanionKey(P::hitTime, BattleNames::hitEvent)})
         .AddAnimation(std::string(BattleNames::showcaseAnimation), P::showLength)
         .AddAnimation(std::string(BattleNames::entranceAnimation), P::showLength)
         .AddAnimation(std::string(BattleNames::summonAnimation), P::showLength)
         .Register();
 }
 
-GameObject* Child(GameObject* parent, std::string_view name, platform::Vector3 local = {}) {
+GameObject* CompanionChild(GameObject* parent, std::string_view name, platform::Vector3 local = {}) {
     GameObject* child = GameObject::Create(std::string(name));
     child->transform()->SetParent(parent->transform(), false);
     child->transform()->SetLocalPosition(local);
     return child;
 }
 
-platform::ParticleSystem* Particles(GameObject* parent, std::string_view name) {
-    auto* particles = Child(parent, name)->AddComponent<platform::ParticleSystem>();
+platform::ParticleSystem* CompanionParticles(GameObject* parent, std::string_view name) {
+    auto* particles = CompanionChild(parent, name)->AddComponent<platform::ParticleSystem>();
     particles->loop = false;
     particles->playOnAwake = false;
     particles->duration = 0.5f;
@@ -96,11 +99,12 @@ struct Power {
 template <class Kind>
 Kind* BuildCompanion(CompanionKind kind, const Power& power) {
     GameObject* root = GameObject::Create(KindName(kind));
-    Child(root, BattleNames::bodyChild, {0.0f, 1.0f, kBodyDepth});
-    auto* skeleton = Child(root, "Skeleton")->AddComponent<platform::SkeletonAnimation>(SkeletonName(kind));
+    CompanionChild(root, BattleNames::bodyChild, {0.0f, 1.0f, kBodyDepth});
+    auto* skeleton =
+        CompanionChild(root, "Skeleton")->AddComponent<platform::SkeletonAnimation>(SkeletonName(kind));
     skeleton->initialAnimationName = std::string(BattleNames::idleAnimation);
     skeleton->loop = true;
-    auto* badge = Child(root, "Badge", {0.4f, 1.8f, 0.0f})->AddComponent<platform::SpriteRenderer>();
+    auto* badge = CompanionChild(root, "Badge", {0.4f, 1.8f, 0.0f})->AddComponent<platform::SpriteRenderer>();
     auto* unit = root->AddComponent<Kind>();
     unit->powerRange = power.range;
     unit->basePower = power.base;
@@ -135,8 +139,8 @@ GameObject* BuildStriker2() {
     auto* unit = BuildCompanion<battle::StrikerCompanion2>(CompanionKind::Companion4,
                                                            {{12.0f, 30.0f}, 0.0f, 3.0f, 2, 30});
     unit->hitEffect = 1;
-    unit->showcaseEffect = Particles(unit->gameObject(), "ShowcaseEffect");
-    unit->attackEffect = Particles(unit->gameObject(), "AttackEffect");
+    unit->showcaseEffect = CompanionParticles(unit->gameObject(), "ShowcaseEffect");
+    unit->attackEffect = CompanionParticles(unit->gameObject(), "AttackEffect");
     return unit->gameObject();
 }
 

@@ -22,7 +22,7 @@ using platform::SystemLanguage;
 
 namespace {
 
-constexpr int kHeroCount = 4;
+constexpr int kItemHeroCount = 4;
 constexpr int kKindCount = 5;
 constexpr platform::Vector2 kItemSpriteSize{96.0f, 96.0f};
 constexpr platform::Vector2 kLevelSpriteSize{24.0f, 24.0f};
@@ -42,7 +42,7 @@ constexpr std::array<Words, EquipmentItems::rarityCount> kRarityWords = {{
 }};
 
 // By kind, then hero kind 1 to 4.
-constexpr std::array<std::array<Words, kHeroCount>, kKindCount> kNouns = {{
+constexpr std::array<std::array<Words, kItemHeroCount>, kKindCount> kNouns = {{
     {{{"Blade", "剑"}, {"Longbow", "长弓"}, {"Staff", "法杖"}, {"Axe", "战斧"}}},
     {{{"Helm", "头盔"}, {"Cap", "皮帽"}, {"Hood", "兜帽"}, {"Horned Helm", "角盔"}}},
     {{{"Mail", "铠甲"}, {"Jerkin", "皮甲"}, {"Robe", "法袍"}, {"Plate", "板甲"}}},
@@ -140,7 +140,7 @@ void RegisterItem(HeroType hero, EquipmentKind kind, int rarity) {
 
 void EquipmentItems::RegisterAll() {
     RegisterSlotSprites();
-    for (int hero = 1; hero <= kHeroCount; ++hero)
+    for (int hero = 1; hero <= kItemHeroCount; ++hero)
         for (int kind = 0; kind < kKindCount; ++kind)
             for (int rarity = 0; rarity < rarityCount; ++rarity)
                 RegisterItem(static_cast<HeroType>(hero), static_cast<EquipmentKind>(kind), rarity);

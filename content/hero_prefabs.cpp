@@ -37,8 +37,8 @@ using platform::Vector3;
 
 namespace {
 
-constexpr float kBodyDepth = -0.1f;
-constexpr Vector3 kMuzzle{0.5f, 1.3f, kBodyDepth};
+constexpr float kHeroBodyDepth = -0.1f;
+constexpr Vector3 kMuzzle{0.5f, 1.3f, kHeroBodyDepth};
 
 // Our own numbers: base attributes, absorbed share of each hit, and the texts of the info pop-up.
 struct KindData {
@@ -62,7 +62,7 @@ const KindData& DataOf(HeroType kind) {
     return kKinds[static_cast<int>(kind) - 1];
 }
 
-GameObject* Child(GameObject* parent, std::string_view name, Vector3 local = {}) {
+GameObject* HeroChild(GameObject* parent, std::string_view name, Vector3 local = {}) {
     GameObject* child = GameObject::Create(std::string(name));
     child->transform()->SetParent(parent->transform(), false);
     child->transform()->SetLocalPosition(local);
@@ -75,8 +75,8 @@ ParticleSystem* Looping(ParticleSystem* particles) {
     return particles;
 }
 
-ParticleSystem* Particles(GameObject* parent, std::string_view name, Vector3 local = {}) {
-    auto* particles = Child(parent, name, local)->AddComponent<ParticleSystem>();
+ParticleSystem* HeroParticles(GameObject* parent, std::string_view name, Vector3 local = {}) {
+    auto* particles = HeroChild(parent, name, local)->AddComponent<ParticleSystem>();
     particles->loop = false;
     particles->playOnAwake = false;
     particles->duration = 0.5f;
@@ -85,33 +85,33 @@ ParticleSystem* Particles(GameObject* parent, std::string_view name, Vector3 loc
 
 void AddSkeleton(GameObject* hero, HeroType kind) {
     auto* skeleton =
-        Child(hero, "Skeleton")->AddComponent<platform::SkeletonAnimation>(HeroSkeletons::Name(kind));
+        HeroChild(hero, "Skeleton")->AddComponent<platform::SkeletonAnimation>(HeroSkeletons::Name(kind));
     skeleton->initialAnimationName = std::string(BattleNames::idleAnimation);
     skeleton->initialSkinName = std::string(platform::EnumName(core::EquipmentKind::Armor));
     skeleton->loop = true;
 }
 
 void AddBars(GameObject* hero) {
-    GameObject* hpBar = Child(hero, "HpBar", {0.0f, -0.3f, 0.0f});
+    GameObject* hpBar = HeroChild(hero, "HpBar", {0.0f, -0.3f, 0.0f});
     auto* widget = hpBar->AddComponent<ui::ProgressBarTween>();
     widget->image = hpBar->AddComponent<platform::Image>();
-    widget->imageTrail = Child(hpBar, "Trail")->AddComponent<platform::Image>();
-    GameObject* rageBar = Child(hero, "RageBar", {0.0f, -0.45f, 0.0f});
+    widget->imageTrail = HeroChild(hpBar, "Trail")->AddComponent<platform::Image>();
+    GameObject* rageBar = HeroChild(hero, "RageBar", {0.0f, -0.45f, 0.0f});
     auto* charge = rageBar->AddComponent<battle::ChargeBar>();
-    charge->fill = Child(rageBar, "Fill")->AddComponent<platform::Image>();
+    charge->fill = HeroChild(rageBar, "Fill")->AddComponent<platform::Image>();
     charge->fill->SetFillAmount(0.0f);
 }
 
 // What every kind has around its unit: collider, body with the cast particles, hurt particles, skeleton,
 // bars, ready marker and result panel.
 void AddCommonParts(GameObject* hero, HeroType kind) {
-    GameObject* body = Child(hero, BattleNames::bodyChild, {0.0f, 1.0f, kBodyDepth});
-    Particles(body, BattleNames::castParticlesPath.substr(BattleNames::bodyChild.size() + 1));
-    Particles(hero, BattleNames::hurtAnimation);
+    GameObject* body = HeroChild(hero, BattleNames::bodyChild, {0.0f, 1.0f, kHeroBodyDepth});
+    HeroParticles(body, BattleNames::castParticlesPath.substr(BattleNames::bodyChild.size() + 1));
+    HeroParticles(hero, BattleNames::hurtAnimation);
     AddSkeleton(hero, kind);
     AddBars(hero);
-    Child(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
-    Child(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
+    HeroChild(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
+    HeroChild(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
 }
 
 template <class Kind>
@@ -139,33 +139,34 @@ Kind* BuildRoot(HeroType kind) {
 
 GameObject* BuildArea() {
     auto* unit = BuildRoot<battle::AreaHero>(HeroType::Hero1);
-    unit->chargeGlow = Looping(Particles(unit->gameObject(), "ChargeGlow", {0.0f, 1.0f, kBodyDepth}));
-    unit->shakeGlow = Looping(Particles(unit->gameObject(), "ShakeGlow", {0.0f, 0.2f, kBodyDepth}));
+    unit->chargeGlow = Looping(HeroParticles(unit->gameObject(), "ChargeGlow", {0.0f, 1.0f, kHeroBodyDepth}));
+    unit->shakeGlow = Looping(HeroParticles(unit->gameObject(), "ShakeGlow", {0.0f, 0.2f, kHeroBodyDepth}));
     return unit->gameObject();
 }
 
 GameObject* BuildRanged() {
     auto* unit = BuildRoot<battle::RangedHero>(HeroType::Hero2);
     GameObject* hero = unit->gameObject();
-    unit->muzzle = Child(hero, HeroNames::muzzleChild, kMuzzle)->transform();
+    unit->muzzle = HeroChild(hero, HeroNames::muzzleChild, kMuzzle)->transform();
     unit->projectilePrefab = platform::Resources::LoadPrefab(HeroPrefabs::arrow);
-    unit->glowParticles = Looping(Particles(hero, "BowGlow", kMuzzle));
+    unit->glowParticles = Looping(HeroParticles(hero, "BowGlow", kMuzzle));
     unit->glowParticles->gameObject()->SetActive(false);
-    unit->chargeParticles = Looping(Particles(hero, "BowCharge", kMuzzle));
-    unit->attackParticles = Particles(hero, "BowFlash", kMuzzle);
-    unit->leapParticles = Particles(hero, "LeapDust");
+    unit->chargeParticles = Looping(HeroParticles(hero, "BowCharge", kMuzzle));
+    unit->attackParticles = HeroParticles(hero, "BowFlash", kMuzzle);
+    unit->leapParticles = HeroParticles(hero, "LeapDust");
     return hero;
 }
 
-GameObject* BuildHealer() {
+GameObject* BuildHealerHero() {
     auto* unit = BuildRoot<battle::HealerHero>(HeroType::Hero3);
     GameObject* hero = unit->gameObject();
-    GameObject* muzzle = Child(hero, HeroNames::muzzleChild, kMuzzle);
-    Particles(muzzle, HeroNames::attackParticlesChild);
-    Particles(muzzle, HeroNames::skill2ParticlesChild)->gameObject()->SetActive(false);
-    Particles(muzzle, HeroNames::skill3ParticlesChild);
-    Particles(muzzle, HeroNames::healParticlesChild);
-    Particles(Child(hero, HeroNames::handChild, {-0.4f, 1.1f, kBodyDepth}), HeroNames::skill1ParticlesChild);
+    GameObject* muzzle = HeroChild(hero, HeroNames::muzzleChild, kMuzzle);
+    HeroParticles(muzzle, HeroNames::attackParticlesChild);
+    HeroParticles(muzzle, HeroNames::skill2ParticlesChild)->gameObject()->SetActive(false);
+    HeroParticles(muzzle, HeroNames::skill3ParticlesChild);
+    HeroParticles(muzzle, HeroNames::healParticlesChild);
+    HeroParticles(HeroChild(hero, HeroNames::handChild, {-0.4f, 1.1f, kHeroBodyDepth}),
+                  HeroNames::skill1ParticlesChild);
     unit->magicPrefab = platform::Resources::LoadPrefab(HeroPrefabs::magicBolt);
     unit->skill2Prefab = platform::Resources::LoadPrefab(HeroPrefabs::stunBolt);
     unit->skill3Prefab = platform::Resources::LoadPrefab(HeroPrefabs::starBolt);
@@ -174,7 +175,8 @@ GameObject* BuildHealer() {
 
 GameObject* BuildMelee() {
     auto* unit = BuildRoot<battle::MeleeHero>(HeroType::Hero4);
-    unit->buffParticles = Looping(Particles(unit->gameObject(), "BuffAura", {0.0f, 1.0f, kBodyDepth}));
+    unit->buffParticles =
+        Looping(HeroParticles(unit->gameObject(), "BuffAura", {0.0f, 1.0f, kHeroBodyDepth}));
     // Off from the start: the first player phase lowers it further.
     unit->buffTurns = -1;
     return unit->gameObject();
@@ -182,10 +184,10 @@ GameObject* BuildMelee() {
 
 GameObject* BuildProjectile(std::string_view name, bool trails) {
     GameObject* shot = GameObject::Create(std::string(name));
-    Particles(shot, "Sparks")->playOnAwake = true;
+    HeroParticles(shot, "Sparks")->playOnAwake = true;
     if (trails) {
-        Particles(shot, HeroNames::skill1TrailChild);
-        Particles(shot, HeroNames::skill3TrailChild);
+        HeroParticles(shot, HeroNames::skill1TrailChild);
+        HeroParticles(shot, HeroNames::skill3TrailChild);
     }
     return shot;
 }
@@ -213,7 +215,7 @@ void HeroPrefabs::RegisterAll() {
     RegisterProjectile(starBolt, false);
     PrefabRegistry::Register(Name(HeroType::Hero1), &BuildArea);
     PrefabRegistry::Register(Name(HeroType::Hero2), &BuildRanged);
-    PrefabRegistry::Register(Name(HeroType::Hero3), &BuildHealer);
+    PrefabRegistry::Register(Name(HeroType::Hero3), &BuildHealerHero);
     PrefabRegistry::Register(Name(HeroType::Hero4), &BuildMelee);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::string_view kSuffix = "Skeleton";
 
-AnimationEvent Key(float time, std::string_view name, int value = 0) {
+AnimationEvent HeroKey(float time, std::string_view name, int value = 0) {
     return {time, std::string(name), value};
 }
 
@@ -52,51 +52,55 @@ SkeletonDataBuilder Base(HeroType kind) {
 
 void AddRanged(SkeletonDataBuilder& b) {
     Add(b, HeroNames::attackAnimation, S::rangedAttackLength,
-        {Key(0.1f, HeroNames::soundEvent), Key(S::rangedAttackShot, HeroNames::attackEvent, 1)});
+        {HeroKey(0.1f, HeroNames::soundEvent), HeroKey(S::rangedAttackShot, HeroNames::attackEvent, 1)});
     Add(b, HeroNames::skill1Animation, S::rangedSkill1Length,
-        {Key(S::rangedSkill1Shots[0], HeroNames::attackEvent, 2),
-         Key(S::rangedSkill1Shots[1], HeroNames::attackEvent, 0),
-         Key(S::rangedSkill1Shots[2], HeroNames::attackEvent, 1)});
-    Add(b, HeroNames::skill2Animation, S::rangedSkill2Length, {Key(S::rangedVolley, HeroNames::skill2Event)});
+        {HeroKey(S::rangedSkill1Shots[0], HeroNames::attackEvent, 2),
+         HeroKey(S::rangedSkill1Shots[1], HeroNames::attackEvent, 0),
+         HeroKey(S::rangedSkill1Shots[2], HeroNames::attackEvent, 1)});
+    Add(b, HeroNames::skill2Animation, S::rangedSkill2Length,
+        {HeroKey(S::rangedVolley, HeroNames::skill2Event)});
     Add(b, HeroNames::skill3Animation, S::rangedSkill3Length,
-        {Key(S::rangedGlow, HeroNames::glowEvent), Key(S::rangedBigShot, HeroNames::skill3Event, 1)});
+        {HeroKey(S::rangedGlow, HeroNames::glowEvent), HeroKey(S::rangedBigShot, HeroNames::skill3Event, 1)});
 }
 
 void AddMelee(SkeletonDataBuilder& b) {
     Add(b, HeroNames::attackAnimation, S::meleeAttackLength,
-        {Key(S::meleeDash, HeroNames::advanceEvent), Key(0.3f, HeroNames::soundEvent),
-         Key(S::meleeStrike, HeroNames::attackEvent), Key(S::meleeBack, HeroNames::returnEvent)});
-    Add(b, HeroNames::skill1Animation, S::meleeSkill1Length, {Key(S::meleeBuff, HeroNames::skill1Event)});
+        {HeroKey(S::meleeDash, HeroNames::advanceEvent), HeroKey(0.3f, HeroNames::soundEvent),
+         HeroKey(S::meleeStrike, HeroNames::attackEvent), HeroKey(S::meleeBack, HeroNames::returnEvent)});
+    Add(b, HeroNames::skill1Animation, S::meleeSkill1Length, {HeroKey(S::meleeBuff, HeroNames::skill1Event)});
     Add(b, HeroNames::skill2Animation, S::meleeSkill2Length,
-        {Key(S::meleeDash, HeroNames::advanceEvent), Key(S::meleeSkill2Effect, HeroNames::effectEvent),
-         Key(S::meleePlunder, HeroNames::plunderEvent), Key(S::meleeBack, HeroNames::returnEvent)});
+        {HeroKey(S::meleeDash, HeroNames::advanceEvent),
+         HeroKey(S::meleeSkill2Effect, HeroNames::effectEvent),
+         HeroKey(S::meleePlunder, HeroNames::plunderEvent), HeroKey(S::meleeBack, HeroNames::returnEvent)});
     Add(b, HeroNames::skill3Animation, S::meleeSkill3Length,
-        {Key(S::meleeFade, HeroNames::fadeEvent), Key(S::meleeTeleport, HeroNames::effectEvent),
-         Key(S::meleeAssassinate, HeroNames::assassinateEvent),
-         Key(S::meleeReappear, HeroNames::reappearEvent)});
+        {HeroKey(S::meleeFade, HeroNames::fadeEvent), HeroKey(S::meleeTeleport, HeroNames::effectEvent),
+         HeroKey(S::meleeAssassinate, HeroNames::assassinateEvent),
+         HeroKey(S::meleeReappear, HeroNames::reappearEvent)});
 }
 
 void AddHealer(SkeletonDataBuilder& b) {
     Add(b, HeroNames::attackAnimation, S::healerAttackLength,
-        {Key(0.1f, HeroNames::effectEvent), Key(S::healerThrow, HeroNames::attackEvent),
-         Key(0.6f, HeroNames::soundEvent)});
-    Add(b, HeroNames::skill1Animation, S::healerSkill1Length, {Key(S::healerThrow, HeroNames::attackEvent)});
-    Add(b, HeroNames::skill2Animation, S::healerSkill2Length, {Key(S::healerThrow, HeroNames::attackEvent)});
+        {HeroKey(0.1f, HeroNames::effectEvent), HeroKey(S::healerThrow, HeroNames::attackEvent),
+         HeroKey(0.6f, HeroNames::soundEvent)});
+    Add(b, HeroNames::skill1Animation, S::healerSkill1Length,
+        {HeroKey(S::healerThrow, HeroNames::attackEvent)});
+    Add(b, HeroNames::skill2Animation, S::healerSkill2Length,
+        {HeroKey(S::healerThrow, HeroNames::attackEvent)});
     Add(b, HeroNames::skill3Animation, S::healerSkill3Length,
-        {Key(0.2f, HeroNames::effectEvent), Key(S::healerThrow, HeroNames::attackEvent)});
+        {HeroKey(0.2f, HeroNames::effectEvent), HeroKey(S::healerThrow, HeroNames::attackEvent)});
     Add(b, HeroNames::supportAnimation, S::healerSupportLength,
         {Mark(S::healerHealMark, HeroNames::healMark), Mark(S::healerEndMark, HeroNames::endMark)});
 }
 
 void AddArea(SkeletonDataBuilder& b) {
     Add(b, HeroNames::attackAnimation, S::areaAttackLength,
-        {Key(0.2f, HeroNames::soundEvent), Key(S::areaHit, HeroNames::attackEvent)});
+        {HeroKey(0.2f, HeroNames::soundEvent), HeroKey(S::areaHit, HeroNames::attackEvent)});
     Add(b, HeroNames::skill1Animation, S::areaSkill1Length,
-        {Key(S::areaCharge, HeroNames::chargeEvent), Key(S::areaStrike, HeroNames::skill1Event)});
+        {HeroKey(S::areaCharge, HeroNames::chargeEvent), HeroKey(S::areaStrike, HeroNames::skill1Event)});
     Add(b, HeroNames::skill3Animation, S::areaSkill3Length,
-        {Key(S::areaShake, HeroNames::shakeEvent), Key(S::areaSweepHit, HeroNames::attackEvent),
-         Key(S::areaShakeEnd, HeroNames::shakeEndEvent)});
-    Add(b, HeroNames::rallyAnimation, S::areaRallyLength, {Key(0.1f, HeroNames::effectEvent)});
+        {HeroKey(S::areaShake, HeroNames::shakeEvent), HeroKey(S::areaSweepHit, HeroNames::attackEvent),
+         HeroKey(S::areaShakeEnd, HeroNames::shakeEndEvent)});
+    Add(b, HeroNames::rallyAnimation, S::areaRallyLength, {HeroKey(0.1f, HeroNames::effectEvent)});
 }
 
 // The kind's moves, then its gear look: the body skins and the gear slots.

@@ -26,9 +26,9 @@ using platform::GameObject;
 
 namespace {
 
-constexpr float kBodyDepth = -0.1f;
+constexpr float kUnitBodyDepth = -0.1f;
 
-GameObject* Child(GameObject* parent, std::string_view name, platform::Vector3 local = {}) {
+GameObject* UnitChild(GameObject* parent, std::string_view name, platform::Vector3 local = {}) {
     GameObject* child = GameObject::Create(std::string(name));
     child->transform()->SetParent(parent->transform(), false);
     child->transform()->SetLocalPosition(local);
@@ -43,22 +43,23 @@ void AddParticles(GameObject* object) {
 }
 
 void AddSkeleton(GameObject* unit, std::string_view data) {
-    auto* skeleton = Child(unit, "Skeleton")->AddComponent<platform::SkeletonAnimation>(std::string(data));
+    auto* skeleton =
+        UnitChild(unit, "Skeleton")->AddComponent<platform::SkeletonAnimation>(std::string(data));
     skeleton->initialAnimationName = std::string(BattleNames::idleAnimation);
     skeleton->loop = true;
 }
 
 void AddHpBar(GameObject* unit) {
-    GameObject* bar = Child(unit, "HpBar", {0.0f, -0.3f, 0.0f});
+    GameObject* bar = UnitChild(unit, "HpBar", {0.0f, -0.3f, 0.0f});
     auto* widget = bar->AddComponent<ui::ProgressBarTween>();
     widget->image = bar->AddComponent<platform::Image>();
-    widget->imageTrail = Child(bar, "Trail")->AddComponent<platform::Image>();
+    widget->imageTrail = UnitChild(bar, "Trail")->AddComponent<platform::Image>();
 }
 
 void AddChargeBar(GameObject* unit, std::string_view name) {
-    GameObject* bar = Child(unit, name, {0.0f, -0.45f, 0.0f});
+    GameObject* bar = UnitChild(unit, name, {0.0f, -0.45f, 0.0f});
     auto* charge = bar->AddComponent<battle::ChargeBar>();
-    charge->fill = Child(bar, "Fill")->AddComponent<platform::Image>();
+    charge->fill = UnitChild(bar, "Fill")->AddComponent<platform::Image>();
     charge->fill->SetFillAmount(0.0f);
 }
 
@@ -85,13 +86,13 @@ GameObject* BuildHero() {
     unit->baseIntellect = 10;
     unit->baseVitality = 10;
     AddInfo(hero, "Drill hero");
-    Child(hero, BattleNames::bodyChild, {0.0f, 1.0f, kBodyDepth});
-    AddParticles(Child(hero, BattleNames::hurtAnimation));
+    UnitChild(hero, BattleNames::bodyChild, {0.0f, 1.0f, kUnitBodyDepth});
+    AddParticles(UnitChild(hero, BattleNames::hurtAnimation));
     AddSkeleton(hero, BattleSkeletons::drillHero);
     AddHpBar(hero);
     AddChargeBar(hero, "RageBar");
-    Child(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
-    Child(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
+    UnitChild(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
+    UnitChild(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
     return hero;
 }
 
@@ -106,8 +107,8 @@ GameObject* BuildEnemy() {
     unit->dodgeChance = 5.0f;
     unit->coins = 5;
     AddInfo(enemy, "Drill enemy");
-    GameObject* body = Child(enemy, BattleNames::bodyChild, {0.0f, 1.0f, kBodyDepth});
-    AddParticles(Child(body, BattleNames::hurtAnimation));
+    GameObject* body = UnitChild(enemy, BattleNames::bodyChild, {0.0f, 1.0f, kUnitBodyDepth});
+    AddParticles(UnitChild(body, BattleNames::hurtAnimation));
     AddSkeleton(enemy, BattleSkeletons::drillEnemy);
     AddHpBar(enemy);
     AddChargeBar(enemy, "GaugeBar");

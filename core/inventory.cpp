@@ -28,8 +28,8 @@ using platform::Ref;
 
 namespace {
 
-constexpr int kTokenStageMode = 3;
-constexpr int kHeroKindWithTwoWeapons = 4;
+constexpr int kInventoryTokenStageMode = 3;
+constexpr int kInventoryTwoWeaponKind = 4;
 constexpr int kMergeCount = 3;
 constexpr int kMergePriceFactor = 10;
 
@@ -88,7 +88,8 @@ void Inventory::SaveSlot(std::string_view slotName, std::string_view itemName) {
     PlayerPrefs::SetString(slotName, itemName);
     const ui::EquipmentItem* item = ui::EquipmentItem::Load(itemName, true);
     if (!item || platform::SceneManager::GetActiveSceneName() != Keys::battleSceneName) return;
-    if (item->rarity == ui::EquipmentItem::maxRarity || GameState::currentStage->mode == kTokenStageMode)
+    if (item->rarity == ui::EquipmentItem::maxRarity ||
+        GameState::currentStage->mode == kInventoryTokenStageMode)
         return;
     PlayerPrefs::SetInt(Keys::BagSlotLevel(slotName), GameState::currentStage->level);
 }
@@ -210,7 +211,7 @@ bool Inventory::FitsGearSlot(const ui::EquipmentItem& item, std::string_view slo
     const std::string_view kindName = platform::EnumName(static_cast<EquipmentKind>(item.kind));
     if (!kindName.empty() && slotName.find(kindName) != std::string_view::npos && FitsHeroFilter(item))
         return true;
-    return heroFilter == kHeroKindWithTwoWeapons && slotName == GearNames::fourthSlotName &&
+    return heroFilter == kInventoryTwoWeaponKind && slotName == GearNames::fourthSlotName &&
            FitsHeroFilter(item) && item.kind == static_cast<int>(EquipmentKind::Weapon);
 }
 

@@ -81,7 +81,7 @@ Vector3 Target(const TweenArgs& args, std::string_view key, Vector3 current) {
     return target;
 }
 
-bool UseLocal(const TweenArgs& args) {
+bool UpdatesUseLocal(const TweenArgs& args) {
     return args.GetOr(K::useLocal, TweenDefaults::useLocal);
 }
 
@@ -163,7 +163,7 @@ void TweenEngine::SpinUpdate(GameObject* subject, TweenArgs args) {
     RunUpdate("spin update", subject, args, true, [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const Vector3 before = t.eulerAngles();
-        const bool local = UseLocal(table);
+        const bool local = UpdatesUseLocal(table);
         const Vector3 current = local ? t.localEulerAngles() : t.eulerAngles();
         Vector3 target;
         if (const TweenValue* turn = table.Find(K::turn)) {
@@ -203,7 +203,7 @@ void TweenEngine::TravelUpdate(GameObject* subject, TweenArgs args) {
     RunUpdate("travel update", subject, args, true, [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const Vector3 before = t.position();
-        const bool local = UseLocal(table);
+        const bool local = UpdatesUseLocal(table);
         const Vector3 current = local ? t.localPosition() : t.position();
         const Vector3 smoothed =
             SmoothVector(current, Target(table, K::place, current), SmoothingTime(table));

@@ -16,8 +16,8 @@ using platform::NumberFormat;
 
 namespace {
 
-constexpr int kHpPerStep = 5;
-constexpr int kXpPerLevel = 5;
+constexpr int kInfoHpPerStep = 5;
+constexpr int kInfoXpPerLevel = 5;
 // More allowed kinds than this reads as "every hero".
 constexpr std::size_t kAllHeroesAbove = 3;
 constexpr int kLineDamage = 0;
@@ -72,7 +72,7 @@ std::string EquipmentInfoPanel::MainLine(const EquipmentItem& item, int level, i
     const int step = item.LevelStep();
     if (item.kind != 0) {
         lineType = kLineHitPoints;
-        return NumberFormat::Format(level * kHpPerStep * step + s.hp, Texts::itemStatFormat) +
+        return NumberFormat::Format(level * kInfoHpPerStep * step + s.hp, Texts::itemStatFormat) +
                hitPointsLabel.text;
     }
     if (item.allowedHeroes.empty())
@@ -113,7 +113,7 @@ void EquipmentInfoPanel::BuildStatLines(int lineType, const core::GearBonusRecor
         AddLine(NumberFormat::Format(s.critChance, Texts::itemChanceFormat) +
                 std::string(Texts::percentSuffix) + criticalLabel.text);
     if (s.xpBonus > 0.0f)
-        AddLine(NumberFormat::Format(static_cast<float>(shownLevel * kXpPerLevel) + s.xpBonus,
+        AddLine(NumberFormat::Format(static_cast<float>(shownLevel * kInfoXpPerLevel) + s.xpBonus,
                                      Texts::itemChanceFormat) +
                 std::string(Texts::percentSuffix) + experienceLabel.text);
     if (s.strength >= 1) AddLine(grown(s.strength) + attributeLabel1.text);

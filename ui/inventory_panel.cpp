@@ -22,9 +22,9 @@ using core::Keys;
 
 namespace {
 
-constexpr float kSoundVolume = 0.7f;
-constexpr float kPickPitch = 0.8f;
-constexpr float kDropPitch = 1.2f;
+constexpr float kPanelSoundVolume = 0.7f;
+constexpr float kPanelPickPitch = 0.8f;
+constexpr float kPanelDropPitch = 1.2f;
 
 }  // namespace
 
@@ -85,8 +85,8 @@ void InventoryPanel::OnDrag(platform::PointerEventData& eventData) {
     if (ShowsItem() && !IsGrey()) {
         if (dragIcon) dragIcon->Show(sprite());
         if (!pickSoundPlayed) {
-            core::AudioHub::PlaySfx(Texts::itemPickSound, core::SfxVolume{kSoundVolume},
-                                    core::SfxPitch{kPickPitch}, false, 0.0f);
+            core::AudioHub::PlaySfx(Texts::itemPickSound, core::SfxVolume{kPanelSoundVolume},
+                                    core::SfxPitch{kPanelPickPitch}, false, 0.0f);
             pickSoundPlayed = true;
         }
     }
@@ -107,8 +107,8 @@ void InventoryPanel::OnPointerUp(platform::PointerEventData&) {
     if (dragIcon) dragIcon->Hide();
     SetColor(platform::Color::white());
     if (pickSoundPlayed) {
-        core::AudioHub::PlaySfx(Texts::itemDropSound, core::SfxVolume{kSoundVolume},
-                                core::SfxPitch{kDropPitch}, false, 0.0f);
+        core::AudioHub::PlaySfx(Texts::itemDropSound, core::SfxVolume{kPanelSoundVolume},
+                                core::SfxPitch{kPanelDropPitch}, false, 0.0f);
         pickSoundPlayed = false;
     }
     core::Inventory::CancelDrag();

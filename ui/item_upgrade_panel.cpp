@@ -36,8 +36,8 @@ constexpr float kMergeSeconds = 0.35f;
 constexpr float kMergeWait = 0.3f;
 constexpr float kPoppedScale = 1.5f;
 constexpr int kGemDivisor = 100;
-constexpr int kHpPerStep = 5;
-constexpr int kXpPerLevel = 5;
+constexpr int kUpgradeHpPerStep = 5;
+constexpr int kUpgradeXpPerLevel = 5;
 
 // The preview's labels, English and Simplified Chinese.
 struct PreviewLabel {
@@ -184,7 +184,7 @@ std::string ItemUpgradePanel::PreviewText(const EquipmentItem& item, int level) 
     }
     if (s.hp > 0) {
         breakLine();
-        text += std::string(Texts::valuePrefix) + std::to_string(s.hp + grown * kHpPerStep) +
+        text += std::string(Texts::valuePrefix) + std::to_string(s.hp + grown * kUpgradeHpPerStep) +
                 std::string(Say(kHitPoints));
     }
     const int attributes[] = {s.strength, s.agility, s.intellect, s.vitality};
@@ -194,7 +194,7 @@ std::string ItemUpgradePanel::PreviewText(const EquipmentItem& item, int level) 
                     std::string(Say(kAttributes[i]));
     if (s.xpBonus > 0.0f)
         text += std::string(Texts::previewLinePrefix) +
-                NumberFormat::ToString(s.xpBonus + static_cast<float>(level * kXpPerLevel)) +
+                NumberFormat::ToString(s.xpBonus + static_cast<float>(level * kUpgradeXpPerLevel)) +
                 std::string(Say(kExperience));
     return text;
 }

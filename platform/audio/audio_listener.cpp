@@ -12,7 +12,7 @@ void ResetListener() {
     listenerVolume = 1.0f;
 }
 
-const bool registered = Statics::Register(&ResetListener);
+const bool audioListenerReset = Statics::Register(&ResetListener);
 
 }  // namespace
 

@@ -21,75 +21,75 @@ struct DeviceState {
     int screenHeight = 640;
 };
 
-DeviceState& State() {
+DeviceState& Device() {
     static DeviceState state;
     return state;
 }
 
 void ResetDevice() {
-    State() = DeviceState{};
+    Device() = DeviceState{};
 }
 
-const bool kRegistered = Statics::Register(&ResetDevice);
+const bool applicationReset = Statics::Register(&ResetDevice);
 
 }  // namespace
 
 SystemLanguage Application::systemLanguage() {
-    return State().language;
+    return Device().language;
 }
 RuntimePlatform Application::platform() {
-    return State().platform;
+    return Device().platform;
 }
 const std::string& Application::persistentDataPath() {
-    return State().dataPath;
+    return Device().dataPath;
 }
 NetworkReachability Application::internetReachability() {
-    return State().reachability;
+    return Device().reachability;
 }
 int Application::targetFrameRate() {
-    return State().targetFrameRate;
+    return Device().targetFrameRate;
 }
 void Application::SetTargetFrameRate(int frames) {
-    State().targetFrameRate = frames;
+    Device().targetFrameRate = frames;
 }
 
 void Application::OpenURL(std::string_view url) {
-    State().openedUrls.emplace_back(url);
+    Device().openedUrls.emplace_back(url);
     Log::Info("Application: open URL requested");
 }
 
 void Application::Quit() {
-    State().quitRequested = true;
+    Device().quitRequested = true;
 }
 bool Application::QuitRequested() {
-    return State().quitRequested;
+    return Device().quitRequested;
 }
 const std::vector<std::string>& Application::OpenedUrls() {
-    return State().openedUrls;
+    return Device().openedUrls;
 }
 
 void Application::SetSystemLanguage(SystemLanguage language) {
-    State().language = language;
+    Device().language = language;
 }
 void Application::SetPlatform(RuntimePlatform platform) {
-    State().platform = platform;
+    Device().platform = platform;
 }
 void Application::SetPersistentDataPath(std::string path) {
-    State().dataPath = std::move(path);
+    Device().dataPath = std::move(path);
 }
 void Application::SetInternetReachability(NetworkReachability reachability) {
-    State().reachability = reachability;
+    Device().reachability = reachability;
 }
 
 int Screen::width() {
-    return State().screenWidth;
+    return Device().screenWidth;
 }
 int Screen::height() {
-    return State().screenHeight;
+    return Device().screenHeight;
 }
 void Screen::SetSize(int width, int height) {
-    State().screenWidth = width;
-    State().screenHeight = height;
+    Device().screenWidth = width;
+    Device().screenHeight = height;
 }
 
 }  // namespace fern::platform

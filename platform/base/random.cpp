@@ -26,7 +26,7 @@ struct GeneratorState {
     std::size_t scriptNext = 0;
 };
 
-GeneratorState& State() {
+GeneratorState& Generator() {
     static GeneratorState state;
     return state;
 }
@@ -36,10 +36,10 @@ void ResetRandom() {
     Random::ClearScript();
 }
 
-[[maybe_unused]] const bool resetRegistered = Statics::Register(&ResetRandom);
+[[maybe_unused]] const bool randomReset = Statics::Register(&ResetRandom);
 
 std::uint32_t Next() {
-    auto& [x, y, z, w] = State().words;
+    auto& [x, y, z, w] = Generator().words;
     const std::uint32_t t = x ^ (x << 11);
     x = y;
     y = z;
@@ -53,7 +53,7 @@ float NextUnit() {
 }
 
 std::optional<float> NextScripted() {
-    auto& state = State();
+    auto& state = Generator();
     if (state.scriptNext >= state.script.size()) return std::nullopt;
     return state.script[state.scriptNext++];
 }
@@ -104,7 +104,7 @@ std::array<float, N> PointInUnitShape() {
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) {
-    State().words = SeededWords(seed);
+    Generator().words = SeededWords(seed);
 }
 
 int Random::Range(int min, int max) {
@@ -148,8 +148,8 @@ RandomVec3 Random::insideUnitSphere() {
 }
 
 void Random::Script(std::vector<float> draws) {
-    State().script = std::move(draws);
-    State().scriptNext = 0;
+    Generator().script = std::move(draws);
+    Generator().scriptNext = 0;
 }
 
 void Random::ClearScript() {

@@ -22,12 +22,12 @@ struct PointerState {
     std::vector<Ref<GameObject>> hovered;
 };
 
-PointerState& State() {
+PointerState& Pointers() {
     static PointerState state;
     return state;
 }
 
-const bool resetRegistered = Statics::Register(&EventSystem::Reset);
+const bool eventSystemReset = Statics::Register(&EventSystem::Reset);
 
 // What a hit test looks for: the screen point, and the same point on the root canvas being walked.
 struct HitQuery {
@@ -206,7 +206,7 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& hits) {
 
 void EventSystem::RoutePointer() {
     Canvas::ForceUpdateCanvases();
-    PointerState& s = State();
+    PointerState& s = Pointers();
     bool pressedNow = false;
     // Events are only added to the next frame's queue meanwhile, so this frame's list holds still.
     const std::vector<PointerEvent>& events = Input::PointerEventsThisFrame();
@@ -233,7 +233,7 @@ void EventSystem::RoutePointer() {
 }
 
 void EventSystem::Reset() {
-    State() = PointerState{};
+    Pointers() = PointerState{};
 }
 
 }  // namespace fern::platform

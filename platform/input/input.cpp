@@ -38,13 +38,13 @@ struct InputState {
     std::map<std::string, float, std::less<>> axes;
 };
 
-InputState& State() {
+InputState& InputNow() {
     static InputState state;
     return state;
 }
 
 bool InAppliedFrame() {
-    return State().appliedFrame == Time::frameCount();
+    return InputNow().appliedFrame == Time::frameCount();
 }
 
 void ApplyPointer(InputState& s, const PointerEvent& event) {
@@ -76,7 +76,7 @@ void ApplyKey(InputState& s, const KeyChange& change) {
 }
 
 void ApplyQueue() {
-    InputState& s = State();
+    InputState& s = InputNow();
     if (InAppliedFrame()) return;
     s.appliedFrame = Time::frameCount();
     s.wentDown = false;
@@ -95,31 +95,31 @@ void ApplyQueue() {
 }
 
 void ResetInput() {
-    State() = InputState{};
+    InputNow() = InputState{};
 }
 
-const bool resetRegistered = Statics::Register(&ResetInput);
+const bool inputReset = Statics::Register(&ResetInput);
 
 }  // namespace
 
 void Input::PointerDown(Vector2 screen) {
-    State().queuedPointer.push_back({PointerEvent::Kind::Down, screen});
+    InputNow().queuedPointer.push_back({PointerEvent::Kind::Down, screen});
 }
 void Input::PointerMove(Vector2 screen) {
-    State().queuedPointer.push_back({PointerEvent::Kind::Move, screen});
+    InputNow().queuedPointer.push_back({PointerEvent::Kind::Move, screen});
 }
 void Input::PointerUp(Vector2 screen) {
-    State().queuedPointer.push_back({PointerEvent::Kind::Up, screen});
+    InputNow().queuedPointer.push_back({PointerEvent::Kind::Up, screen});
 }
 void Input::PressKey(std::string_view name) {
-    State().queuedKeys.push_back({std::string(name), true});
+    InputNow().queuedKeys.push_back({std::string(name), true});
 }
 void Input::ReleaseKey(std::string_view name) {
-    State().queuedKeys.push_back({std::string(name), false});
+    InputNow().queuedKeys.push_back({std::string(name), false});
 }
 
 void Input::SetAxis(std::string_view name, float value) {
-    auto& axes = State().axes;
+    auto& axes = InputNow().axes;
     auto it = axes.find(name);
     if (it == axes.end()) {
         axes.emplace(std::string(name), value);
@@ -129,40 +129,40 @@ void Input::SetAxis(std::string_view name, float value) {
 }
 
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && InAppliedFrame() && State().wentDown;
+    return button == 0 && InAppliedFrame() && InputNow().wentDown;
 }
 bool Input::GetMouseButton(int button) {
-    return button == 0 && State().held;
+    return button == 0 && InputNow().held;
 }
 bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && InAppliedFrame() && State().wentUp;
+    return button == 0 && InAppliedFrame() && InputNow().wentUp;
 }
 Vector3 Input::mousePosition() {
-    return Vector3(State().position);
+    return Vector3(InputNow().position);
 }
 int Input::touchCount() {
-    return State().held ? 1 : 0;
+    return InputNow().held ? 1 : 0;
 }
 
 bool Input::GetKeyDown(std::string_view name) {
-    return InAppliedFrame() && State().keysDown.contains(name);
+    return InAppliedFrame() && InputNow().keysDown.contains(name);
 }
 bool Input::GetKey(std::string_view name) {
-    return State().keysHeld.contains(name);
+    return InputNow().keysHeld.contains(name);
 }
 bool Input::GetKeyUp(std::string_view name) {
-    return InAppliedFrame() && State().keysUp.contains(name);
+    return InAppliedFrame() && InputNow().keysUp.contains(name);
 }
 
 float Input::GetAxis(std::string_view name) {
-    const auto& axes = State().axes;
+    const auto& axes = InputNow().axes;
     auto it = axes.find(name);
     return it == axes.end() ? 0.0f : it->second;
 }
 
 const std::vector<PointerEvent>& Input::PointerEventsThisFrame() {
     ApplyQueue();
-    return State().pointerThisFrame;
+    return InputNow().pointerThisFrame;
 }
 
 // The world's colliders take the pointer before the widgets, as on the device.

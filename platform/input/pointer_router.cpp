@@ -22,7 +22,7 @@ struct RouterState {
     Vector2 position;
 };
 
-RouterState& State() {
+RouterState& Router() {
     static RouterState state;
     return state;
 }
@@ -61,7 +61,7 @@ void Hover(RouterState& s, GameObject* under) {
 }  // namespace
 
 void PointerRouter::Step() {
-    RouterState& s = State();
+    RouterState& s = Router();
     bool pressedNow = false;
     bool dragged = false;
     auto dragOnce = [&] {
@@ -105,7 +105,7 @@ void PointerRouter::Step() {
 }
 
 void PointerRouter::Reset() {
-    State() = RouterState{};
+    Router() = RouterState{};
 }
 
 }  // namespace fern::platform

@@ -10,12 +10,12 @@ namespace fern::platform {
 
 namespace {
 
-struct Slot {
+struct RegistrySlot {
     Object* object = nullptr;
     std::uint32_t generation = 0;
 };
 
-// Slot table behind every ObjectId. Generations start at 1 so a default id is never alive.
+// RegistrySlot table behind every ObjectId. Generations start at 1 so a default id is never alive.
 class Registry {
 public:
     ObjectId Reserve() {
@@ -27,7 +27,7 @@ public:
             index = static_cast<std::uint32_t>(slots_.size());
             slots_.push_back({});
         }
-        Slot& slot = slots_[index];
+        RegistrySlot& slot = slots_[index];
         ++slot.generation;
         if (slot.generation == 0) slot.generation = 1;
         slot.object = nullptr;
@@ -44,12 +44,12 @@ public:
 
     Object* Resolve(ObjectId id) const {
         if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
-        const Slot& slot = slots_[id.index];
+        const RegistrySlot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
 
 private:
-    std::vector<Slot> slots_;
+    std::vector<RegistrySlot> slots_;
     std::vector<std::uint32_t> free_;
 };
 

@@ -19,7 +19,7 @@ void ResetPlayerPrefs() {
     CurrentStore() = std::make_unique<MemoryPrefsStore>();
 }
 
-[[maybe_unused]] const bool resetRegistered = Statics::Register(&ResetPlayerPrefs);
+[[maybe_unused]] const bool playerPrefsReset = Statics::Register(&ResetPlayerPrefs);
 
 template <class T>
 T GetAs(std::string_view key, T defaultValue) {

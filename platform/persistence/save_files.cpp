@@ -35,7 +35,7 @@ void ResetSaveFiles() {
     RootFolder() = ".";
 }
 
-[[maybe_unused]] const bool resetRegistered = Statics::Register(&ResetSaveFiles);
+[[maybe_unused]] const bool saveFilesReset = Statics::Register(&ResetSaveFiles);
 
 std::string ErrnoText(int error) {
     return std::generic_category().message(error);

@@ -23,7 +23,7 @@ void ResetMoving() {
     Moving().clear();
 }
 
-const bool resetRegistered = Statics::Register(&ResetMoving);
+const bool rigidbodyReset = Statics::Register(&ResetMoving);
 
 }  // namespace
 

@@ -17,22 +17,22 @@ namespace fern::platform {
 
 namespace {
 
-const bool resetRegistered = Statics::Register(&PointerRouter::Reset);
+const bool pointerRouterReset = Statics::Register(&PointerRouter::Reset);
 
-float Cross(Vector2 a, Vector2 b) {
+float PlaneCross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
-float Dot(Vector2 a, Vector2 b) {
+float PlaneDot(Vector2 a, Vector2 b) {
     return a.x * b.x + a.y * b.y;
 }
 
 bool OnSegment(Vector2 p, Vector2 a, Vector2 b) {
-    return Cross(b - a, p - a) == 0.0f && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
+    return PlaneCross(b - a, p - a) == 0.0f && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
            std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
 }
 
 int Side(Vector2 a, Vector2 b, Vector2 p) {
-    const float c = Cross(b - a, p - a);
+    const float c = PlaneCross(b - a, p - a);
     return c > 0.0f ? 1 : (c < 0.0f ? -1 : 0);
 }
 
@@ -48,10 +48,10 @@ bool SegmentsMeet(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
 
 float DistanceToSegmentSquared(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
-    const float lengthSquared = Dot(ab, ab);
-    const float t = lengthSquared > 0.0f ? Mathf::Clamp01(Dot(p - a, ab) / lengthSquared) : 0.0f;
+    const float lengthSquared = PlaneDot(ab, ab);
+    const float t = lengthSquared > 0.0f ? Mathf::Clamp01(PlaneDot(p - a, ab) / lengthSquared) : 0.0f;
     const Vector2 nearest = a + ab * t;
-    return Dot(p - nearest, p - nearest);
+    return PlaneDot(p - nearest, p - nearest);
 }
 
 bool PolygonContains(const Outline2D& points, Vector2 p) {
@@ -104,7 +104,7 @@ void SendGuarded(GameObject& target, const char* what, Call call) {
 }  // namespace
 
 bool ColliderShape2D::Contains(Vector2 point) const {
-    if (isCircle) return Dot(point - center, point - center) <= radius * radius;
+    if (isCircle) return PlaneDot(point - center, point - center) <= radius * radius;
     return !empty() && PolygonContains(points, point);
 }
 
@@ -112,7 +112,7 @@ bool ColliderShape2D::Overlaps(const ColliderShape2D& other) const {
     if (empty() || other.empty()) return false;
     if (isCircle && other.isCircle) {
         const float reach = radius + other.radius;
-        return Dot(center - other.center, center - other.center) <= reach * reach;
+        return PlaneDot(center - other.center, center - other.center) <= reach * reach;
     }
     if (isCircle) return CirclePolygonOverlap(*this, other.points);
     if (other.isCircle) return CirclePolygonOverlap(other, points);

@@ -38,13 +38,13 @@ struct Scratch {
     std::vector<Hit> hits;
 };
 
-Scratch& Buffers() {
+Scratch& QueryBuffers() {
     static Scratch scratch;
     return scratch;
 }
 
 const std::vector<Candidate>& LiveColliders(int layerMask) {
-    std::vector<Candidate>& found = Buffers().candidates;
+    std::vector<Candidate>& found = QueryBuffers().candidates;
     found.clear();
     Engine* engine = Engine::Current();
     if (!engine) return found;
@@ -68,10 +68,10 @@ RaycastHit2D ToResult(const Hit& hit) {
     return {hit.candidate->collider, hit.point, hit.distance};
 }
 
-float Dot(Vector2 a, Vector2 b) {
+float RayDot(Vector2 a, Vector2 b) {
     return a.x * b.x + a.y * b.y;
 }
-float Cross(Vector2 a, Vector2 b) {
+float RayCross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
@@ -80,8 +80,8 @@ float EntryDistance(const ColliderShape2D& shape, Vector2 origin, Vector2 direct
     if (shape.Contains(origin)) return 0.0f;
     if (shape.isCircle) {
         const Vector2 toCenter = shape.center - origin;
-        const float along = Dot(toCenter, direction);
-        const float missSquared = Dot(toCenter, toCenter) - along * along;
+        const float along = RayDot(toCenter, direction);
+        const float missSquared = RayDot(toCenter, toCenter) - along * along;
         const float radiusSquared = shape.radius * shape.radius;
         if (along < 0.0f || missSquared > radiusSquared) return -1.0f;
         return along - std::sqrt(radiusSquared - missSquared);
@@ -90,18 +90,18 @@ float EntryDistance(const ColliderShape2D& shape, Vector2 origin, Vector2 direct
     const auto& points = shape.points;
     for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         const Vector2 edge = points[i] - points[j];
-        const float denominator = Cross(direction, edge);
+        const float denominator = RayCross(direction, edge);
         if (denominator == 0.0f) continue;
         const Vector2 toStart = points[j] - origin;
-        const float t = Cross(toStart, edge) / denominator;
-        const float u = Cross(toStart, direction) / denominator;
+        const float t = RayCross(toStart, edge) / denominator;
+        const float u = RayCross(toStart, direction) / denominator;
         if (t >= 0.0f && u >= 0.0f && u <= 1.0f && (nearest < 0.0f || t < nearest)) nearest = t;
     }
     return nearest;
 }
 
 const std::vector<Hit>& PointHits(const std::vector<Candidate>& candidates, Vector2 point) {
-    std::vector<Hit>& hits = Buffers().hits;
+    std::vector<Hit>& hits = QueryBuffers().hits;
     hits.clear();
     for (const Candidate& candidate : candidates)
         if (candidate.shape.Contains(point)) hits.push_back({&candidate, 0.0f, point});
@@ -123,7 +123,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
         return hits.empty() ? RaycastHit2D{} : ToResult(hits.front());
     }
     const Vector2 unit = direction * (1.0f / length);
-    std::vector<Hit>& hits = Buffers().hits;
+    std::vector<Hit>& hits = QueryBuffers().hits;
     hits.clear();
     for (const Candidate& candidate : candidates) {
         if (candidate.shape.empty()) continue;
@@ -149,7 +149,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
 RaycastHit2D Physics2D::GetRayIntersection(Vector3 origin, Vector3 direction, float distance, int layerMask) {
     if (direction.z == 0.0f) return {};
     const std::vector<Candidate>& candidates = LiveColliders(layerMask);
-    std::vector<Hit>& hits = Buffers().hits;
+    std::vector<Hit>& hits = QueryBuffers().hits;
     hits.clear();
     for (const Candidate& candidate : candidates) {
         const float t = (candidate.depth - origin.z) / direction.z;

@@ -31,7 +31,7 @@ std::vector<Contact>& Contacts() {
     return contacts;
 }
 
-const bool resetRegistered = Statics::Register(&TriggerContacts::Reset);
+const bool contactsReset = Statics::Register(&TriggerContacts::Reset);
 
 struct Participant {
     Collider2D* collider;
@@ -65,7 +65,7 @@ struct StepBuffers {
     std::vector<Contact> kept;
 };
 
-StepBuffers& Buffers() {
+StepBuffers& ContactBuffers() {
     static StepBuffers buffers;
     return buffers;
 }
@@ -98,7 +98,7 @@ void FindTouching(const std::vector<Participant>& live, std::vector<Contact>& to
 }  // namespace
 
 void TriggerContacts::Step() {
-    StepBuffers& b = Buffers();
+    StepBuffers& b = ContactBuffers();
     CollectLive(b.live);
     FindTouching(b.live, b.touching);
 

@@ -11,37 +11,37 @@ struct GizmoState {
     std::vector<Gizmos::Line> lines;
 };
 
-GizmoState& State() {
+GizmoState& Gizmo() {
     static GizmoState state;
     return state;
 }
 
 void ResetGizmos() {
-    State() = GizmoState{};
+    Gizmo() = GizmoState{};
 }
 
-const bool resetRegistered = Statics::Register(&ResetGizmos);
+const bool gizmosReset = Statics::Register(&ResetGizmos);
 
 }  // namespace
 
 Color Gizmos::color() {
-    return State().color;
+    return Gizmo().color;
 }
 
 void Gizmos::SetColor(Color color) {
-    State().color = color;
+    Gizmo().color = color;
 }
 
 void Gizmos::DrawLine(Vector3 from, Vector3 to) {
-    State().lines.push_back({from, to, State().color});
+    Gizmo().lines.push_back({from, to, Gizmo().color});
 }
 
 const std::vector<Gizmos::Line>& Gizmos::lines() {
-    return State().lines;
+    return Gizmo().lines;
 }
 
 void Gizmos::Clear() {
-    State().lines.clear();
+    Gizmo().lines.clear();
 }
 
 }  // namespace fern::platform

@@ -9,12 +9,12 @@ namespace fern::platform {
 
 namespace {
 
-struct State {
+struct AnalyticsState {
     Analytics::Config config;
     std::vector<Analytics::TransactionReport> transactions;
 };
 
-constexpr auto Current = StandInState<State>;
+constexpr auto AnalyticsCurrent = StandInState<AnalyticsState>;
 
 bool IsCurrencyCode(std::string_view code) {
     return code.size() == 3 &&
@@ -22,7 +22,7 @@ bool IsCurrencyCode(std::string_view code) {
 }
 
 AnalyticsResult Judge(std::string_view productId, std::string_view currency) {
-    if (!Current().config.enabled) return AnalyticsResult::AnalyticsDisabled;
+    if (!AnalyticsCurrent().config.enabled) return AnalyticsResult::AnalyticsDisabled;
     if (productId.empty() || !IsCurrencyCode(currency)) return AnalyticsResult::InvalidData;
     return AnalyticsResult::Ok;
 }
@@ -32,8 +32,8 @@ AnalyticsResult Judge(std::string_view productId, std::string_view currency) {
 AnalyticsResult Analytics::Transaction(std::string_view productId, Decimal amount, std::string_view currency,
                                        std::string_view receiptPurchaseData, std::string_view signature) {
     const AnalyticsResult result = Judge(productId, currency);
-    Current().transactions.push_back({std::string(productId), amount, std::string(currency),
-                                      !receiptPurchaseData.empty(), !signature.empty(), result});
+    AnalyticsCurrent().transactions.push_back({std::string(productId), amount, std::string(currency),
+                                               !receiptPurchaseData.empty(), !signature.empty(), result});
     if (result == AnalyticsResult::InvalidData)
         Log::Warning("Analytics: transaction report with a missing product id or a bad currency code");
     else if (result == AnalyticsResult::Ok)
@@ -42,11 +42,11 @@ AnalyticsResult Analytics::Transaction(std::string_view productId, Decimal amoun
 }
 
 Analytics::Config& Analytics::config() {
-    return Current().config;
+    return AnalyticsCurrent().config;
 }
 
 const std::vector<Analytics::TransactionReport>& Analytics::transactions() {
-    return Current().transactions;
+    return AnalyticsCurrent().transactions;
 }
 
 }  // namespace fern::platform

@@ -10,35 +10,35 @@ namespace fern::platform {
 
 namespace {
 
-struct State {
+struct ChartboostState {
     ChartboostService::Config config;
     std::vector<ChartboostService::Request> requests;
     std::vector<std::string> cached;
     bool showing = false;
 };
 
-constexpr auto Current = StandInState<State>;
+constexpr auto ChartboostCurrent = StandInState<ChartboostState>;
 
 bool IsCached(std::string_view location) {
-    const auto& cached = Current().cached;
+    const auto& cached = ChartboostCurrent().cached;
     return std::find(cached.begin(), cached.end(), location) != cached.end();
 }
 
 // The network answers a cache request later; with no video to give the location stays empty.
 void PostCache(std::string location) {
     Services::Post([location = std::move(location)] {
-        if (!Current().config.hasFill) {
+        if (!ChartboostCurrent().config.hasFill) {
             Log::Info("Chartboost: no rewarded video to cache");
             return;
         }
-        if (!IsCached(location)) Current().cached.push_back(location);
+        if (!IsCached(location)) ChartboostCurrent().cached.push_back(location);
     });
 }
 
 }  // namespace
 
 void ChartboostService::CacheRewardedVideo(std::string_view location) {
-    Current().requests.push_back({RequestKind::CacheRewardedVideo, std::string(location)});
+    ChartboostCurrent().requests.push_back({RequestKind::CacheRewardedVideo, std::string(location)});
     if (location.empty()) {
         Log::Warning("Chartboost: cache request without a location; ignored");
         return;
@@ -47,14 +47,14 @@ void ChartboostService::CacheRewardedVideo(std::string_view location) {
 }
 
 bool ChartboostService::HasRewardedVideo(std::string_view location) {
-    State& state = Current();
+    ChartboostState& state = ChartboostCurrent();
     const bool ready = !state.showing && IsCached(location);
     state.requests.push_back({RequestKind::HasRewardedVideo, std::string(location), ready});
     return ready;
 }
 
 void ChartboostService::ShowRewardedVideo(std::string_view location) {
-    State& state = Current();
+    ChartboostState& state = ChartboostCurrent();
     const bool starts = !state.showing && IsCached(location);
     state.requests.push_back({RequestKind::ShowRewardedVideo, std::string(location), starts});
     if (!starts) {
@@ -66,7 +66,7 @@ void ChartboostService::ShowRewardedVideo(std::string_view location) {
     Log::Info("Chartboost: showing a rewarded video");
     Services::Post(
         [location = std::string(location), result = state.config.nextResult, reward = state.config.reward] {
-            State& now = Current();
+            ChartboostState& now = ChartboostCurrent();
             now.showing = false;
             if (now.config.autoCache) PostCache(location);
             if (result == ShowResult::Finished) DidCompleteRewardedVideo.Raise(location, reward);
@@ -74,11 +74,11 @@ void ChartboostService::ShowRewardedVideo(std::string_view location) {
 }
 
 ChartboostService::Config& ChartboostService::config() {
-    return Current().config;
+    return ChartboostCurrent().config;
 }
 
 const std::vector<ChartboostService::Request>& ChartboostService::requests() {
-    return Current().requests;
+    return ChartboostCurrent().requests;
 }
 
 }  // namespace fern::platform

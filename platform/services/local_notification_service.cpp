@@ -11,7 +11,7 @@ namespace fern::platform {
 
 namespace {
 
-struct State {
+struct NotificationState {
     LocalNotificationService::Config config;
     std::vector<LocalNotificationService::Request> requests;
     std::vector<LocalNotification> scheduled;
@@ -20,7 +20,7 @@ struct State {
     int badge = 0;
 };
 
-constexpr auto Current = StandInState<State>;
+constexpr auto NotificationCurrent = StandInState<NotificationState>;
 
 std::optional<int64_t> FixedPeriodTicks(CalendarUnit unit) {
     switch (unit) {
@@ -75,14 +75,14 @@ std::optional<DateTime> NextAfter(DateTime fire, CalendarUnit unit, DateTime now
 }
 
 void Deliver(const LocalNotification& notification) {
-    State& state = Current();
+    NotificationState& state = NotificationCurrent();
     if (!notification.alertBody.empty()) state.delivered.push_back(notification);
     if (notification.applicationIconBadgeNumber > 0) state.badge = notification.applicationIconBadgeNumber;
     if (notification.applicationIconBadgeNumber < 0) state.badge = 0;
 }
 
 bool Permitted() {
-    if (Current().config.permissionGranted) return true;
+    if (NotificationCurrent().config.permissionGranted) return true;
     Log::Info("Notifications: no permission; the notification was dropped");
     return false;
 }
@@ -90,13 +90,13 @@ bool Permitted() {
 }  // namespace
 
 void LocalNotificationService::RegisterForNotifications(NotificationType types) {
-    State& state = Current();
+    NotificationState& state = NotificationCurrent();
     state.requests.push_back({.kind = RequestKind::RegisterForNotifications, .types = types});
     state.registeredTypes = state.registeredTypes | types;
 }
 
 void LocalNotificationService::Schedule(const LocalNotification& notification) {
-    State& state = Current();
+    NotificationState& state = NotificationCurrent();
     state.requests.push_back({.kind = RequestKind::Schedule, .notification = notification});
     if (!Permitted()) return;
     LocalNotification kept = notification;
@@ -111,41 +111,41 @@ void LocalNotificationService::Schedule(const LocalNotification& notification) {
 }
 
 void LocalNotificationService::PresentNow(const LocalNotification& notification) {
-    Current().requests.push_back({.kind = RequestKind::PresentNow, .notification = notification});
+    NotificationCurrent().requests.push_back({.kind = RequestKind::PresentNow, .notification = notification});
     if (Permitted()) Deliver(notification);
 }
 
 void LocalNotificationService::CancelAll() {
-    State& state = Current();
+    NotificationState& state = NotificationCurrent();
     state.requests.push_back({.kind = RequestKind::CancelAll});
     state.scheduled.clear();
 }
 
 void LocalNotificationService::ClearDelivered() {
-    State& state = Current();
+    NotificationState& state = NotificationCurrent();
     state.requests.push_back({.kind = RequestKind::ClearDelivered});
     state.delivered.clear();
 }
 
 const std::vector<LocalNotification>& LocalNotificationService::scheduled() {
-    return Current().scheduled;
+    return NotificationCurrent().scheduled;
 }
 
 const std::vector<LocalNotification>& LocalNotificationService::delivered() {
-    return Current().delivered;
+    return NotificationCurrent().delivered;
 }
 
 int LocalNotificationService::badgeNumber() {
-    return Current().badge;
+    return NotificationCurrent().badge;
 }
 
 NotificationType LocalNotificationService::registeredTypes() {
-    return Current().registeredTypes;
+    return NotificationCurrent().registeredTypes;
 }
 
 void LocalNotificationService::DeliverDue(DateTime now) {
     std::vector<LocalNotification> waiting;
-    for (LocalNotification& notification : Current().scheduled) {
+    for (LocalNotification& notification : NotificationCurrent().scheduled) {
         if (notification.fireDate > now) {
             waiting.push_back(notification);
             continue;
@@ -157,15 +157,15 @@ void LocalNotificationService::DeliverDue(DateTime now) {
             waiting.push_back(notification);
         }
     }
-    Current().scheduled = std::move(waiting);
+    NotificationCurrent().scheduled = std::move(waiting);
 }
 
 LocalNotificationService::Config& LocalNotificationService::config() {
-    return Current().config;
+    return NotificationCurrent().config;
 }
 
 const std::vector<LocalNotificationService::Request>& LocalNotificationService::requests() {
-    return Current().requests;
+    return NotificationCurrent().requests;
 }
 
 }  // namespace fern::platform

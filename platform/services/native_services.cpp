@@ -8,16 +8,16 @@ namespace fern::platform {
 
 namespace {
 
-struct State {
+struct NativeState {
     std::vector<NativeServices::Request> requests;
 };
 
-constexpr auto Current = StandInState<State>;
+constexpr auto NativeCurrent = StandInState<NativeState>;
 
 void Open(NativeServices::RequestKind kind, std::string_view target, std::string_view what) {
     const bool onIos = Application::platform() == RuntimePlatform::IPhonePlayer;
     const bool shown = onIos && !target.empty();
-    Current().requests.push_back({kind, std::string(target), shown});
+    NativeCurrent().requests.push_back({kind, std::string(target), shown});
     if (shown)
         Log::Info("Native services: " + std::string(what) + " opened");
     else if (onIos)
@@ -36,7 +36,7 @@ void NativeServices::OpenReviewPage(std::string_view appId) {
 }
 
 const std::vector<NativeServices::Request>& NativeServices::requests() {
-    return Current().requests;
+    return NativeCurrent().requests;
 }
 
 }  // namespace fern::platform

@@ -32,7 +32,7 @@ void ResetQueue() {
     Queue().clear();
 }
 
-const bool resetRegistered = Statics::Register(&ResetQueue);
+const bool servicesReset = Statics::Register(&ResetQueue);
 
 }  // namespace
 

@@ -16,7 +16,7 @@ struct Best {
     int64_t value;
 };
 
-struct State {
+struct SocialState {
     Social::Config config;
     std::vector<Social::Request> requests;
     LocalUser localUser;
@@ -24,22 +24,22 @@ struct State {
     std::vector<Best> reported;
 };
 
-constexpr auto Current = StandInState<State>;
+constexpr auto SocialCurrent = StandInState<SocialState>;
 
 void KeepBest(const std::string& leaderboardId, int64_t value) {
-    for (Best& best : Current().reported) {
+    for (Best& best : SocialCurrent().reported) {
         if (best.leaderboardId == leaderboardId) {
             best.value = std::max(best.value, value);
             return;
         }
     }
-    Current().reported.push_back({leaderboardId, value});
+    SocialCurrent().reported.push_back({leaderboardId, value});
 }
 
 // The board as the server ranks it: best first; on equal scores the earlier entry ranks higher, and the
 // local user's entry counts as the latest.
 std::vector<Score> RankedBoard(const std::string& leaderboardId) {
-    const State& state = Current();
+    const SocialState& state = SocialCurrent();
     std::vector<Score> board;
     std::optional<int64_t> localBest;
     for (const Score& score : state.config.boardScores) {
@@ -67,14 +67,14 @@ void Leaderboard::LoadScores(std::function<void(bool)> callback) {
 }
 
 const LocalUser& Social::localUser() {
-    return Current().localUser;
+    return SocialCurrent().localUser;
 }
 
 void Social::Authenticate(std::function<void(bool)> callback) {
-    State& state = Current();
+    SocialState& state = SocialCurrent();
     state.requests.push_back({.kind = RequestKind::Authenticate});
     Services::Post([works = state.config.signInSucceeds, callback = std::move(callback)] {
-        State& now = Current();
+        SocialState& now = SocialCurrent();
         if (works) {
             now.localUser = {true, now.config.userId, now.config.userName};
             Log::Info("Game Center: signed in");
@@ -86,7 +86,7 @@ void Social::Authenticate(std::function<void(bool)> callback) {
 }
 
 void Social::ReportScore(int64_t score, std::string_view leaderboardId, std::function<void(bool)> callback) {
-    State& state = Current();
+    SocialState& state = SocialCurrent();
     state.requests.push_back(
         {.kind = RequestKind::ReportScore, .leaderboardId = std::string(leaderboardId), .score = score});
     const bool works = state.localUser.authenticated && state.config.online && !leaderboardId.empty();
@@ -98,7 +98,7 @@ void Social::ReportScore(int64_t score, std::string_view leaderboardId, std::fun
 }
 
 void Social::ShowLeaderboardUI(std::string_view leaderboardId) {
-    State& state = Current();
+    SocialState& state = SocialCurrent();
     const bool shown = state.localUser.authenticated;
     state.requests.push_back({.kind = RequestKind::ShowLeaderboardUI,
                               .leaderboardId = std::string(leaderboardId),
@@ -114,7 +114,7 @@ std::shared_ptr<Leaderboard> Social::CreateLeaderboard() {
 }
 
 void Social::Load(std::shared_ptr<Leaderboard> board, std::function<void(bool)> callback) {
-    State& state = Current();
+    SocialState& state = SocialCurrent();
     state.requests.push_back({.kind = RequestKind::LoadScores, .leaderboardId = board->id});
     const bool works = state.localUser.authenticated && state.config.online && !board->id.empty();
     if (board->id.empty()) Log::Warning("Game Center: score load without a leaderboard id");
@@ -126,18 +126,18 @@ void Social::Load(std::shared_ptr<Leaderboard> board, std::function<void(bool)> 
         if (works) {
             board->scores_ = RankedBoard(id);
             for (const Score& score : board->scores_)
-                if (score.userID == Current().localUser.id) board->localUserScore_ = score;
+                if (score.userID == SocialCurrent().localUser.id) board->localUserScore_ = score;
         }
         if (callback) callback(works);
     });
 }
 
 Social::Config& Social::config() {
-    return Current().config;
+    return SocialCurrent().config;
 }
 
 const std::vector<Social::Request>& Social::requests() {
-    return Current().requests;
+    return SocialCurrent().requests;
 }
 
 }  // namespace fern::platform

@@ -12,7 +12,7 @@ namespace fern::platform {
 
 namespace {
 
-struct State {
+struct StoreState {
     StoreKit::Config config;
     std::vector<StoreKit::Request> requests;
     std::vector<StoreKit::ProcessedPurchase> processed;
@@ -29,10 +29,10 @@ struct State {
     int nextTransaction = 1;
 };
 
-constexpr auto Current = StandInState<State>;
+constexpr auto StoreCurrent = StandInState<StoreState>;
 
 StoreListener* LiveListener() {
-    State& state = Current();
+    StoreState& state = StoreCurrent();
     if (!state.listener) return nullptr;
     if (state.listenerObject && !Object::IsUsable(state.listenerObject)) return nullptr;
     return state.listener;
@@ -43,7 +43,7 @@ bool Matches(const Product& product, std::string_view id) {
 }
 
 Product* FindProduct(std::string_view id) {
-    for (Product& product : Current().products)
+    for (Product& product : StoreCurrent().products)
         if (product.definition.id == id) return &product;
     return nullptr;
 }
@@ -62,7 +62,7 @@ Product MakeProduct(const ConfigurationBuilder::Entry& entry) {
                           entry.type};
     product.metadata = GenericMetadata(entry.id);
     product.availableToPurchase = true;
-    for (const StoreKit::Listing& listing : Current().config.listings) {
+    for (const StoreKit::Listing& listing : StoreCurrent().config.listings) {
         if (Matches(product, listing.productId)) {
             product.metadata = listing.metadata;
             product.availableToPurchase = listing.available;
@@ -73,14 +73,14 @@ Product MakeProduct(const ConfigurationBuilder::Entry& entry) {
 }
 
 void GiveTransaction(Product& product) {
-    State& state = Current();
+    StoreState& state = StoreCurrent();
     product.transactionID = "txn-" + std::to_string(state.nextTransaction++);
     product.receipt = "{\"Store\":\"" + std::string(StoreKit::currentStore()) + "\",\"TransactionID\":\"" +
                       product.transactionID + "\",\"Payload\":\"headless\"}";
 }
 
 bool IsPending(const Product& product) {
-    for (const Product& open : Current().pending)
+    for (const Product& open : StoreCurrent().pending)
         if (open.transactionID == product.transactionID) return true;
     return false;
 }
@@ -88,7 +88,7 @@ bool IsPending(const Product& product) {
 // Hands a paid purchase to the listener. One nobody can hear yet (no listener, or a start still under way),
 // or one answered Pending, stays open.
 void HandOver(const Product& product) {
-    State& state = Current();
+    StoreState& state = StoreCurrent();
     std::erase_if(state.pending,
                   [&](const Product& open) { return open.transactionID == product.transactionID; });
     StoreListener* listener = state.initialized ? LiveListener() : nullptr;
@@ -99,21 +99,21 @@ void HandOver(const Product& product) {
         return;
     }
     const PurchaseProcessingResult result = listener->ProcessPurchase({product});
-    Current().processed.push_back({product.definition.id, product.transactionID, result});
+    StoreCurrent().processed.push_back({product.definition.id, product.transactionID, result});
     if (result == PurchaseProcessingResult::Pending && !IsPending(product))
-        Current().pending.push_back(product);
+        StoreCurrent().pending.push_back(product);
 }
 
 // `endsPurchase`: the failure is the answer to the purchase under way, not a refusal of a second one.
 void PostFailure(Product product, PurchaseFailureReason reason, bool endsPurchase) {
     Services::Post([product = std::move(product), reason, endsPurchase] {
-        if (endsPurchase) Current().purchaseInProgress = false;
+        if (endsPurchase) StoreCurrent().purchaseInProgress = false;
         if (StoreListener* listener = LiveListener()) listener->OnPurchaseFailed(product, reason);
     });
 }
 
 bool IsOwned(const Product& product) {
-    const State& state = Current();
+    const StoreState& state = StoreCurrent();
     if (product.definition.type == ProductType::Consumable) return false;
     for (const std::string& id : state.config.ownedProducts)
         if (Matches(product, id)) return true;
@@ -139,13 +139,13 @@ void FinishInitialize(std::vector<ConfigurationBuilder::Entry> entries,
         listener->OnInitializeFailed(*failure);
         return;
     }
-    State& state = Current();
+    StoreState& state = StoreCurrent();
     state.products = std::move(products);
     state.initialized = true;
     Log::Info("Store: initialised");
     listener->OnInitialized(StoreController{}, ExtensionProvider{});
     // Purchases paid for but never completed are handed over again, as after a restart.
-    const std::vector<Product> open = Current().pending;
+    const std::vector<Product> open = StoreCurrent().pending;
     for (const Product& product : open)
         HandOver(product);
 }
@@ -186,11 +186,11 @@ ConfigurationBuilder& ConfigurationBuilder::AddProduct(std::string_view id, Prod
 }
 
 ProductCollection StoreController::products() const {
-    return ProductCollection(Current().products);
+    return ProductCollection(StoreCurrent().products);
 }
 
 void StoreController::InitiatePurchase(std::string_view productId) const {
-    State& state = Current();
+    StoreState& state = StoreCurrent();
     state.requests.push_back(
         {.kind = StoreKit::RequestKind::InitiatePurchase, .productId = std::string(productId)});
     if (!state.initialized) {
@@ -215,7 +215,7 @@ void StoreController::InitiatePurchase(std::string_view productId) const {
         return;
     }
     Services::Post([id = found->definition.id, deferred = state.config.defersPurchases] {
-        State& now = Current();
+        StoreState& now = StoreCurrent();
         now.purchaseInProgress = false;
         Product* product = FindProduct(id);
         if (!product) return;
@@ -230,7 +230,7 @@ void StoreController::InitiatePurchase(std::string_view productId) const {
 }
 
 void StoreController::ConfirmPendingPurchase(const Product& product) const {
-    State& state = Current();
+    StoreState& state = StoreCurrent();
     state.requests.push_back(
         {.kind = StoreKit::RequestKind::ConfirmPendingPurchase, .productId = product.definition.id});
     const auto removed = std::erase_if(state.pending, [&](const Product& open) {
@@ -240,14 +240,14 @@ void StoreController::ConfirmPendingPurchase(const Product& product) const {
 }
 
 void AppleExtensions::RestoreTransactions(std::function<void(bool)> callback) const {
-    State& state = Current();
+    StoreState& state = StoreCurrent();
     state.requests.push_back({.kind = StoreKit::RequestKind::RestoreTransactions});
     const bool works = state.initialized && state.config.restoreSucceeds;
     if (!state.initialized) Log::Warning("Store: restore asked before the store is ready");
     Services::Post([works, callback = std::move(callback)] {
         if (works) {
-            for (std::size_t i = 0; i < Current().products.size(); ++i) {
-                Product& product = Current().products[i];
+            for (std::size_t i = 0; i < StoreCurrent().products.size(); ++i) {
+                Product& product = StoreCurrent().products[i];
                 if (!IsOwned(product)) continue;
                 GiveTransaction(product);
                 HandOver(product);
@@ -258,11 +258,11 @@ void AppleExtensions::RestoreTransactions(std::function<void(bool)> callback) co
 }
 
 void AppleExtensions::RegisterPurchaseDeferredListener(std::function<void(const Product&)> listener) const {
-    Current().deferredListener = std::move(listener);
+    StoreCurrent().deferredListener = std::move(listener);
 }
 
 void StoreKit::Initialize(StoreListener& listener, const ConfigurationBuilder& builder) {
-    State& state = Current();
+    StoreState& state = StoreCurrent();
     state.requests.push_back({.kind = RequestKind::Initialize,
                               .productCount = static_cast<int>(builder.products().size()),
                               .fakeStoreUIMode = builder.module().useFakeStoreUIMode});
@@ -272,13 +272,13 @@ void StoreKit::Initialize(StoreListener& listener, const ConfigurationBuilder& b
     state.initialized = false;
     const int generation = ++state.generation;
     Services::Post([generation, entries = builder.products(), failure = state.config.initializeFailure] {
-        if (Current().generation != generation) return;
+        if (StoreCurrent().generation != generation) return;
         FinishInitialize(entries, failure);
     });
 }
 
 bool StoreKit::initialized() {
-    return Current().initialized;
+    return StoreCurrent().initialized;
 }
 
 std::string_view StoreKit::currentStore() {
@@ -287,19 +287,19 @@ std::string_view StoreKit::currentStore() {
 }
 
 std::vector<Product> StoreKit::pendingPurchases() {
-    return Current().pending;
+    return StoreCurrent().pending;
 }
 
 StoreKit::Config& StoreKit::config() {
-    return Current().config;
+    return StoreCurrent().config;
 }
 
 const std::vector<StoreKit::Request>& StoreKit::requests() {
-    return Current().requests;
+    return StoreCurrent().requests;
 }
 
 const std::vector<StoreKit::ProcessedPurchase>& StoreKit::processed() {
-    return Current().processed;
+    return StoreCurrent().processed;
 }
 
 }  // namespace fern::platform

@@ -10,25 +10,25 @@ namespace fern::platform {
 
 namespace {
 
-struct State {
+struct AdsState {
     UnityAdsService::Config config;
     std::vector<UnityAdsService::Request> requests;
     bool showing = false;
 };
 
-constexpr auto Current = StandInState<State>;
+constexpr auto AdsCurrent = StandInState<AdsState>;
 
 }  // namespace
 
 bool UnityAdsService::IsReady(std::string_view placementId) {
-    State& state = Current();
+    AdsState& state = AdsCurrent();
     const bool ready = state.config.ready && !state.showing && !placementId.empty();
     state.requests.push_back({RequestKind::IsReady, std::string(placementId), ready});
     return ready;
 }
 
 void UnityAdsService::Show(std::string_view placementId, ShowOptions options) {
-    State& state = Current();
+    AdsState& state = AdsCurrent();
     const bool starts = state.config.ready && !state.showing && !placementId.empty();
     state.requests.push_back({RequestKind::Show, std::string(placementId), starts});
     ShowResult result = ShowResult::Failed;
@@ -40,21 +40,21 @@ void UnityAdsService::Show(std::string_view placementId, ShowOptions options) {
         Log::Warning("Unity Ads: no video ready to show");
     }
     Services::Post([starts, result, callback = std::move(options.resultCallback)] {
-        if (starts) Current().showing = false;
+        if (starts) AdsCurrent().showing = false;
         if (callback) callback(result);
     });
 }
 
 bool UnityAdsService::isShowing() {
-    return Current().showing;
+    return AdsCurrent().showing;
 }
 
 UnityAdsService::Config& UnityAdsService::config() {
-    return Current().config;
+    return AdsCurrent().config;
 }
 
 const std::vector<UnityAdsService::Request>& UnityAdsService::requests() {
-    return Current().requests;
+    return AdsCurrent().requests;
 }
 
 }  // namespace fern::platform

@@ -9,28 +9,28 @@ namespace fern::platform {
 
 namespace {
 
-struct State {
+struct VungleState {
     VungleService::Config config;
     std::vector<VungleService::Request> requests;
     bool started = false;
     bool playing = false;
 };
 
-constexpr auto Current = StandInState<State>;
+constexpr auto VungleCurrent = StandInState<VungleState>;
 
 bool OnIos() {
     return Application::platform() == RuntimePlatform::IPhonePlayer;
 }
 
 bool Available() {
-    const State& state = Current();
+    const VungleState& state = VungleCurrent();
     return state.started && !state.playing && state.config.adAvailable && OnIos();
 }
 
 }  // namespace
 
 void VungleService::Start(std::string_view appId, std::string_view secondAppId) {
-    State& state = Current();
+    VungleState& state = VungleCurrent();
     Request request{RequestKind::Start, std::string(appId), std::string(secondAppId)};
     if (!OnIos()) {
         state.requests.push_back(request);
@@ -49,13 +49,13 @@ void VungleService::Start(std::string_view appId, std::string_view secondAppId) 
 
 bool VungleService::IsAdAvailable() {
     const bool available = Available();
-    Current().requests.push_back({.kind = RequestKind::IsAdAvailable, .answer = available});
+    VungleCurrent().requests.push_back({.kind = RequestKind::IsAdAvailable, .answer = available});
     return available;
 }
 
 void VungleService::PlayAd(bool incentivized, std::string_view user, int orientation) {
     const bool plays = Available();
-    State& state = Current();
+    VungleState& state = VungleCurrent();
     state.requests.push_back({.kind = RequestKind::PlayAd,
                               .incentivized = incentivized,
                               .user = std::string(user),
@@ -69,7 +69,7 @@ void VungleService::PlayAd(bool incentivized, std::string_view user, int orienta
     const ShowResult result = state.config.nextResult;
     Log::Info("Vungle: playing an ad");
     Services::Post([result] {
-        Current().playing = false;
+        VungleCurrent().playing = false;
         // A video that could not play never reaches the player, so it never closes either.
         if (result == ShowResult::Failed) return;
         AdFinished.Raise({.completedView = result == ShowResult::Finished, .callToActionClicked = false});
@@ -77,15 +77,15 @@ void VungleService::PlayAd(bool incentivized, std::string_view user, int orienta
 }
 
 bool VungleService::started() {
-    return Current().started;
+    return VungleCurrent().started;
 }
 
 VungleService::Config& VungleService::config() {
-    return Current().config;
+    return VungleCurrent().config;
 }
 
 const std::vector<VungleService::Request>& VungleService::requests() {
-    return Current().requests;
+    return VungleCurrent().requests;
 }
 
 }  // namespace fern::platform

@@ -11,13 +11,13 @@ namespace fern::platform {
 
 namespace {
 
-constexpr int64_t MaxTicks = std::numeric_limits<int64_t>::max();
-constexpr int64_t MinTicks = std::numeric_limits<int64_t>::min();
-constexpr int MaxDays = static_cast<int>(MaxTicks / TimeSpan::TicksPerDay);
+constexpr int64_t SpanMaxTicks = std::numeric_limits<int64_t>::max();
+constexpr int64_t SpanMinTicks = std::numeric_limits<int64_t>::min();
+constexpr int SpanMaxDays = static_cast<int>(SpanMaxTicks / TimeSpan::TicksPerDay);
 
 int64_t Saturate(bool positive, std::string_view what) {
     Log::Warning(std::string("TimeSpan: ") + std::string(what) + " is out of range; using the nearest limit");
-    return positive ? MaxTicks : MinTicks;
+    return positive ? SpanMaxTicks : SpanMinTicks;
 }
 
 // The runtime's real-valued factory: round to whole milliseconds, half away from zero.
@@ -27,8 +27,8 @@ TimeSpan Interval(double value, double millisecondsPerUnit) {
         return TimeSpan();
     }
     const double millis = value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5);
-    constexpr double maxMillis = static_cast<double>(MaxTicks / TimeSpan::TicksPerMillisecond);
-    constexpr double minMillis = static_cast<double>(MinTicks / TimeSpan::TicksPerMillisecond);
+    constexpr double maxMillis = static_cast<double>(SpanMaxTicks / TimeSpan::TicksPerMillisecond);
+    constexpr double minMillis = static_cast<double>(SpanMinTicks / TimeSpan::TicksPerMillisecond);
     if (millis > maxMillis || millis < minMillis)
         return TimeSpan(Saturate(millis > 0, "a real length of time"));
     return TimeSpan(static_cast<int64_t>(millis) * TimeSpan::TicksPerMillisecond);
@@ -39,7 +39,8 @@ int64_t FieldTicks(int64_t days, int64_t hours, int64_t minutes, int64_t seconds
                            static_cast<__int128>(hours) * TimeSpan::TicksPerHour +
                            static_cast<__int128>(minutes) * TimeSpan::TicksPerMinute +
                            static_cast<__int128>(seconds) * TimeSpan::TicksPerSecond;
-    if (total > MaxTicks || total < MinTicks) return Saturate(total > 0, "a time span built from fields");
+    if (total > SpanMaxTicks || total < SpanMinTicks)
+        return Saturate(total > 0, "a time span built from fields");
     return static_cast<int64_t>(total);
 }
 
@@ -101,11 +102,11 @@ private:
 
     static std::optional<TimeSpan> Build(bool negative, int64_t days, int64_t hours, int64_t minutes,
                                          int64_t seconds, int64_t fraction) {
-        if (days > MaxDays || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+        if (days > SpanMaxDays || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
         const __int128 ticks = static_cast<__int128>(days) * TimeSpan::TicksPerDay +
                                hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute +
                                seconds * TimeSpan::TicksPerSecond + fraction;
-        if (ticks > MaxTicks) return std::nullopt;
+        if (ticks > SpanMaxTicks) return std::nullopt;
         return TimeSpan(static_cast<int64_t>(negative ? -ticks : ticks));
     }
 
@@ -121,14 +122,14 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds)
     : ticks_(FieldTicks(days, hours, minutes, seconds)) {}
 
 TimeSpan TimeSpan::MaxValue() {
-    return TimeSpan(MaxTicks);
+    return TimeSpan(SpanMaxTicks);
 }
 TimeSpan TimeSpan::MinValue() {
-    return TimeSpan(MinTicks);
+    return TimeSpan(SpanMinTicks);
 }
 
 TimeSpan TimeSpan::FromSeconds(int64_t seconds) {
-    if (seconds > MaxTicks / TicksPerSecond || seconds < MinTicks / TicksPerSecond)
+    if (seconds > SpanMaxTicks / TicksPerSecond || seconds < SpanMinTicks / TicksPerSecond)
         return TimeSpan(Saturate(seconds > 0, "a count of seconds"));
     return TimeSpan(seconds * TicksPerSecond);
 }
@@ -187,7 +188,7 @@ TimeSpan TimeSpan::Duration() const {
 }
 
 TimeSpan TimeSpan::operator-() const {
-    if (ticks_ == MinTicks) return TimeSpan(Saturate(true, "the negated minimum"));
+    if (ticks_ == SpanMinTicks) return TimeSpan(Saturate(true, "the negated minimum"));
     return TimeSpan(-ticks_);
 }
 

@@ -21,7 +21,7 @@ void ResetCurrentZone() {
 
 const bool currentZoneReset = Statics::Register(&ResetCurrentZone);
 
-bool IsDigit(char c) {
+bool IsZoneDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -33,7 +33,7 @@ std::optional<int> ReadOffsetMinutes(std::string_view text) {
     const int sign = text.front() == '-' ? -1 : 1;
     text.remove_prefix(1);
     size_t digits = 0;
-    while (digits < text.size() && IsDigit(text[digits]))
+    while (digits < text.size() && IsZoneDigit(text[digits]))
         ++digits;
     int hours = 0;
     int minutes = 0;
@@ -50,7 +50,7 @@ std::optional<int> ReadOffsetMinutes(std::string_view text) {
         hours = number(0, digits);
         const std::string_view rest = text.substr(digits);
         if (!rest.empty()) {
-            if (rest.size() != 3 || rest[0] != ':' || !IsDigit(rest[1]) || !IsDigit(rest[2]))
+            if (rest.size() != 3 || rest[0] != ':' || !IsZoneDigit(rest[1]) || !IsZoneDigit(rest[2]))
                 return std::nullopt;
             minutes = number(digits + 1, 2);
         }

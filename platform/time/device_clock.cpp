@@ -19,7 +19,7 @@ void ResetClock() {
     Start() = DeviceClock::kDefaultStart;
 }
 
-const bool kRegistered = Statics::Register(&ResetClock);
+const bool deviceClockReset = Statics::Register(&ResetClock);
 
 }  // namespace
 

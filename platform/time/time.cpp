@@ -26,7 +26,7 @@ Clock& TheClock() {
     return clock;
 }
 
-const bool kRegistered = Statics::Register(&TimeControl::Reset);
+const bool timeReset = Statics::Register(&TimeControl::Reset);
 
 }  // namespace
 

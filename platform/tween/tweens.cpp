@@ -31,7 +31,7 @@ void ResetKit() {
     if (!kit.stepping) kit.tweens.clear();
 }
 
-const bool kRegistered = Statics::Register(&ResetKit);
+const bool tweensReset = Statics::Register(&ResetKit);
 
 ObjectId TargetId(Object* target) {
     const Component* component = Tweener::TargetOf(target);

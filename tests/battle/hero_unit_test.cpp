@@ -38,7 +38,7 @@ protected:
     HeroUnit* hero = nullptr;
 };
 
-HitInfo Record(int kind, int amount) {
+HitInfo HeroHit(int kind, int amount) {
     HitInfo hit(kind);
     hit.amount = amount;
     return hit;
@@ -70,7 +70,7 @@ TEST_F(HeroUnitTest, HitReceptionTable) {
         hero->stats->hp = c.hpBefore;
         hero->armour = c.armour;
         Random::Script({c.dodgeRoll});
-        HitInfo hit = Record(c.kind, c.amount);
+        HitInfo hit = HeroHit(c.kind, c.amount);
         hero->ReceiveHit(hit);
         Random::ClearScript();
         EXPECT_FLOAT_EQ(hero->stats->hp, c.hpAfter);
@@ -79,7 +79,7 @@ TEST_F(HeroUnitTest, HitReceptionTable) {
 }
 
 TEST_F(HeroUnitTest, StunAndInstantKillDoNotTouchAHero) {
-    HitInfo hit = Record(HitInfo::damageKind, 5);
+    HitInfo hit = HeroHit(HitInfo::damageKind, 5);
     hit.stun = true;
     hit.instantKill = true;
     Random::Script({50.0f});
@@ -99,17 +99,17 @@ TEST_F(HeroUnitTest, RageFromAttacksAndFromDamage) {
 
     // Half the maximum hit points fills the bar at once; a dodged hit adds nothing.
     Random::Script({0.0f, 50.0f});
-    HitInfo dodged = Record(HitInfo::damageKind, 25);
+    HitInfo dodged = HeroHit(HitInfo::damageKind, 25);
     hero->ReceiveHit(dodged);
     EXPECT_FLOAT_EQ(hero->stats->rage, 0.0f);
-    HitInfo half = Record(HitInfo::damageKind, 25);
+    HitInfo half = HeroHit(HitInfo::damageKind, 25);
     hero->ReceiveHit(half);
     EXPECT_FLOAT_EQ(hero->stats->rage, 100.0f);
 }
 
 TEST_F(HeroUnitTest, KillingHitStillGivesRageAndARevivedHeroKeepsIt) {
     Random::Script({50.0f});
-    HitInfo hit = Record(HitInfo::damageKind, 60);
+    HitInfo hit = HeroHit(HitInfo::damageKind, 60);
     hero->ReceiveHit(hit);
     EXPECT_TRUE(hero->gameObject()->CompareTag(core::Tags::dead));
     EXPECT_FLOAT_EQ(hero->stats->rage, 100.0f);
@@ -124,7 +124,7 @@ TEST_F(HeroUnitTest, DefeatOneScaledSecondAfterTheLastHeroFallsEvenIfRevived) {
     platform::Time::SetTimeScale(0.5f);
     const float realStart = platform::Time::unscaledTime();
     Random::Script({50.0f});
-    HitInfo hit = Record(HitInfo::damageKind, 60);
+    HitInfo hit = HeroHit(HitInfo::damageKind, 60);
     hero->ReceiveHit(hit);
     RunSeconds(0.5f, kFrame);
     hero->Revive();

@@ -16,7 +16,7 @@ namespace {
 
 using platform::Vector3;
 
-constexpr float kFrame = 0.0625f;
+constexpr float kMarkerFrame = 0.0625f;
 const Vector3 kOne{1.0f, 1.0f, 1.0f};
 
 using MarkerEffectsTest = test::EngineTest;
@@ -35,10 +35,10 @@ TEST_F(MarkerEffectsTest, MovesSettleExactlyWhereTheElementWas) {
         auto* effect = object->AddComponent<TweenMoveEffect>();
         effect->mode = c.mode;
         effect->delay = 0.25f;
-        Step(kFrame);
+        Step(kMarkerFrame);
         EXPECT_EQ(object->transform()->localScale(), c.firstScale);
         EXPECT_EQ(object->transform()->localPosition().x, c.firstX);
-        RunSeconds(0.75f, kFrame);
+        RunSeconds(0.75f, kMarkerFrame);
         EXPECT_EQ(object->transform()->localScale(), kOne);
         EXPECT_EQ(object->transform()->localPosition(), (Vector3{5.0f, -2.0f, 1.0f}));
     }
@@ -56,12 +56,12 @@ TEST_F(MarkerEffectsTest, GatherEndsAtTheOriginAndFadesOnlyWithASecondGraphic) {
         effect->duration = 0.5f;
         effect->first = first;
         if (withSecond) effect->second = second;
-        RunSeconds(0.625f, kFrame);
+        RunSeconds(0.625f, kMarkerFrame);
         EXPECT_EQ(first->transform()->localPosition(), (Vector3{}));
         const Vector3 secondEnd = withSecond ? Vector3{} : Vector3{-2.0f, 1.0f, 0.0f};
         EXPECT_EQ(second->transform()->localPosition(), secondEnd);
         EXPECT_EQ(first->color().a, 1.0f);
-        RunSeconds(1.0f, kFrame);
+        RunSeconds(1.0f, kMarkerFrame);
         const platform::Color faded =
             withSecond ? platform::Color{0.0f, 0.0f, 0.0f, 0.0f} : platform::Color::white();
         EXPECT_EQ(first->color(), faded);
@@ -73,18 +73,18 @@ TEST_F(MarkerEffectsTest, PulseAppearsAfterItsDelayAndSwingsBackToWhereItStarted
     platform::GameObject* button = MakeObject("HomeButton");
     auto* pulse = button->AddComponent<DelayedPulse>();
     pulse->target = button->transform();
-    Step(kFrame);
+    Step(kMarkerFrame);
     EXPECT_EQ(button->transform()->localScale(), (Vector3{}));
-    RunSeconds(1.375f, kFrame);
+    RunSeconds(1.375f, kMarkerFrame);
     EXPECT_EQ(button->transform()->localScale(), (Vector3{}));
-    ASSERT_TRUE(RunUntil([&] { return button->transform()->localScale().x > 0.0f; }, 10, kFrame));
+    ASSERT_TRUE(RunUntil([&] { return button->transform()->localScale().x > 0.0f; }, 10, kMarkerFrame));
     const float start = button->transform()->localScale().x;
     EXPECT_NEAR(start, 0.9f, 0.01f);
     float highest = start;
     for (int cycle = 0; cycle < 3; ++cycle) {
         // Out for 1.5 s and back for 1.5 s: 48 frames a swing there and back.
         for (int frame = 0; frame < 48; ++frame) {
-            Step(kFrame);
+            Step(kMarkerFrame);
             highest = std::max(highest, button->transform()->localScale().x);
         }
         SCOPED_TRACE(cycle);

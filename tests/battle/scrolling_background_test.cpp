@@ -22,7 +22,7 @@ namespace {
 
 using platform::Vector3;
 
-constexpr float kFrame = 0.0625f;
+constexpr float kScrollFrame = 0.0625f;
 constexpr float kWidth = 4.0f;
 
 class ScrollingBackgroundTest : public test::EngineTest {
@@ -74,12 +74,12 @@ TEST_F(ScrollingBackgroundTest, ChainWrapsWithoutAGapOverManyFramesBothWays) {
         SCOPED_TRACE(reverse ? "toward -x" : "toward +x");
         ScrollingBackground* background = MakeRow(3);
         background->reverse = reverse;
-        Step(kFrame);
+        Step(kScrollFrame);
         ASSERT_EQ(background->tiles.size(), 3u);
         int wraps = 0;
         std::vector<float> before = SortedXs(*background);
         for (int frame = 0; frame < 2000; ++frame) {
-            Step(kFrame);
+            Step(kScrollFrame);
             const std::vector<float> xs = SortedXs(*background);
             for (std::size_t i = 1; i < xs.size(); ++i)
                 ASSERT_NEAR(xs[i] - xs[i - 1], kWidth, 1e-3f) << "frame " << frame;
@@ -93,13 +93,13 @@ TEST_F(ScrollingBackgroundTest, ChainWrapsWithoutAGapOverManyFramesBothWays) {
         platform::Destroy(background->gameObject());
         for (const auto& renderer : background->renderers)
             platform::Destroy(renderer->gameObject());
-        Step(kFrame);
+        Step(kScrollFrame);
     }
 }
 
 TEST_F(ScrollingBackgroundTest, RightmostSpritePassingTheRightEdgeJoinsLeftOfTheFirst) {
     ScrollingBackground* background = MakeRow(3);
-    Step(kFrame);
+    Step(kScrollFrame);
     const float first = background->renderers[0]->transform()->position().x;
     // Its left seam at x = 2 is already beyond the view's right edge (1.775): it wraps at once.
     EXPECT_FLOAT_EQ(background->renderers[2]->transform()->position().x, first - kWidth);
@@ -126,26 +126,27 @@ TEST_F(ScrollingBackgroundTest, TooFewOrEmptySpritesMoveButNeverWrapAndSaySo) {
             background->renderers[1]->GetComponent<platform::SpriteRenderer>()->SetSprite(
                 std::make_shared<platform::Sprite>(platform::Sprite{"none", {0.0f, 0.0f}}));
         const float start = background->renderers[0]->transform()->position().x;
-        RunFrames(200, kFrame);
+        RunFrames(200, kScrollFrame);
         EXPECT_TRUE(background->tiles.empty());
-        EXPECT_FLOAT_EQ(background->renderers[0]->transform()->position().x, start + 200 * 0.5f * kFrame);
+        EXPECT_FLOAT_EQ(background->renderers[0]->transform()->position().x,
+                        start + 200 * 0.5f * kScrollFrame);
         EXPECT_TRUE(log().Contains(c.message));
         EXPECT_TRUE(std::isfinite(background->renderers[0]->transform()->position().x));
         platform::Destroy(background->gameObject());
-        Step(kFrame);
+        Step(kScrollFrame);
     }
 }
 
 TEST_F(ScrollingBackgroundTest, MarkerModeSendsASpriteBackToTheOtherMarker) {
     ScrollingBackground* background = MakeRow(1, 1);
     background->speed = 4.0f;
-    Step(kFrame);
+    Step(kScrollFrame);
     EXPECT_EQ(background->leftEdge.x, -2.0f);
     EXPECT_EQ(background->rightEdge.x, 2.0f);
     // 0.25 a frame from 0: at 2 after eight frames, past it in the ninth and so back at -2.
-    RunFrames(7, kFrame);
+    RunFrames(7, kScrollFrame);
     EXPECT_EQ(background->renderers[0]->transform()->position().x, 2.0f);
-    Step(kFrame);
+    Step(kScrollFrame);
     EXPECT_EQ(background->renderers[0]->transform()->position().x, -2.0f);
 }
 
@@ -157,13 +158,13 @@ TEST_F(ScrollingBackgroundTest, SliderDrivesEveryBackgroundAndZeroStopsThem) {
     slider->SetValue(0.0f);
     auto* driver = MakeComponent<ScrollSpeedSlider>("Driver");
     driver->slider = slider;
-    RunFrames(2, kFrame);
+    RunFrames(2, kScrollFrame);
     const std::vector<float> still = SortedXs(*background);
-    RunFrames(50, kFrame);
+    RunFrames(50, kScrollFrame);
     EXPECT_EQ(SortedXs(*background), still);
     EXPECT_EQ(background->motion, 0);
     slider->SetValue(1.0f);
-    RunFrames(3, kFrame);
+    RunFrames(3, kScrollFrame);
     EXPECT_EQ(background->speedFactor, -1.0f);
     EXPECT_EQ(background->motion, 2);
 }
@@ -173,8 +174,8 @@ protected:
     void Enter(std::string_view scene, platform::SceneRegistry::Builder build) {
         platform::SceneRegistry::Register(std::string(scene), std::move(build));
         engine().LoadScene(scene);
-        Step(kFrame);
-        Step(kFrame);
+        Step(kScrollFrame);
+        Step(kScrollFrame);
     }
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 using platform::Vector3;
 
-constexpr float kFrame = 0.0625f;
+constexpr float kIntroFrame = 0.0625f;
 constexpr const char* kHero = "test-intro-hero";
 
 class SkeletonHelpersTest : public test::EngineTest {
@@ -51,15 +51,16 @@ TEST_F(SkeletonHelpersTest, IntroPausesItsAnimationAndItsMoveForOneSecond) {
     auto* intro = hero->gameObject()->AddComponent<SpineIntro>();
     intro->target = place->transform();
     intro->skeleton = hero;
-    ASSERT_TRUE(RunUntil([&] { return hero->timeScale == 0.0f; }, 20, kFrame));
+    ASSERT_TRUE(RunUntil([&] { return hero->timeScale == 0.0f; }, 20, kIntroFrame));
     const Vector3 held = hero->transform()->position();
     EXPECT_GT(held.x, 0.0f);
     EXPECT_LT(held.x, 4.0f);
-    RunFrames(15, kFrame);
+    RunFrames(15, kIntroFrame);
     EXPECT_EQ(hero->transform()->position(), held);
     EXPECT_EQ(hero->state().ToString(), SpineIntro::introAnimation);
-    ASSERT_TRUE(RunUntil([&] { return hero->timeScale == 1.0f; }, 3, kFrame));
-    ASSERT_TRUE(RunUntil([&] { return hero->state().ToString() == SpineIntro::idleAnimation; }, 40, kFrame));
+    ASSERT_TRUE(RunUntil([&] { return hero->timeScale == 1.0f; }, 3, kIntroFrame));
+    ASSERT_TRUE(
+        RunUntil([&] { return hero->state().ToString() == SpineIntro::idleAnimation; }, 40, kIntroFrame));
     EXPECT_EQ(hero->transform()->position(), place->transform()->position());
 }
 
@@ -69,7 +70,7 @@ TEST_F(SkeletonHelpersTest, KeysWalkFlipAndJumpTheCharacter) {
     control->idleAnimation = "idle";
     control->walkAnimation = "walk";
     control->jumpAnimation = "jump";
-    Step(kFrame);
+    Step(kIntroFrame);
     EXPECT_EQ(hero->animationName(), "idle");
 
     struct Case {
@@ -79,8 +80,8 @@ TEST_F(SkeletonHelpersTest, KeysWalkFlipAndJumpTheCharacter) {
         bool flipped;
     };
     const Case cases[] = {
-        {{KeyboardControl::rightKey}, "walk", 3.0f * kFrame, false},
-        {{KeyboardControl::leftKey}, "walk", -3.0f * kFrame, true},
+        {{KeyboardControl::rightKey}, "walk", 3.0f * kIntroFrame, false},
+        {{KeyboardControl::leftKey}, "walk", -3.0f * kIntroFrame, true},
         {{KeyboardControl::jumpKey, KeyboardControl::rightKey}, "jump", 0.0f, true},
         {{}, "idle", 0.0f, true},
     };
@@ -89,7 +90,7 @@ TEST_F(SkeletonHelpersTest, KeysWalkFlipAndJumpTheCharacter) {
         for (std::string_view key : c.keys)
             platform::Input::PressKey(key);
         const float x = hero->transform()->position().x;
-        Step(kFrame);
+        Step(kIntroFrame);
         EXPECT_EQ(hero->animationName(), c.animation);
         EXPECT_FLOAT_EQ(hero->transform()->position().x - x, c.moved);
         EXPECT_EQ(hero->skeleton().flipX, c.flipped);
@@ -105,12 +106,12 @@ TEST_F(SkeletonHelpersTest, EveryRebuildStartsTheBlinking) {
     control->restAttachment = "open";
     control->blinkAttachment = "closed";
     control->blinkDuration = 0.125f;
-    Step(kFrame);
+    Step(kIntroFrame);
     hero->Initialize(true);
-    ASSERT_TRUE(RunUntil([&] { return EyesShow(*hero) == "closed"; }, 60, kFrame));
-    RunFrames(2, kFrame);
+    ASSERT_TRUE(RunUntil([&] { return EyesShow(*hero) == "closed"; }, 60, kIntroFrame));
+    RunFrames(2, kIntroFrame);
     EXPECT_EQ(EyesShow(*hero), "open");
-    ASSERT_TRUE(RunUntil([&] { return EyesShow(*hero) == "closed"; }, 60, kFrame));
+    ASSERT_TRUE(RunUntil([&] { return EyesShow(*hero) == "closed"; }, 60, kIntroFrame));
 }
 
 }  // namespace

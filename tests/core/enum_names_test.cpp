@@ -18,16 +18,16 @@
 namespace fern::core {
 namespace {
 
-using Row = std::pair<int, const char*>;
+using NameRow = std::pair<int, const char*>;
 
 // The whole table, value and text, in order: these texts are in players' saved preference keys and in
 // object and clip names, so none may change.
 template <class E>
-void ExpectTable(std::initializer_list<Row> expected) {
+void ExpectTable(std::initializer_list<NameRow> expected) {
     const auto& members = platform::EnumNames<E>::members();
     ASSERT_EQ(members.size(), expected.size());
     std::size_t i = 0;
-    for (const Row& row : expected) {
+    for (const NameRow& row : expected) {
         SCOPED_TRACE(row.second);
         EXPECT_EQ(static_cast<int>(members[i].value), row.first);
         EXPECT_EQ(members[i].name, row.second);

@@ -24,23 +24,23 @@ namespace {
 using platform::PlayerPrefs;
 using platform::SaveFiles;
 
-std::vector<std::string>& Heard() {
+std::vector<std::string>& HeardSaves() {
     static std::vector<std::string> heard;
     return heard;
 }
 
 void OnWalletChanged() {
-    Heard().push_back("wallet");
+    HeardSaves().push_back("wallet");
 }
 void OnCurrencyChanged(CurrencyKind kind) {
-    Heard().push_back("currency " + std::to_string(static_cast<int>(kind)));
+    HeardSaves().push_back("currency " + std::to_string(static_cast<int>(kind)));
 }
 
 class SaveStoreTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Heard().clear();
+        HeardSaves().clear();
     }
 
     void ListenToWallet() {
@@ -161,13 +161,13 @@ TEST_F(SaveStoreTest, ChangeIsAddPlusCurrentMinusSpendWithNoClampAndTwoAnnouncem
     for (const CurrencyCase& c : cases) {
         SCOPED_TRACE(c.name);
         SaveFiles::Save(c.file, c.start);
-        Heard().clear();
+        HeardSaves().clear();
 
         c.change(c.add, c.spend);
 
         EXPECT_EQ(SaveFiles::Load(c.file), c.expected);
         EXPECT_EQ(c.get(), c.expected);
-        EXPECT_EQ(Heard(), c.announced);
+        EXPECT_EQ(HeardSaves(), c.announced);
     }
 }
 

@@ -11,28 +11,28 @@
 namespace fern::platform {
 namespace {
 
-std::vector<std::string>* calls = nullptr;
+std::vector<std::string>* callLog = nullptr;
 
 class Listener : public Behaviour {
 public:
     explicit Listener(std::string name = "") : label(std::move(name)) {}
-    void OnSignal(int value) { calls->push_back(label + std::to_string(value)); }
+    void OnSignal(int value) { callLog->push_back(label + std::to_string(value)); }
     std::string label;
 };
 
 void FreeHandler(int value) {
-    calls->push_back("free" + std::to_string(value));
+    callLog->push_back("free" + std::to_string(value));
 }
 
 class EventTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        calls = &received;
+        callLog = &received;
     }
     void TearDown() override {
         signal.Clear();
-        calls = nullptr;
+        callLog = nullptr;
         EngineTest::TearDown();
     }
     Listener* Make(const std::string& label) { return MakeComponent<Listener>(label, label); }
@@ -71,7 +71,7 @@ public:
     Listener* victim = nullptr;
     Listener* newcomer = nullptr;
     void OnSignal(int value) {
-        calls->push_back("remover" + std::to_string(value));
+        callLog->push_back("remover" + std::to_string(value));
         event->Remove(victim, &Listener::OnSignal);
         event->Add(newcomer, &Listener::OnSignal);
     }
@@ -124,7 +124,7 @@ class Nester : public Behaviour {
 public:
     Event<int>* event = nullptr;
     void OnSignal(int value) {
-        calls->push_back("nester" + std::to_string(value));
+        callLog->push_back("nester" + std::to_string(value));
         if (value > 0) event->Raise(value - 1);
     }
 };

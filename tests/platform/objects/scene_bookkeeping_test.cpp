@@ -13,13 +13,13 @@
 namespace fern::platform {
 namespace {
 
-class Marker : public Behaviour {};
-class SpecialMarker : public Marker {};
+class TypedMarker : public Behaviour {};
+class SpecialTypedMarker : public TypedMarker {};
 class Other : public Behaviour {};
 
-std::vector<std::string> Names(const std::vector<Marker*>& found) {
+std::vector<std::string> Names(const std::vector<TypedMarker*>& found) {
     std::vector<std::string> names;
-    for (const Marker* marker : found)
+    for (const TypedMarker* marker : found)
         names.push_back(marker->name());
     return names;
 }
@@ -29,13 +29,13 @@ class SceneBookkeepingTest : public test::EngineTest {};
 // Each change of the scene shows in the next lookup, in scene order (hierarchy order, then later roots).
 TEST_F(SceneBookkeepingTest, TypeLookupsFollowEveryChangeOfTheScene) {
     GameObject* a = MakeObject("A");
-    a->AddComponent<Marker>();
+    a->AddComponent<TypedMarker>();
     GameObject* b = MakeObject("B");
-    b->AddComponent<SpecialMarker>();
+    b->AddComponent<SpecialTypedMarker>();
     b->AddComponent<Other>();
     GameObject* c = MakeObject("C");
     const Ref<GameObject> bHandle = b;
-    ASSERT_EQ(Names(FindObjectsOfType<Marker>()), (std::vector<std::string>{"A", "B"}));
+    ASSERT_EQ(Names(FindObjectsOfType<TypedMarker>()), (std::vector<std::string>{"A", "B"}));
 
     struct Change {
         const char* what;
@@ -43,20 +43,20 @@ TEST_F(SceneBookkeepingTest, TypeLookupsFollowEveryChangeOfTheScene) {
         std::vector<std::string> expected;
     };
     const std::vector<Change> changes = {
-        {"a component added", [&] { c->AddComponent<Marker>(); }, {"A", "B", "C"}},
+        {"a component added", [&] { c->AddComponent<TypedMarker>(); }, {"A", "B", "C"}},
         {"a root moved under another",
          [&] { a->transform()->SetParent(c->transform(), false); },
          {"B", "C", "A"}},
         {"an object switched off", [&] { b->SetActive(false); }, {"C", "A"}},
         {"switched on again", [&] { b->SetActive(true); }, {"B", "C", "A"}},
         {"an object destroyed, at the end of the frame", [&] { Destroy(b), Step(); }, {"C", "A"}},
-        {"a component destroyed", [&] { Destroy(c->GetComponent<Marker>()), Step(); }, {"A"}},
+        {"a component destroyed", [&] { Destroy(c->GetComponent<TypedMarker>()), Step(); }, {"A"}},
         {"a child made a root again", [&] { a->transform()->SetParent(nullptr, false); }, {"A"}},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         change.change();
-        EXPECT_EQ(Names(FindObjectsOfType<Marker>()), change.expected);
+        EXPECT_EQ(Names(FindObjectsOfType<TypedMarker>()), change.expected);
         EXPECT_EQ(FindObjectOfType<Other>() != nullptr, bHandle && bHandle->activeInHierarchy());
     }
 }
@@ -83,7 +83,7 @@ TEST_F(SceneBookkeepingTest, AnObjectTornDownEarlierInTheFrameIsGoneForHandles) 
     EXPECT_EQ(engine().objectCount(), 0u);
 }
 
-class Counter : public Behaviour {
+class StartCounter : public Behaviour {
 public:
     int* total = nullptr;
     void OnDestroy() override { ++*total; }
@@ -94,8 +94,8 @@ TEST_F(SceneBookkeepingTest, AChildDestroyedWithItsParentInOneFrameGoesOnce) {
     int total = 0;
     GameObject* parent = MakeObject("Parent");
     GameObject* child = MakeObject("Child", parent);
-    parent->AddComponent<Counter>()->total = &total;
-    child->AddComponent<Counter>()->total = &total;
+    parent->AddComponent<StartCounter>()->total = &total;
+    child->AddComponent<StartCounter>()->total = &total;
     Destroy(parent);
     Destroy(child);
     Step();

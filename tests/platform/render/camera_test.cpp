@@ -25,7 +25,7 @@ protected:
     }
 };
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {
+void ExpectNearVector(Vector3 actual, Vector3 expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -37,15 +37,18 @@ TEST_F(CameraTest, OrthographicViewSpansTheSizeAndTheScreenAspect) {
     const float halfWidth = 5.0f * 1136.0f / 640.0f;
 
     EXPECT_FLOAT_EQ(camera->aspect(), 1.775f);
-    ExpectNear(camera->ScreenToWorldPoint({568.0f, 320.0f, 10.0f}), {2.0f, 1.0f, 0.0f}, 1e-5f);
-    ExpectNear(camera->ScreenToWorldPoint({1136.0f, 640.0f, 0.0f}), {2.0f + halfWidth, 6.0f, -10.0f}, 1e-4f);
-    ExpectNear(camera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f}), {2.0f - halfWidth, -4.0f, -10.0f}, 1e-4f);
-    ExpectNear(camera->ViewportToWorldPoint({0.0f, 0.5f, 0.0f}), {2.0f - halfWidth, 1.0f, -10.0f}, 1e-4f);
-    ExpectNear(camera->WorldToViewportPoint({2.0f, 6.0f, 3.0f}), {0.5f, 1.0f, 13.0f}, 1e-5f);
+    ExpectNearVector(camera->ScreenToWorldPoint({568.0f, 320.0f, 10.0f}), {2.0f, 1.0f, 0.0f}, 1e-5f);
+    ExpectNearVector(camera->ScreenToWorldPoint({1136.0f, 640.0f, 0.0f}), {2.0f + halfWidth, 6.0f, -10.0f},
+                     1e-4f);
+    ExpectNearVector(camera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f}), {2.0f - halfWidth, -4.0f, -10.0f},
+                     1e-4f);
+    ExpectNearVector(camera->ViewportToWorldPoint({0.0f, 0.5f, 0.0f}), {2.0f - halfWidth, 1.0f, -10.0f},
+                     1e-4f);
+    ExpectNearVector(camera->WorldToViewportPoint({2.0f, 6.0f, 3.0f}), {0.5f, 1.0f, 13.0f}, 1e-5f);
 
     Screen::SetSize(1024, 768);
-    ExpectNear(camera->ScreenToWorldPoint({1024.0f, 384.0f, 0.0f}), {2.0f + 5.0f * 4.0f / 3.0f, 1.0f, -10.0f},
-               1e-4f);
+    ExpectNearVector(camera->ScreenToWorldPoint({1024.0f, 384.0f, 0.0f}),
+                     {2.0f + 5.0f * 4.0f / 3.0f, 1.0f, -10.0f}, 1e-4f);
 }
 
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
@@ -68,8 +71,9 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
         camera->orthographic = c.orthographic;
         camera->transform()->SetEulerAngles(c.eulerAngles);
         const Vector3 world = camera->ScreenToWorldPoint(c.screen);
-        ExpectNear(camera->WorldToScreenPoint(world), c.screen, 1e-2f);
-        ExpectNear(camera->ViewportToScreenPoint(camera->ScreenToViewportPoint(c.screen)), c.screen, 1e-3f);
+        ExpectNearVector(camera->WorldToScreenPoint(world), c.screen, 1e-2f);
+        ExpectNearVector(camera->ViewportToScreenPoint(camera->ScreenToViewportPoint(c.screen)), c.screen,
+                         1e-3f);
     }
 }
 
@@ -77,8 +81,8 @@ TEST_F(CameraTest, PerspectiveViewWidensWithDistance) {
     Camera* camera = MakeCamera("camera", {0.0f, 0.0f, -10.0f});
     camera->orthographic = false;
     camera->fieldOfView = 90.0f;
-    ExpectNear(camera->ScreenToWorldPoint({568.0f, 640.0f, 10.0f}), {0.0f, 10.0f, 0.0f}, 1e-4f);
-    ExpectNear(camera->ScreenToWorldPoint({568.0f, 640.0f, 5.0f}), {0.0f, 5.0f, -5.0f}, 1e-4f);
+    ExpectNearVector(camera->ScreenToWorldPoint({568.0f, 640.0f, 10.0f}), {0.0f, 10.0f, 0.0f}, 1e-4f);
+    ExpectNearVector(camera->ScreenToWorldPoint({568.0f, 640.0f, 5.0f}), {0.0f, 5.0f, -5.0f}, 1e-4f);
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {

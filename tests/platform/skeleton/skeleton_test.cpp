@@ -50,22 +50,22 @@ std::ostream& operator<<(std::ostream& out, const Record& record) {
 
 // Writes down every callback of a state with the state's text as read inside the callback, and lets a test
 // react inside the callbacks.
-class Watcher : public Behaviour {
+class SkeletonWatcher : public Behaviour {
 public:
     std::vector<Record> records;
     std::function<void(AnimationState&, const std::string&)> react;
 
     void Watch(AnimationState& state) {
-        state.Start.Add(this, &Watcher::OnStart);
-        state.End.Add(this, &Watcher::OnEnd);
-        state.Complete.Add(this, &Watcher::OnComplete);
-        state.Event.Add(this, &Watcher::OnEvent);
+        state.Start.Add(this, &SkeletonWatcher::OnStart);
+        state.End.Add(this, &SkeletonWatcher::OnEnd);
+        state.Complete.Add(this, &SkeletonWatcher::OnComplete);
+        state.Event.Add(this, &SkeletonWatcher::OnEvent);
     }
     void Unwatch(AnimationState& state) {
-        state.Start.Remove(this, &Watcher::OnStart);
-        state.End.Remove(this, &Watcher::OnEnd);
-        state.Complete.Remove(this, &Watcher::OnComplete);
-        state.Event.Remove(this, &Watcher::OnEvent);
+        state.Start.Remove(this, &SkeletonWatcher::OnStart);
+        state.End.Remove(this, &SkeletonWatcher::OnEnd);
+        state.Complete.Remove(this, &SkeletonWatcher::OnComplete);
+        state.Event.Remove(this, &SkeletonWatcher::OnEvent);
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
@@ -96,7 +96,7 @@ protected:
         RegisterKnight();
         GameObject* object = MakeObject("Knight");
         skeleton = object->AddComponent<SkeletonAnimation>(std::string(kKnight));
-        watcher = object->AddComponent<Watcher>();
+        watcher = object->AddComponent<SkeletonWatcher>();
         watcher->Watch(state());
     }
     void TearDown() override {
@@ -106,7 +106,7 @@ protected:
     AnimationState& state() { return skeleton->state(); }
 
     SkeletonAnimation* skeleton = nullptr;
-    Watcher* watcher = nullptr;
+    SkeletonWatcher* watcher = nullptr;
 };
 
 TEST_F(SkeletonTest, KeyedEventsFireInTheFrameTheirTimeIsReachedWhateverTheFrameLength) {
@@ -124,7 +124,7 @@ TEST_F(SkeletonTest, KeyedEventsFireInTheFrameTheirTimeIsReachedWhateverTheFrame
         RegisterKnight();
         GameObject* object = MakeObject("Knight");
         skeleton = object->AddComponent<SkeletonAnimation>(std::string(kKnight));
-        watcher = object->AddComponent<Watcher>();
+        watcher = object->AddComponent<SkeletonWatcher>();
         watcher->Watch(state());
         state().SetAnimation(0, "attack", false);
         state().AddAnimation(0, "idle", true, 0.0f);
@@ -163,7 +163,7 @@ TEST_F(SkeletonTest, KeyedMomentsFireInTheFrameAWaitOfTheSameLengthEnds) {
             RunFrames(13, frame);
             GameObject* object = MakeObject("Knight");
             skeleton = object->AddComponent<SkeletonAnimation>(std::string(kKnight));
-            watcher = object->AddComponent<Watcher>();
+            watcher = object->AddComponent<SkeletonWatcher>();
             watcher->Watch(state());
             auto* waiter = object->AddComponent<MomentWaiter>();
             state().SetAnimation(0, "attack", false);
@@ -266,7 +266,7 @@ TEST_F(SkeletonTest, AQueuedEntryTakesOverBeforeTheNextPassOfALoopFiresItsFirstE
         RegisterKnight();
         GameObject* object = MakeObject("Knight");
         skeleton = object->AddComponent<SkeletonAnimation>(std::string(kKnight));
-        watcher = object->AddComponent<Watcher>();
+        watcher = object->AddComponent<SkeletonWatcher>();
         watcher->Watch(state());
         state().SetAnimation(0, "idle", true);
         state().AddAnimation(0, "walk", true, 0.0f);
@@ -481,7 +481,7 @@ TEST_F(SkeletonTest, FramesStepOnlyStartedActiveEnabledSkeletons) {
 TEST_F(SkeletonTest, AFrameFarLongerThanALoopSkipsTheEarlierLoopsInsteadOfHanging) {
     SkeletonDataBuilder("test-flicker").AddAnimation("flicker", 0.0001f, {{0.0f, "tick"}}).Register();
     auto* flicker = MakeComponent<SkeletonAnimation>("Flicker", std::string("test-flicker"));
-    auto* counter = MakeComponent<Watcher>("Counter");
+    auto* counter = MakeComponent<SkeletonWatcher>("Counter");
     counter->Watch(flicker->state());
     flicker->state().SetAnimation(0, "flicker", true);
     Step(10.0f);

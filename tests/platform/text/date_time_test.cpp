@@ -9,15 +9,9 @@
 #include "platform/base/statics.h"
 #include "platform/text/time_zone.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/time_printers.h"
 
 namespace fern::platform {
-
-inline void PrintTo(const DateTime& date, std::ostream* out) {
-    *out << date.ToString();
-}
-inline void PrintTo(const TimeSpan& span, std::ostream* out) {
-    *out << span.ToString();
-}
 
 namespace {
 

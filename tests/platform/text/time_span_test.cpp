@@ -8,12 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/log_capture.h"
+#include "tests/support/time_printers.h"
 
 namespace fern::platform {
-
-inline void PrintTo(const TimeSpan& span, std::ostream* out) {
-    *out << span.ToString();
-}
 
 namespace {
 

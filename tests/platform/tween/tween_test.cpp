@@ -44,7 +44,7 @@ public:
     }
 };
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+void ExpectNearTweened(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -133,12 +133,12 @@ TEST_F(TweenTest, RelativeValuesCountFromTheValueAtCreation) {
     object->transform()->SetPosition({1, 2, 3});
     Tweens::To(object, 0.5f, "position", Vector3{0, 1, 0}, {.relative = true});
     RunFrames(2, kFrame);
-    ExpectNear(object->transform()->position(), {1, 3, 3});
+    ExpectNearTweened(object->transform()->position(), {1, 3, 3});
 
     Tweens::From(object, 0.5f, "position", Vector3{0, -1, 0}, {.relative = true});
-    ExpectNear(object->transform()->position(), {1, 2, 3});
+    ExpectNearTweened(object->transform()->position(), {1, 2, 3});
     RunFrames(2, kFrame);
-    ExpectNear(object->transform()->position(), {1, 3, 3});
+    ExpectNearTweened(object->transform()->position(), {1, 3, 3});
 }
 
 TEST_F(TweenTest, FromShowsTheGivenValueAtOnceAndReturnsToTheCurrentOne) {
@@ -359,16 +359,16 @@ TEST_F(TweenTest, GameObjectTargetTweensItsTransform) {
     EXPECT_TRUE(Tweens::IsTweening(object->transform()));
     EXPECT_TRUE(Tweens::IsTweening(object));
     RunFrames(2, kFrame);
-    ExpectNear(object->transform()->localScale(), {2, 2, 2});
+    ExpectNearTweened(object->transform()->localScale(), {2, 2, 2});
 
     object->transform()->SetLocalEulerAngles({0, 0, 180});
     Tweens::To(object, 0.5f, "localRotation", Vector3{0, 0, 0}, {.ease = EaseType::Linear});
     Step(kFrame);
-    ExpectNear(object->transform()->localEulerAngles(), {0, 0, 90});
+    ExpectNearTweened(object->transform()->localEulerAngles(), {0, 0, 90});
     EXPECT_EQ(Tweens::Kill(object), 1);
 }
 
-void ExpectNear(const PropertyValue& actual, const PropertyValue& expected) {
+void ExpectNearTweened(const PropertyValue& actual, const PropertyValue& expected) {
     ASSERT_EQ(actual.index(), expected.index());
     std::visit(
         [&expected](const auto& value) {
@@ -380,7 +380,7 @@ void ExpectNear(const PropertyValue& actual, const PropertyValue& expected) {
                 EXPECT_NEAR(value.x, want.x, 1e-3f);
                 EXPECT_NEAR(value.y, want.y, 1e-3f);
             } else if constexpr (std::is_same_v<T, Vector3>) {
-                ExpectNear(value, want, 1e-2f);
+                ExpectNearTweened(value, want, 1e-2f);
             } else if constexpr (std::is_same_v<T, Color>) {
                 EXPECT_NEAR(value.r, want.r, 1e-3f);
                 EXPECT_NEAR(value.g, want.g, 1e-3f);
@@ -472,10 +472,10 @@ TEST_F(TweenTest, EveryTweenablePropertyOfTheKitsComponentsTweens) {
         PropertyValue value;
         Step(0.5f);
         ASSERT_TRUE(c.target->ReadProperty(c.shown, value));
-        ExpectNear(value, c.halfway);
+        ExpectNearTweened(value, c.halfway);
         Step(0.5f);
         ASSERT_TRUE(c.target->ReadProperty(c.shown, value));
-        ExpectNear(value, c.last);
+        ExpectNearTweened(value, c.last);
         EXPECT_FALSE(handle.IsActive());
     }
 }
@@ -490,7 +490,7 @@ TEST_F(TweenTest, ShakeStartsAtTheOffsetAndSettlesBackOnTheValue) {
     GameObject* camera = MakeObject("Camera");
     camera->transform()->SetPosition({1, 0, -10});
     Tweens::Shake(camera, 1.0f, "position", Vector3{0.5f, 0, 0}, 0.0f, 0.0f);
-    ExpectNear(camera->transform()->position(), {1.5f, 0, -10});
+    ExpectNearTweened(camera->transform()->position(), {1.5f, 0, -10});
     float lowest = 2.0f;
     for (int i = 0; i < 15; ++i) {
         Step(1.0f / 16.0f);
@@ -571,7 +571,7 @@ TEST_F(TweenTest, SequencePlacesAppendsAndInsertsOnOneTimeline) {
         .Insert(0.5f, gauge, 0.5f, "color.a", 0.0f, {.ease = EaseType::Linear});
     Tweens::Start(std::move(sequence));
     Step(kFrame);
-    ExpectNear(number->transform()->localScale(), {1, 1, 1});
+    ExpectNearTweened(number->transform()->localScale(), {1, 1, 1});
     EXPECT_EQ(gauge->color.a, 1.0f);
     Step(kFrame);
     EXPECT_EQ(number->transform()->position().y, 0.0f) << "the rise starts at 0.5 s";
