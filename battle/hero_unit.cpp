@@ -5,6 +5,7 @@
 #include "battle/battle_names.h"
 #include "battle/enemy_unit.h"
 #include "battle/hero_roster.h"
+#include "battle/hit_log.h"
 #include "battle/object_lists.h"
 #include "battle/ready_marker.h"
 #include "battle/team_view_stand.h"
@@ -138,14 +139,17 @@ void HeroUnit::ReceiveHit(HitInfo& hit) {
     // Heals are never dodged.
     if (hit.kind == HitInfo::healKind) {
         ApplyDamage(hit);
+        HitLog::Write(*gameObject(), hit, false, static_cast<int>(stats->hp));
         return;
     }
     const float roll = Random::Range(0.0f, 100.0f);
-    if (roll < stats->dodgeChance) {
+    const bool dodged = roll < stats->dodgeChance;
+    if (dodged) {
         Dodge(hit);
     } else {
         ApplyDamage(hit);
     }
+    HitLog::Write(*gameObject(), hit, dodged, static_cast<int>(stats->hp));
 }
 
 void HeroUnit::Dodge(HitInfo& hit) {
