@@ -28,6 +28,7 @@ void BattleLog::OnEnable() {
     GameEvents::WaveSpawned.Add(this, &BattleLog::OnWaveSpawned);
     GameEvents::StageClearStep.Add(this, &BattleLog::OnClearStep);
     GameEvents::PartyDefeated.Add(this, &BattleLog::OnDefeated);
+    GameEvents::ResultButton2Pressed.Add(this, &BattleLog::OnChestRowIn);
 }
 
 void BattleLog::OnDisable() {
@@ -37,13 +38,11 @@ void BattleLog::OnDisable() {
     GameEvents::WaveSpawned.Remove(this, &BattleLog::OnWaveSpawned);
     GameEvents::StageClearStep.Remove(this, &BattleLog::OnClearStep);
     GameEvents::PartyDefeated.Remove(this, &BattleLog::OnDefeated);
+    GameEvents::ResultButton2Pressed.Remove(this, &BattleLog::OnChestRowIn);
 }
 
 bool BattleLog::Over() const {
-    if (!ended_) return false;
-    float tail = kDefeatTail;
-    if (victory_) tail = GameState::heroLevelledUp ? kVictoryTail + kLevelUpTail : kVictoryTail;
-    return platform::Time::time() >= endedAt_ + tail;
+    return ended_ && platform::Time::time() >= endedAt_ + tail_;
 }
 
 void BattleLog::OnPlayerPhase() {
@@ -65,18 +64,25 @@ void BattleLog::OnWaveSpawned() {
 }
 
 void BattleLog::OnClearStep(core::ClearStep step) {
-    if (step == core::ClearStep::AllWavesCleared) platform::Log::Info(StageText() + " cleared");
-    if (step != core::ClearStep::XpShared) return;
-    ended_ = true;
-    victory_ = true;
-    endedAt_ = platform::Time::time();
+    if (step != core::ClearStep::AllWavesCleared) return;
+    cleared_ = true;
+    platform::Log::Info(StageText() + " cleared");
 }
 
 void BattleLog::OnDefeated() {
     platform::Log::Info(StageText() + " lost");
+    End(kDefeatTail);
+}
+
+void BattleLog::OnChestRowIn() {
+    if (cleared_) End(kChestsTail);
+}
+
+void BattleLog::End(float tail) {
     if (ended_) return;
     ended_ = true;
     endedAt_ = platform::Time::time();
+    tail_ = tail;
 }
 
 }  // namespace fern::app

@@ -9,10 +9,9 @@ namespace fern::app {
 // ("Stage N cleared", "Stage N lost"), and whether the end sequence that follows has played out.
 class BattleLog : public platform::Behaviour {
 public:
-    // Game time from the last clear step to the chests standing in their row, and the extra second a
-    // level-up adds; from the defeat signal to the defeat panel having slid in.
-    static constexpr float kVictoryTail = 3.0f;
-    static constexpr float kLevelUpTail = 1.0f;
+    // Game time from the chest row having slid in to its chests having popped in; from the defeat signal
+    // to the defeat panel having slid in.
+    static constexpr float kChestsTail = 1.0f;
     static constexpr float kDefeatTail = 1.5f;
 
     void OnEnable() override;
@@ -29,12 +28,15 @@ private:
     void OnWaveSpawned();
     void OnClearStep(core::ClearStep step);
     void OnDefeated();
+    void OnChestRowIn();
+    void End(float tail);
 
     int playerPhases_ = 0;
+    bool cleared_ = false;
     bool ended_ = false;
-    bool victory_ = false;
-    // Game time of the last clear step or of the defeat signal.
+    // Game time at which the chest row came in or the party was defeated.
     float endedAt_ = 0.0f;
+    float tail_ = 0.0f;
 };
 
 }  // namespace fern::app

@@ -11,10 +11,10 @@
 #include <system_error>
 #include <utility>
 
+#include "app/auto_button.h"
 #include "app/battle_log.h"
 #include "content/content_registry.h"
 #include "content/stage_table.h"
-#include "core/game_events.h"
 #include "core/game_state.h"
 #include "core/keys.h"
 #include "platform/base/log.h"
@@ -141,12 +141,6 @@ void ChooseStage(const RunnerOptions& options) {
     if (options.stage < 0) return;
     if (const content::StageTable::Stage* stage = content::StageTable::Find(options.stage))
         content::StageTable::Enter(*stage);
-}
-
-// As a tap on the battle HUD's auto toggle does.
-void PressAuto() {
-    platform::Log::Info("Auto battle switched on");
-    core::GameEvents::RaiseAutoBattleChanged(true);
 }
 
 }  // namespace
@@ -355,7 +349,7 @@ int Runner::Run(const RunnerOptions& options) {
         ++frame;
         if (autoPending && battle && battle->PlayerPhaseSeen()) {
             autoPending = false;
-            PressAuto();
+            AutoButton::Press();
         }
         return true;
     };

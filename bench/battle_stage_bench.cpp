@@ -1,0 +1,192 @@
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "app/auto_button.h"
+#include "app/battle_log.h"
+#include "content/content_registry.h"
+#include "content/stage_table.h"
+#include "core/keys.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/base/statics.h"
+#include "platform/objects/engine.h"
+#include "platform/persistence/memory_prefs_store.h"
+#include "platform/persistence/player_prefs.h"
+#include "platform/persistence/save_files.h"
+#include "platform/time/time.h"
+
+// Every allocation of the program is counted, so a figure can say how many a frame makes. g++ sees the
+// replaced operator new inlined next to free() and takes them for a mismatched pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace fern {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kStage = 1;
+// A stage that has not ended after this much game time is started again.
+constexpr int kLongestStageFrames = 60 * 60 * 30;
+
+// The battle scene on stage 1 in auto mode, as the runner plays it with --quiet: a fresh game's data
+// (preferences in memory, save files in a scratch folder), auto battle pressed at the first player phase.
+class StageRun {
+public:
+    StageRun()
+        : folder_(std::filesystem::temp_directory_path() / ("fern-bench-" + std::to_string(::getpid()))) {
+        platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+        std::filesystem::create_directories(folder_);
+        content::ContentRegistry::RegisterAll();
+        Start();
+    }
+    StageRun(const StageRun&) = delete;
+    StageRun& operator=(const StageRun&) = delete;
+    ~StageRun() {
+        engine_.reset();
+        platform::ResetStatics();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // From a fresh game again, up to the first player phase with auto battle on.
+    void Start() {
+        engine_.reset();
+        platform::ResetStatics();
+        platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        std::filesystem::create_directories(folder_);
+        platform::Application::SetPersistentDataPath(folder_.string());
+        platform::SaveFiles::SetRoot(folder_);
+        platform::PlayerPrefs::Use(std::make_unique<platform::MemoryPrefsStore>());
+        platform::Random::InitState(1);
+        engine_ = std::make_unique<platform::Engine>();
+        engine_->SetFrameTime(kFrame);
+        content::StageTable::Enter(*content::StageTable::Find(kStage));
+        platform::GameObject* watcher = platform::GameObject::Create("BenchBattleLog");
+        platform::DontDestroyOnLoad(watcher);
+        log_ = watcher->AddComponent<app::BattleLog>();
+        engine_->LoadScene(core::Keys::battleSceneName);
+        frames_ = 0;
+        while (!log_->PlayerPhaseSeen() && frames_ < kLongestStageFrames)
+            Step();
+        app::AutoButton::Press();
+    }
+
+    void Step() {
+        engine_->Step();
+        ++frames_;
+    }
+    bool Over() const { return log_->Over() || frames_ >= kLongestStageFrames; }
+    int frames() const { return frames_; }
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<platform::Engine> engine_;
+    platform::Ref<app::BattleLog> log_;
+    int frames_ = 0;
+};
+
+// The runner playing stage 1 in auto mode as its own process: its peak resident memory. A child's peak
+// counts what it shared with this process when it was forked, so this runs first, while this process is
+// still small.
+void BM_RunnerPeakMemory(benchmark::State& state) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("fern-bench-runner-" + std::to_string(::getpid()));
+    long peakKb = 0;
+    for (auto _ : state) {
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const std::string folder = data.string();
+            ::execl(FERN_RUNNER_PATH, "fernhollow", "--stage", "1", "--auto", "--quiet", "--data",
+                    folder.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        ::wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the runner failed");
+        peakKb = std::max(peakKb, usage.ru_maxrss);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    state.counters["peak_MB"] = benchmark::Counter(static_cast<double>(peakKb) / 1024.0);
+}
+BENCHMARK(BM_RunnerPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One frame of the battle scene in the middle of a fight: four heroes, the stage's enemies, the HUD,
+// tweens and effects. A stage that ends is started again outside the timing.
+void BM_BattleFrameStage1(benchmark::State& state) {
+    StageRun run;
+    long made = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        if (run.Over()) {
+            state.PauseTiming();
+            run.Start();
+            state.ResumeTiming();
+        }
+        const long before = allocations.load(std::memory_order_relaxed);
+        run.Step();
+        made += allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(made) / static_cast<double>(frames));
+}
+BENCHMARK(BM_BattleFrameStage1)->Unit(benchmark::kMicrosecond);
+
+// A whole stage in auto mode, from the scene load to the end of the victory or defeat sequence:
+// "game_seconds_per_second" is how much faster than real time it simulates.
+void BM_WholeStageAuto(benchmark::State& state) {
+    StageRun run;
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        run.Start();
+        while (!run.Over())
+            run.Step();
+        gameSeconds += static_cast<double>(run.frames()) * static_cast<double>(kFrame);
+    }
+    state.counters["game_seconds_per_second"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeStageAuto)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace fern
