@@ -16,6 +16,7 @@
 #include "content/audio_rig.h"
 #include "content/effect_prefabs.h"
 #include "content/hero_prefabs.h"
+#include "content/stage_clear_rig.h"
 #include "content/stage_layouts.h"
 #include "content/stage_table.h"
 #include "core/hero_type.h"
@@ -146,6 +147,8 @@ void BattleScene::Build() {
     AddParty();
     AddEnemyManager(BattleNames::enemyManagerObject, kOrdinaryStages, false);
     AddEnemyManager(BattleNames::tokenEnemyManagerObject, kTokenStages, true);
+    StageClearRig::AddBanner();
+    StageClearRig::AddPopup();
 }
 
 }  // namespace fern::content

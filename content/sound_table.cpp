@@ -29,6 +29,7 @@ constexpr ClipEntry kEffects[] = {
     {core::Keys::coinsPopClip, 0.4f},
     {core::Keys::crystalsPopClip, 0.4f},
     {core::Keys::gemsPopClip, 0.4f},
+    {core::Keys::levelUpClip, 1.0f},
     {battle::BattleNames::dodgeClip, 0.5f},
     {battle::BattleNames::roarClip, 0.5f},
     {battle::BattleNames::freezeClip, 0.5f},

@@ -27,7 +27,6 @@ using platform::Random;
 
 namespace {
 
-constexpr std::string_view kLevelUpSound = "LevelUp";
 constexpr int kXpStep = 15;
 constexpr int kHpPerVitality = 5;
 constexpr int kGearHpPerPower = 5;
@@ -165,7 +164,7 @@ platform::Routine HeroStats::XpGainRoutine(std::function<void()> callback, float
 }
 
 void HeroStats::LevelUp() {
-    AudioHub::PlaySfx(kLevelUpSound, SfxVolume{1.0f}, SfxPitch{1.0f}, false, 0.0f);
+    AudioHub::PlaySfx(Keys::levelUpClip, SfxVolume{1.0f}, SfxPitch{1.0f}, false, 0.0f);
     level = Sum(level, 1);
     points = Sum(points, 1);
     SetSaved(HeroSavedValue::LevelIndex, level - 1);

@@ -120,6 +120,8 @@ struct Keys {
     static constexpr std::string_view crystalsPopClip = "CrystalsPop";
     static constexpr std::string_view gemsPopClip = "GemsPop";
     static constexpr std::string_view popAmountPrefix = "+";
+    // A hero's level-up.
+    static constexpr std::string_view levelUpClip = "LevelUp";
 
     // Every fixed text above that names a stored value or a save file, with what it holds. The key test
     // checks each against every other key; a fixed key missing here fails it.
