@@ -97,8 +97,9 @@ void EnemyManager::OnPlayerPhase() {
     ListNewEnemies();
 }
 
+// The spawner may hear the wave's start first and arm the report before this runs, so the report is left
+// as it is.
 void EnemyManager::OnWaveStarted(int) {
-    waveClearedRaised = true;
     actionQueue.clear();
 }
 

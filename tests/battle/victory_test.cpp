@@ -7,10 +7,12 @@
 #include "battle/battle_chest.h"
 #include "battle/battle_names.h"
 #include "battle/enemy_unit.h"
+#include "battle/hero_roster.h"
 #include "battle/hero_unit.h"
 #include "battle/stage_clear_popup.h"
 #include "battle/wave_intro_banner.h"
 #include "content/equipment_items.h"
+#include "content/unit_prefabs.h"
 #include "core/audio_hub.h"
 #include "core/game_events.h"
 #include "core/game_state.h"
@@ -75,13 +77,13 @@ private:
 
 class StageEndTest : public test::BattleTest {
 protected:
-    void LoadStage(int stage, int heroes = 1) {
+    void LoadStage(int stage, int heroes = 1, bool heroKinds = false) {
         GameState::stageIndex = stage;
         GameState::currentStage->number = stage;
         // As the boot step of every battle does.
         GameState::Reset();
         lines.clear();
-        LoadBattle({.heroes = heroes, .stages = true},
+        LoadBattle({.heroes = heroes, .stages = true, .heroKinds = heroKinds},
                    [] { GameObject::Create("EndJournal")->AddComponent<EndJournal>(); });
     }
 
@@ -350,6 +352,64 @@ TEST_F(StageEndTest, DefeatShowsThePanelAndRecordsNothing) {
     EXPECT_EQ(Hero(1)->stats->xp, xp);
     EXPECT_EQ(Hero(1)->stats->level, level);
     EXPECT_EQ(Count("step0"), 0);
+}
+
+class WholeStageTest : public StageEndTest {
+protected:
+    // The first hero still to act, while no other hero's action runs.
+    HeroUnit* ReadyHero() const {
+        const HeroRoster& roster = *Roster();
+        if (roster.turnQueue.empty() || roster.canAct.size() != roster.turnQueue.size()) return nullptr;
+        GameObject* first = roster.turnQueue.front().get();
+        return first ? first->GetComponent<HeroUnit>() : nullptr;
+    }
+
+    // The player's script: every ready hero is dragged onto the first enemy standing, one after the other,
+    // until the stage is won.
+    bool FightByDrags(int maxFrames) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (Count("step0") == 1) return true;
+            HeroUnit* hero = ReadyHero();
+            GameObject* enemy = GameObject::FindWithTag(core::Tags::enemy);
+            if (hero && enemy) {
+                pointer.PressObject(hero->gameObject());
+                pointer.MoveToObject(enemy);
+                pointer.Release();
+                ++drags;
+            } else {
+                Step(kFrame);
+            }
+        }
+        return false;
+    }
+
+    int drags = 0;
+};
+
+TEST_F(WholeStageTest, AStageOfThreeWavesFoughtByDragsIsWonAndItsProgressKept) {
+    UseDiskPrefs();
+    GameObject* enemy = platform::Resources::LoadPrefab(content::UnitPrefabs::drillEnemy);
+    // Weak enemies with a feeble swing, so two heroes clear every wave without falling.
+    enemy->GetComponent<EnemyUnit>()->hp = 10;
+    enemy->GetComponent<EnemyUnit>()->damage = {1.0f, 1.0f};
+    LoadStage(1, 2, true);
+    ASSERT_TRUE(FightByDrags(3000));
+    EXPECT_GE(drags, 5);
+    EXPECT_EQ(Count("spawned"), 3);
+    EXPECT_EQ(Count("cleared"), 2);
+    ASSERT_TRUE(RunUntil([&] { return Count("button2") == 1; }, 400, kFrame));
+    RunBattleSeconds(1.0f);
+    ASSERT_TRUE(pointer.TapObject(Chest(0)->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return Count("button1") == 1; }, 100, kFrame));
+    EXPECT_GT(Hero(1)->stats->xp + static_cast<float>(Hero(1)->stats->level), 1.0f);
+
+    RestartEngine();
+    EXPECT_EQ(GameState::GetProgress(), 2);
+    EXPECT_TRUE(core::SaveStore::IsStageCleared(1));
+    core::StageRecord stage;
+    stage.number = 1;
+    EXPECT_TRUE(stage.IsCleared());
+    EXPECT_FALSE(core::SaveStore::IsStageCleared(0));
 }
 
 }  // namespace

@@ -164,6 +164,12 @@ TEST_F(WavesTest, AWaveWithAnEmptyEntryLeavesItsSlotEmptyAndReportsOnce) {
         EXPECT_FALSE(EnemiesIn(slot).front()->dead);
     }
     EXPECT_EQ(Manager()->allEnemies.size(), 2u);
+    // The new wave is reported too, once it falls.
+    Kill(EnemiesIn(1).front());
+    Kill(EnemiesIn(2).front());
+    Step(kFrame);
+    EXPECT_EQ(CountLines("cleared"), 2);
+    EXPECT_EQ(GameState::waveIndex, 2);
 }
 
 TEST_F(WavesTest, ALivingSummonHoldsTheWaveOpen) {
