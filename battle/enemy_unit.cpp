@@ -538,4 +538,77 @@ platform::Collider2D* EnemyUnit::Collider() const {
     return GetComponent<platform::Collider2D>();
 }
 
+void EnemyUnit::SkipAction() {
+    if (skeleton) skeleton->state().AddAnimation(0, BattleNames::idleAnimation, true, 0.0f);
+    EndTurn();
+}
+
+void EnemyUnit::SpecialDoneRule() {
+    SpawnEffectAtAnchor(EffectKind::Strike);
+    ResetGauge();
+}
+
+void EnemyUnit::SpawnEffectAtAnchor(EffectKind kind) {
+    SpawnEffectAt(kind, GetAnchorPoint());
+}
+
+void EnemyUnit::SpawnEffectAt(EffectKind kind, Vector3 position) {
+    if (effectSpawner) effectSpawner->SpawnEffect(kind, false, nullptr, position);
+}
+
+void EnemyUnit::SpawnHitEffectAt(HitEffectKind kind, Vector3 position) {
+    if (effectSpawner) effectSpawner->SpawnHitEffect(kind, position);
+}
+
+void EnemyUnit::PlayAnimationThen(std::string_view name, std::string_view idle) {
+    if (!skeleton) return;
+    skeleton->state().SetAnimation(0, name, false);
+    skeleton->state().AddAnimation(0, idle, true, 0.0f);
+}
+
+void EnemyUnit::PlayAnimationOnly(std::string_view name) {
+    if (skeleton) skeleton->state().SetAnimation(0, name, false);
+}
+
+std::string EnemyUnit::CurrentAnimation() const {
+    return skeleton ? skeleton->state().ToString() : std::string();
+}
+
+void EnemyUnit::Sfx(std::string_view clip, float volume, float pitch) {
+    core::AudioHub::PlaySfx(clip, core::SfxVolume{volume}, core::SfxPitch{pitch}, false, 0.0f);
+}
+
+void EnemyUnit::LoopSfx(std::string_view clip, float volume, float pitch, float seconds) {
+    core::AudioHub::PlaySfx(clip, core::SfxVolume{volume}, core::SfxPitch{pitch}, true, seconds);
+}
+
+void EnemyUnit::Shoot(ProjectileKind kind, Vector3 from, Vector3 to, std::function<void()> landing) {
+    StartCoroutine(EffectSpawner::ProjectileRoutine(kind, std::move(landing), true, from, to));
+}
+
+void EnemyUnit::PlayParticles(platform::ParticleSystem* particles) {
+    if (particles) particles->Play();
+}
+
+void EnemyUnit::StopParticles(platform::ParticleSystem* particles) {
+    if (particles) particles->Stop();
+}
+
+Vector3 EnemyUnit::PositionOf(const platform::Component* component) {
+    return component ? component->transform()->position() : Vector3::zero();
+}
+
+Vector3 EnemyUnit::HitPointOfHero(const GameObject& hero) {
+    return HitPointOf(hero);
+}
+
+Vector3 EnemyUnit::StrikePointAtTarget() const {
+    GameObject* target = FirstTarget();
+    return target ? GetStrikePosition(target) : transform()->position();
+}
+
+int EnemyUnit::CountEnemies() {
+    return static_cast<int>(GameObject::FindGameObjectsWithTag(core::Tags::enemy).size());
+}
+
 }  // namespace fern::battle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
 #include "platform/physics2d/collider_2d.h"
+#include "platform/render/particle_system.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/time/routine.h"
 #include "platform/tween/ease.h"
@@ -127,6 +130,34 @@ public:
 
     platform::Routine RewardRoutine(int count);
     platform::Routine CoinDropRoutine(int index, bool big);
+
+protected:
+    // An action with nothing to play: the idle goes on and the turn ends, so the enemy phase does not wait
+    // for ever on a turn that no animation will end.
+    void SkipAction();
+    // Effect kind 4 at the anchor point, then the gauge starts again.
+    void SpecialDoneRule();
+    void SpawnEffectAtAnchor(EffectKind kind);
+    void SpawnEffectAt(EffectKind kind, platform::Vector3 position);
+    void SpawnHitEffectAt(HitEffectKind kind, platform::Vector3 position);
+    void PlayAnimationThen(std::string_view name, std::string_view idle);
+    // No idle is queued: the animation holds its last pose.
+    void PlayAnimationOnly(std::string_view name);
+    // The text of what the skeleton plays, which the kinds compare with their animation names.
+    std::string CurrentAnimation() const;
+    static void Sfx(std::string_view clip, float volume, float pitch);
+    static void LoopSfx(std::string_view clip, float volume, float pitch, float seconds);
+    // A shot that flies as this unit's own coroutine and lands in `landing`; turned to face its target.
+    void Shoot(ProjectileKind kind, platform::Vector3 from, platform::Vector3 to,
+               std::function<void()> landing);
+    static void PlayParticles(platform::ParticleSystem* particles);
+    static void StopParticles(platform::ParticleSystem* particles);
+    static platform::Vector3 PositionOf(const platform::Component* component);
+    static platform::Vector3 HitPointOfHero(const platform::GameObject& hero);
+    // The strike point at the first target; where the unit stands when there is none.
+    platform::Vector3 StrikePointAtTarget() const;
+    // The enemy-tagged objects in the scene, as the summoners count the field.
+    static int CountEnemies();
 
 private:
     void ScaleByTier();

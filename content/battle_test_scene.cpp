@@ -97,10 +97,11 @@ void AddCompanionSpot() {
 constexpr int kAnyStage = 2;
 constexpr int kTokenStagesOnly = 1;
 
-void AddEnemies(int count) {
+void AddEnemies(int count, std::string_view prefab) {
     GameObject* manager = GameObject::Create(std::string(BattleNames::enemyManagerObject));
     manager->AddComponent<battle::EnemyManager>()->modeFilter = kAnyStage;
     auto* wave = GameObject::Create("Wave")->AddComponent<DrillWave>();
+    wave->prefabName = std::string(prefab);
     for (int i = 0; i < count; ++i) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(i));
         slot->transform()->SetParent(manager->transform(), false);
@@ -140,7 +141,7 @@ void BattleTestScene::Build(Layout layout) {
         StageClearRig::AddBanner();
         StageClearRig::AddPopup();
     } else {
-        AddEnemies(layout.enemies);
+        AddEnemies(layout.enemies, layout.enemyPrefab);
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include "content/unit_prefabs.h"
+
 namespace fern::content {
 
 // A small battle: camera, hero roster, effect spawner and one enemy manager, with practice heroes on the
@@ -19,6 +23,8 @@ struct BattleTestScene {
         bool stages = false;
         // The heroes are the kinds' own prefabs rather than practice heroes.
         bool heroKinds = false;
+        // The prefab every slot is filled with.
+        std::string_view enemyPrefab = UnitPrefabs::drillEnemy;
     };
 
     static void Build(Layout layout);

@@ -6,6 +6,7 @@
 #include "content/battle_skeletons.h"
 #include "content/companion_prefabs.h"
 #include "content/effect_prefabs.h"
+#include "content/enemy_prefabs.h"
 #include "content/equipment_items.h"
 #include "content/hero_gear_look.h"
 #include "content/hero_prefabs.h"
@@ -32,6 +33,7 @@ void ContentRegistry::RegisterAll() {
     EffectPrefabs::RegisterAll();
     UnitPrefabs::RegisterAll();
     HeroPrefabs::RegisterAll();
+    EnemyPrefabs::RegisterAll();
     EquipmentItems::RegisterAll();
     HeroGearLook::RegisterAll();
     PickupPrefabs::RegisterAll();

@@ -4,6 +4,8 @@
 
 #include "battle/battle_names.h"
 #include "battle/effect_kinds.h"
+#include "battle/enemy_kind15.h"
+#include "battle/enemy_names.h"
 #include "battle/hero_names.h"
 #include "core/keys.h"
 #include "core/stage_music.h"
@@ -79,6 +81,10 @@ void SoundTable::RegisterAll() {
         platform::AudioClip::Register(std::string(effect.name), effect.length);
     for (std::string_view clip : battle::HeroNames::clips)
         platform::AudioClip::Register(std::string(clip), kHeroClipLength);
+    for (std::string_view clip : battle::EnemyNames::clips)
+        platform::AudioClip::Register(std::string(clip), 0.5f);
+    for (const auto& voice : platform::EnumNames<battle::RagerVoice>::members())
+        platform::AudioClip::Register(std::string(voice.name), 0.5f);
     RegisterMusic(core::Keys::homeMusicClip, 96.0f);
     RegisterMusic(teamViewMusic, 64.0f);
     RegisterMusic(victoryMusic, 8.0f);
