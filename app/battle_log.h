@@ -20,6 +20,8 @@ public:
     bool PlayerPhaseSeen() const { return playerPhases_ > 0; }
     // The clear or defeat sequence is over.
     bool Over() const;
+    // The last wave fell.
+    bool Cleared() const { return cleared_; }
 
 private:
     void OnPlayerPhase();

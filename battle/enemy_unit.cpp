@@ -7,6 +7,7 @@
 #include "battle/aim_line.h"
 #include "battle/battle_names.h"
 #include "battle/hero_unit.h"
+#include "battle/hit_log.h"
 #include "battle/object_lists.h"
 #include "core/audio_hub.h"
 #include "core/character_progress.h"
@@ -157,11 +158,13 @@ void EnemyUnit::OnAnimationEvent(platform::AnimationState&, int, const platform:
 
 void EnemyUnit::ReceiveHit(HitInfo& hit) {
     const float roll = Random::Range(0.0f, 100.0f);
-    if (roll < dodgeChance) {
+    const bool dodged = roll < dodgeChance;
+    if (dodged) {
         Dodge(hit);
     } else {
         ApplyDamage(hit);
     }
+    HitLog::Write(*gameObject(), hit, dodged, hp);
 }
 
 void EnemyUnit::Dodge(HitInfo& hit) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,6 +135,9 @@ void BM_RunnerPeakMemory(benchmark::State& state) {
         std::filesystem::remove_all(data, ignored);
         const pid_t child = ::fork();
         if (child == 0) {
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
             const std::string folder = data.string();
             ::execl(FERN_RUNNER_PATH, "fernhollow", "--stage", "1", "--auto", "--quiet", "--data",
                     folder.c_str(), static_cast<char*>(nullptr));
@@ -185,6 +189,8 @@ void BM_WholeStageAuto(benchmark::State& state) {
         gameSeconds += static_cast<double>(run.frames()) * static_cast<double>(kFrame);
     }
     state.counters["game_seconds_per_second"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_seconds_per_stage"] =
+        benchmark::Counter(gameSeconds / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WholeStageAuto)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "content/unit_prefabs.h"
+#include "content/enemy_prefabs.h"
+#include "content/equipment_items.h"
+#include "core/equipment_kind.h"
 #include "core/game_state.h"
+#include "core/hero_type.h"
 #include "core/keys.h"
 #include "platform/objects/resources.h"
 
@@ -15,35 +18,96 @@ using core::StageMusic;
 
 namespace {
 
-constexpr std::string_view kDrill = UnitPrefabs::drillEnemy;
+using E = EnemyPrefabs;
+using core::EquipmentKind;
+using core::HeroType;
+using Formation = StageTable::Formation;
 
+std::string Item(HeroType hero, EquipmentKind kind, int rarity) {
+    return EquipmentItems::ItemName(hero, kind, rarity);
+}
+
+// Our own stages: the map's twelve (modes 0 to 2 give their buttons their looks; every fourth ends on a
+// boss), two daily stages and two token stages, so that every enemy kind fights somewhere.
 std::vector<StageTable::Stage> BuildStages() {
+    using B = StageBackdrop;
+    using M = StageMusic;
+    const auto stage = [](int number, int mode, B backdrop, M music, std::string_view english,
+                          std::string_view chinese, std::vector<StageTable::Wave> waves,
+                          std::vector<std::string> items, Formation formation = Formation::Rows) {
+        return StageTable::Stage{.number = number,
+                                 .mode = mode,
+                                 .daily = false,
+                                 .backdrop = backdrop,
+                                 .music = music,
+                                 .formation = formation,
+                                 .english = english,
+                                 .chinese = chinese,
+                                 .waves = std::move(waves),
+                                 .rewardItems = std::move(items),
+                                 .gridCount = 3};
+    };
     std::vector<StageTable::Stage> stages;
-    stages.push_back({.number = 0,
-                      .backdrop = StageBackdrop::Meadow,
-                      .music = StageMusic::BattleTheme1,
-                      .english = "Meadow Gate",
-                      .chinese = "草原之门",
-                      .waves = {{kDrill}},
-                      .rewardItems = {},
-                      .gridCount = 3});
-    stages.push_back({.number = 1,
-                      .backdrop = StageBackdrop::Meadow,
-                      .music = StageMusic::BattleTheme1,
-                      .english = "Windy Fields",
-                      .chinese = "风之原野",
-                      .waves = {{kDrill, kDrill}, {kDrill, "", kDrill}},
-                      .rewardItems = {},
-                      .gridCount = 3});
-    stages.push_back({.number = 2,
-                      .mode = StageTable::tokenMode,
-                      .backdrop = StageBackdrop::Cavern,
-                      .music = StageMusic::BattleTheme3,
-                      .english = "Token Vault",
-                      .chinese = "代币宝库",
-                      .waves = {{kDrill, kDrill}},
-                      .rewardItems = {},
-                      .gridCount = 3});
+    stages.push_back(stage(0, 0, B::Meadow, M::BattleTheme1, "Meadow Gate", "草原之门",
+                           {{E::sprout, E::goblin, "", E::sprout}},
+                           {Item(HeroType::Hero1, EquipmentKind::Weapon, 0)}));
+    stages.push_back(stage(
+        1, 0, B::Meadow, M::BattleTheme1, "Windy Fields", "风之原野",
+        {{E::sprout, E::goblin, E::sprout, E::sprout, E::goblin, E::sprout},
+         {E::raider, E::sprout, E::goblin}},
+        {Item(HeroType::Hero2, EquipmentKind::Weapon, 0), Item(HeroType::Hero3, EquipmentKind::Helmet, 0)}));
+    stages.push_back(stage(2, 1, B::Meadow, M::BattleTheme1, "Old Road", "古道",
+                           {{E::raider, E::archer, E::goblin}, {E::duelist, "", E::brawler}},
+                           {Item(HeroType::Hero4, EquipmentKind::Armor, 0)}));
+    stages.push_back(stage(
+        3, 2, B::Forest, M::BattleTheme2, "Ogre's Hollow", "食人魔洼地",
+        {{E::goblin, E::raider, E::sprout}, {E::ogreBoss, E::sprout, E::sprout}},
+        {Item(HeroType::Hero1, EquipmentKind::Shield, 1), Item(HeroType::Hero2, EquipmentKind::Charm, 1)},
+        Formation::Boss));
+    stages.push_back(stage(4, 0, B::Forest, M::BattleTheme2, "Whispering Wood", "低语森林",
+                           {{E::charger, E::bowman, E::goblin}, {E::lancer, "", E::swordsman}},
+                           {Item(HeroType::Hero3, EquipmentKind::Weapon, 1)}));
+    stages.push_back(
+        stage(5, 1, B::Forest, M::BattleTheme2, "Thorn Pass", "荆棘山口",
+              {{E::shieldbearer, E::slinger, E::stormcaller}, {E::warden, E::archer, E::charger}},
+              {Item(HeroType::Hero4, EquipmentKind::Helmet, 1)}));
+    stages.push_back(stage(6, 0, B::Cavern, M::BattleTheme3, "Frost Hollow", "霜之洞窟",
+                           {{E::frostMage, E::brute, E::bowman}, {E::frostWitch, "", E::berserker}},
+                           {Item(HeroType::Hero1, EquipmentKind::Armor, 2)}));
+    stages.push_back(
+        stage(7, 2, B::Cavern, M::BattleTheme3, "Herd Plains", "兽群平原",
+              {{E::trampler, E::lancer, E::slinger}, {E::tramplerBoss, E::swordsman, E::slinger}},
+              {Item(HeroType::Hero2, EquipmentKind::Armor, 2), Item(HeroType::Hero3, EquipmentKind::Charm, 2),
+               Item(HeroType::Hero4, EquipmentKind::Weapon, 2)},
+              Formation::Boss));
+    stages.push_back(stage(8, 0, B::Cavern, M::BattleTheme3, "Ember Cave", "余烬洞穴",
+                           {{E::ogre, E::duelist, E::brawler}, {E::berserker, E::warden, E::frostMage}},
+                           {Item(HeroType::Hero1, EquipmentKind::Helmet, 3)}));
+    stages.push_back(
+        stage(9, 1, B::Castle, M::BattleTheme2, "Castle Walls", "城墙",
+              {{E::raider, E::archer, E::shieldbearer}, {E::stormcaller, E::lancer, E::frostWitch}},
+              {Item(HeroType::Hero2, EquipmentKind::Shield, 3)}));
+    stages.push_back(stage(10, 0, B::Castle, M::BattleTheme3, "Throne Hall", "王座大厅",
+                           {{E::brute, E::warden, E::charger}, {E::duelist, E::frostMage, E::ogre}},
+                           {Item(HeroType::Hero3, EquipmentKind::Armor, 3)}));
+    stages.push_back(stage(
+        11, 2, B::Castle, M::BattleTheme3, "Rage Keep", "狂怒要塞",
+        {{E::brute, E::berserker, E::shieldbearer}, {E::berserkerBoss, E::stormcaller, E::frostWitch}},
+        {Item(HeroType::Hero4, EquipmentKind::Charm, 4), Item(HeroType::Hero1, EquipmentKind::Weapon, 4)},
+        Formation::Boss));
+    stages.push_back(stage(12, 1, B::Meadow, M::BattleTheme1, "Golden Grove", "黄金林地",
+                           {{E::goblin, E::goblin, E::goblin}, {E::raider, E::raider, E::raider}},
+                           {Item(HeroType::Hero2, EquipmentKind::Helmet, 2)}));
+    stages.back().daily = true;
+    stages.push_back(stage(13, 2, B::Cavern, M::BattleTheme3, "Crystal Depths", "水晶深处",
+                           {{E::ogre, E::charger, E::warden}, {E::frostWitch, E::trampler, E::bowman}},
+                           {Item(HeroType::Hero3, EquipmentKind::Shield, 3)}));
+    stages.back().daily = true;
+    stages.push_back(stage(StageTable::firstTokenStage, StageTable::tokenMode, B::Cavern, M::BattleTheme2,
+                           "Token Vault", "代币宝库",
+                           {{E::sprout, E::goblin, E::raider}, {E::archer, E::goblin, E::brawler}}, {}));
+    stages.push_back(stage(15, StageTable::tokenMode, B::Castle, M::BattleTheme3, "Token Arena", "代币竞技场",
+                           {{E::lancer, E::ogre, E::bowman}, {E::brute, E::swordsman, E::stormcaller}}, {}));
     return stages;
 }
 

@@ -19,6 +19,9 @@ struct StageTable {
     static constexpr int slotCount = 6;
     // 3 is a token stage.
     static constexpr int tokenMode = 3;
+    // Stages the tests and benchmarks name: the first that ends on a boss, the first token stage.
+    static constexpr int firstBossStage = 3;
+    static constexpr int firstTokenStage = 14;
 
     // Where a stage's spawn slots stand: rows of enemies facing the party, or a boss in front of its guards.
     enum class Formation { Rows, Boss };

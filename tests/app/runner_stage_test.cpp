@@ -64,11 +64,11 @@ TEST(RunnerStageTest, ParseReadsTheStageTierAndAutoAndWhetherFramesWereGiven) {
 
 TEST(RunnerStageTest, AStageRunWithoutFramesEndsByItselfOnceTheBattleIsDecided) {
     test::TempFolder data;
-    const RunnerResult run = RunRunner("--data " + data.path().string() + " --stage 1 --auto");
+    const RunnerResult run = RunRunner("--data " + data.path().string() + " --stage 0 --auto");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Loading scene BattleScene"), std::string::npos) << run.output;
-    const bool decided = run.output.find("Stage 1 cleared") != std::string::npos ||
-                         run.output.find("Stage 1 lost") != std::string::npos;
+    const bool decided = run.output.find("Stage 0 cleared") != std::string::npos ||
+                         run.output.find("Stage 0 lost") != std::string::npos;
     EXPECT_TRUE(decided) << run.output;
     EXPECT_EQ(run.output.find("has not ended"), std::string::npos) << run.output;
 }
