@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "battle/battle_names.h"
 #include "platform/objects/behaviour.h"
 #include "platform/objects/ref.h"
 #include "platform/objects/transform.h"
@@ -15,7 +16,8 @@ namespace fern::battle {
 class SpineIntro : public platform::Behaviour {
 public:
     static constexpr std::string_view introAnimation = "intro";
-    static constexpr std::string_view idleAnimation = "idle";
+    // The idle loop every unit shares.
+    static constexpr std::string_view idleAnimation = BattleNames::idleAnimation;
     static constexpr std::string_view pauseEvent = "pause";
     static constexpr float moveDuration = 0.85f;
     static constexpr float pauseSeconds = 1.0f;

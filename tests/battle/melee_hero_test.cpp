@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/hero_names.h"
+#include "battle/hero_roster.h"
 #include "content/hero_skeletons.h"
 #include "core/game_events.h"
+#include "core/hero_type.h"
+#include "core/save_store.h"
 #include "platform/base/random.h"
 #include "tests/battle/hero_kind_fixture.h"
 
@@ -68,6 +72,22 @@ TEST_F(MeleeHeroTest, BuffAddsAnExtraStrikeForThreeMorePhasesThenStops) {
         EXPECT_EQ(CountObjectsNamed("Crush") > 0, active);
         EXPECT_EQ(hero->buffParticles->isPlaying(), active);
         RunBattleSeconds(2.0f);
+    }
+}
+
+TEST_F(MeleeHeroTest, AutoModeAttacksInsteadOfBuffingAgainWhileTheBuffHasPhasesLeft) {
+    const std::pair<int, std::string_view> cases[] = {{2, HeroNames::attackAnimation},
+                                                      {0, HeroNames::skill1Animation}};
+    for (const auto& [turns, animation] : cases) {
+        SCOPED_TRACE(turns);
+        LoadKinds();
+        hero = static_cast<MeleeHero*>(Hero(4));
+        core::SaveStore::SetHeroSkillChoice(core::HeroType::Hero4, 1);
+        hero->buffTurns = turns;
+        hero->stats->rage = HeroUnit::rageFull;
+        Roster()->autoMode = true;
+        hero->AutoAct();
+        EXPECT_EQ(hero->skeleton->state().ToString(), animation);
     }
 }
 

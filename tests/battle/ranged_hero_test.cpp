@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/hero_roster.h"
 #include "content/hero_skeletons.h"
+#include "core/hero_type.h"
+#include "core/save_store.h"
+#include "platform/objects/engine.h"
 #include "platform/time/time.h"
 #include "tests/battle/hero_kind_fixture.h"
 
@@ -83,6 +87,24 @@ TEST_F(RangedHeroTest, BigShotAfterItsGlowHitsOneEnemyWithTheSkillRoll) {
     EXPECT_EQ(Lost(0) + Lost(1), SkillHit(2, 3, kPhysical));
     EXPECT_EQ(CountObjectsNamed("Impact"), 1);
     EXPECT_FLOAT_EQ(hero->stats->rage, 0.0f);
+}
+
+TEST_F(RangedHeroTest, ATargetGoneBeforeItsShotLeavesNothingToShootAndTheTurnStillEnds) {
+    DragOnto(hero, Enemy(0)->gameObject());
+    platform::Destroy(Enemy(0)->gameObject());
+    ASSERT_TRUE(RunUntilActionEnds(hero));
+    EXPECT_EQ(CountObjectsNamed("HeroArrow"), 0);
+    EXPECT_EQ(Lost(1), 0);
+}
+
+TEST_F(RangedHeroTest, ASavedSkillChoiceOutsideTheSlotsEndsTheTurnInAutoMode) {
+    core::SaveStore::SetHeroSkillChoice(core::HeroType::Hero2, 7);
+    hero->stats->rage = HeroUnit::rageFull;
+    Roster()->autoMode = true;
+    hero->AutoAct();
+    EXPECT_TRUE(hero->acted);
+    EXPECT_FALSE(Acting(hero));
+    EXPECT_TRUE(log().Contains("has no skill 7"));
 }
 
 }  // namespace

@@ -67,11 +67,11 @@ TEST_F(SkeletonHelpersTest, IntroPausesItsAnimationAndItsMoveForOneSecond) {
 TEST_F(SkeletonHelpersTest, KeysWalkFlipAndJumpTheCharacter) {
     platform::SkeletonAnimation* hero = MakeHero();
     auto* control = hero->gameObject()->AddComponent<KeyboardControl>();
-    control->idleAnimation = "idle";
+    control->idleAnimation = std::string(SpineIntro::idleAnimation);
     control->walkAnimation = "walk";
     control->jumpAnimation = "jump";
     Step(kIntroFrame);
-    EXPECT_EQ(hero->animationName(), "idle");
+    EXPECT_EQ(hero->animationName(), SpineIntro::idleAnimation);
 
     struct Case {
         std::vector<std::string_view> keys;
@@ -83,7 +83,7 @@ TEST_F(SkeletonHelpersTest, KeysWalkFlipAndJumpTheCharacter) {
         {{KeyboardControl::rightKey}, "walk", 3.0f * kIntroFrame, false},
         {{KeyboardControl::leftKey}, "walk", -3.0f * kIntroFrame, true},
         {{KeyboardControl::jumpKey, KeyboardControl::rightKey}, "jump", 0.0f, true},
-        {{}, "idle", 0.0f, true},
+        {{}, SpineIntro::idleAnimation.data(), 0.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.animation);
