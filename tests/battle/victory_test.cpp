@@ -16,13 +16,16 @@
 #include "core/audio_hub.h"
 #include "core/game_events.h"
 #include "core/game_state.h"
+#include "core/inventory.h"
 #include "core/keys.h"
 #include "core/message_events.h"
 #include "core/save_store.h"
 #include "core/tags.h"
 #include "platform/base/random.h"
+#include "platform/canvas/image.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
+#include "platform/persistence/player_prefs.h"
 #include "platform/sprite/tk2d_text_mesh.h"
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"
@@ -298,6 +301,26 @@ TEST_F(StageEndTest, ThePrizeItemIsChosenByTheDraw) {
             if (child->gameObject()->name() == expected) ++copies;
         EXPECT_EQ(copies, 2);
     }
+}
+
+TEST_F(StageEndTest, OnlyTheFirstCopyOfAPrizeItemGoesIntoTheBagAtTheStageLevel) {
+    std::vector<platform::Image*> bag;
+    for (int slot = 1; slot <= 3; ++slot) {
+        bag.push_back(MakeComponent<platform::Image>(core::Keys::BagSlot(slot)));
+        core::Inventory::slots.emplace_back(bag.back());
+    }
+    const std::string item =
+        content::EquipmentItems::ItemName(core::HeroType::Hero2, core::EquipmentKind::Helmet, 2);
+    GameState::currentStage->level = 2;
+    LoadStage(0);
+    GameState::currentStage->rewardItems = {
+        platform::Resources::LoadPrefab(std::string(core::Keys::itemPrefix) + item)};
+    WinToChests();
+    ASSERT_TRUE(pointer.TapObject(Chest(0)->gameObject()));
+    RunBattleSeconds(1.25f);
+    EXPECT_EQ(platform::PlayerPrefs::GetString(core::Keys::BagSlot(1)), item);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(core::Keys::BagSlotLevel(core::Keys::BagSlot(1))), 2);
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(core::Keys::BagSlot(2)));
 }
 
 TEST_F(StageEndTest, WithoutRewardItemsEveryChestPaysCoins) {
