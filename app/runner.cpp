@@ -362,8 +362,9 @@ int Runner::Run(const RunnerOptions& options) {
             return kBadOption;
         }
         if (outcome.status == InputScript::Status::OutOfFrames)
-            platform::Log::Info("Script stopped at line " + std::to_string(outcome.line) +
-                                ": no frames left");
+            platform::Log::Info(
+                "Script stopped at line " + std::to_string(outcome.line) +
+                (untilTheEnd && battle && battle->Over() ? ": the stage is over" : ": no frames left"));
     }
     while (step()) {
     }

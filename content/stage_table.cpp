@@ -53,8 +53,8 @@ std::vector<StageTable::Stage> BuildStages() {
                            {Item(HeroType::Hero1, EquipmentKind::Weapon, 0)}));
     stages.push_back(stage(
         1, 0, B::Meadow, M::BattleTheme1, "Windy Fields", "风之原野",
-        {{E::sprout, E::goblin, E::sprout, E::sprout, E::goblin, E::sprout},
-         {E::raider, E::sprout, E::goblin}},
+        {{E::sprout, E::goblin, E::sprout, E::sprout, E::sprout, E::sprout},
+         {E::goblin, E::sprout, E::sprout}},
         {Item(HeroType::Hero2, EquipmentKind::Weapon, 0), Item(HeroType::Hero3, EquipmentKind::Helmet, 0)}));
     stages.push_back(stage(2, 1, B::Meadow, M::BattleTheme1, "Old Road", "古道",
                            {{E::raider, E::archer, E::goblin}, {E::duelist, "", E::brawler}},
