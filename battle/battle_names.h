@@ -104,6 +104,30 @@ struct BattleNames {
     static constexpr std::string_view missText = "Miss";
     static constexpr std::string_view plusPrefix = "+";
     static constexpr std::string_view minusPrefix = "-";
+
+    // The party formation. Its object's name is also the slots' tag; a member is stored by its hero object's
+    // name, which is also its battle prefab's name after the prefix.
+    static constexpr std::string_view formationObject = "PartyFormation";
+    static constexpr std::string_view formationSlotTag = formationObject;
+    static constexpr std::string_view defaultMemberName = "Hero1";
+    static constexpr std::string_view heroPrefabPrefix = "Heroes/";
+    static constexpr std::string_view memberMarkerPath = "Stand/Marker";
+    static constexpr std::string_view confirmClip = "Confirm";
+
+    // The battle HUD.
+    static constexpr std::string_view toggleGraphicChild = "Background";
+    static constexpr std::string_view speedIconPrefix = "Speed";
+    static constexpr std::string_view counterPrefix = "x";
+    static constexpr std::string_view xpPrefix = "XP ";
+    static constexpr std::string_view hudNumberFormat = "#,0";
+
+    // The item bag and the skill panel.
+    static constexpr std::string_view itemPopupObject = "ItemInfoPopup";
+    static constexpr std::string_view itemCountPrefix = "x";
+    static constexpr std::string_view itemDragClip = "ItemDrag";
+    static constexpr std::string_view bagCloseClip = "BagClose";
+    static constexpr std::string_view skillLockSprite = "SkillLocked";
+    static constexpr std::string_view skillPressClip = "SkillPress";
 };
 
 }  // namespace fern::battle

@@ -10,6 +10,7 @@
 #include "battle/enemy_manager.h"
 #include "battle/hero_roster.h"
 #include "battle/hero_unit.h"
+#include "content/battle_hud_content.h"
 #include "content/drill_wave.h"
 #include "content/effect_prefabs.h"
 #include "content/hero_prefabs.h"
@@ -133,7 +134,11 @@ void BattleTestScene::Build(Layout layout) {
     AddTestSpawner();
     AddTestAimLine();
     // As the party formation places them in its awake: the heroes hear each phase before the roster.
-    AddHeroes(layout.heroes, layout.heroKinds);
+    if (layout.formation) {
+        BattleHudContent::AddFormation();
+    } else {
+        AddHeroes(layout.heroes, layout.heroKinds);
+    }
     GameObject::Create(std::string(BattleNames::rosterObject))->AddComponent<battle::HeroRoster>();
     AddCompanionSpot();
     if (layout.stages) {
@@ -143,6 +148,7 @@ void BattleTestScene::Build(Layout layout) {
     } else {
         AddEnemies(layout.enemies, layout.enemyPrefab);
     }
+    if (layout.hud) BattleHudContent::AddHud();
 }
 
 }  // namespace fern::content

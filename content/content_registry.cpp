@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/battle_hud_content.h"
 #include "content/battle_scene.h"
 #include "content/battle_skeletons.h"
 #include "content/companion_prefabs.h"
@@ -39,6 +40,7 @@ void ContentRegistry::RegisterAll() {
     PickupPrefabs::RegisterAll();
     CompanionPrefabs::RegisterAll();
     StageClearRig::RegisterAll();
+    BattleHudContent::RegisterAll();
     platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::loadingSceneName), &LoadingScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);

@@ -80,6 +80,10 @@ std::string Keys::BagSlot(int number) {
     return NumberBetween(bagSlotPrefix, number, {});
 }
 
+std::string Keys::FormationSlot(int index) {
+    return NumberBetween(formationSlotPrefix, index, {});
+}
+
 std::string Keys::BagSlotLevel(std::string_view slotName) {
     return NameThenText(slotName, itemLevelSuffix);
 }

@@ -93,6 +93,13 @@ struct Keys {
     static constexpr std::string_view companionFirstDrawDoneKey = "CompanionFirstDrawDone";
     static constexpr std::string_view companionMarkerSeenKey = "CompanionMarkerSeen";
 
+    // The party formation: a slot's key is its object's name, this prefix and its index; the flag is 1 once
+    // the first run put the default member into slot 0.
+    static constexpr std::string_view formationSlotPrefix = "PartySlot";
+    static constexpr std::string_view defaultMemberGivenKey = "DefaultMemberGiven";
+    // The battle speed setting: 0 normal, 1 double.
+    static constexpr std::string_view battleSpeedKey = "BattleSpeed";
+
     // The level of the formation, as each computation stores it.
     static constexpr std::string_view teamLevelKey = "TeamLevel";
     // 1 once the first item has dropped on the stage whose first kill always drops one.
@@ -157,6 +164,8 @@ struct Keys {
         {companionMarkerSeenKey, "companion marker seen"},
         {heroPointsCountKey, "hero points badge"},
         {teamLevelKey, "team level"},
+        {defaultMemberGivenKey, "default formation member given"},
+        {battleSpeedKey, "battle speed setting"},
         {firstItemDropKey, "first item dropped"},
         {stagePromptSeenKey, "stage prompt seen"},
         {skillTutorialDoneKey, "skill tutorial done"},
@@ -185,6 +194,7 @@ struct Keys {
     static std::string GearItem(HeroType kind, std::string_view slotName);
     static std::string GearLevel(HeroType kind, std::string_view slotName);
     static std::string BagSlot(int number);
+    static std::string FormationSlot(int index);
     // The level of the item in the bag slot of that name.
     static std::string BagSlotLevel(std::string_view slotName);
     static std::string CompanionSlotKind(CompanionSlot slot);

@@ -37,6 +37,8 @@ std::vector<std::string> ButtonNames() {
 }
 // Bag slots of the largest grid any screen builds.
 constexpr int kLastBagSlot = 60;
+// Formation slots of the widest row a scene could hold.
+constexpr int kLastFormationSlot = 9;
 constexpr int kFirstStage = -1;
 constexpr int kLastStage = 120;
 constexpr int kLastTier = 3;
@@ -117,6 +119,11 @@ const std::vector<Family>& Families() {
          [](KeyList& keys) {
              for (int number = 1; number <= kLastBagSlot; ++number)
                  keys.emplace_back(Keys::BagSlot(number), "bag slot " + std::to_string(number));
+         }},
+        {"FormationSlot",
+         [](KeyList& keys) {
+             for (int index = 0; index <= kLastFormationSlot; ++index)
+                 keys.emplace_back(Keys::FormationSlot(index), "formation slot " + std::to_string(index));
          }},
         {"BagSlotLevel",
          [](KeyList& keys) {

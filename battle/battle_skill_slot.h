@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/hero_type.h"
+#include "core/skill_tooltip.h"
+#include "platform/objects/behaviour.h"
+#include "platform/objects/ref.h"
+
+namespace fern::core {
+class HeroStats;
+}
+
+namespace fern::battle {
+
+// One skill icon of the battle's skill panel: shows the skill's tooltip while pressed. Its object's name
+// ends in its slot number, which a hero released on it reads.
+class BattleSkillSlot : public platform::Behaviour {
+public:
+    static constexpr float pressedScale = 1.1f;
+    static constexpr float pressSeconds = 0.2f;
+    static constexpr float releaseSeconds = 0.1f;
+    static constexpr float pressVolume = 0.5f;
+    static constexpr float pressPitch = 2.0f;
+
+    // Skill slot 1 to 3.
+    int slot = 1;
+    // The pressed hero's kind.
+    int heroType = 0;
+    platform::Ref<core::SkillTooltip> tooltip;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMouseDown() override;
+    void OnMouseUp() override;
+
+    void OnHeroSelected(core::HeroType kind, core::HeroStats* stats);
+
+private:
+    void SetTooltipShown(bool shown);
+};
+
+}  // namespace fern::battle

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+namespace fern::battle {
+class BattleHud;
+class PartyFormation;
+}  // namespace fern::battle
+
+namespace fern::content {
+
+// The battle scene's party formation and its HUD canvas: counters (the coin counter among them), the auto
+// toggle and speed button, the phase banners, the sliding item bag with one slot per item kind, and the
+// skill panel. A battle scene builder calls AddFormation before it adds the hero roster, so the placed
+// heroes hear each phase first, and AddHud after its main camera.
+struct BattleHudContent {
+    static constexpr int formationSlots = 4;
+    static constexpr std::string_view canvasObject = "BattleHudCanvas";
+    static constexpr std::string_view itemBagObject = "ItemBag";
+    static constexpr std::string_view itemBagButtonObject = "ItemBagButton";
+    static constexpr std::string_view closeBagButtonObject = "CloseBagButton";
+    static constexpr std::string_view autoToggleObject = "AutoToggle";
+    static constexpr std::string_view speedButtonObject = "SpeedButton";
+    static constexpr std::string_view skillPanelObject = "SkillPanel";
+    static constexpr std::string_view skillTooltipObject = "SkillTooltip";
+    // Followed by the item kind's member name.
+    static constexpr std::string_view itemSlotPrefix = "ItemSlot";
+    // Followed by the slot index.
+    static constexpr std::string_view victoryPointPrefix = "VictoryPoint";
+
+    // The HUD's sprites.
+    static void RegisterAll();
+    // Places the saved heroes as it wakes.
+    static battle::PartyFormation* AddFormation();
+    // Under the main camera, so each widget's world position is where it shows on screen.
+    static battle::BattleHud* AddHud();
+    // Hit points the three heal items restore.
+    static int HealAmount(int kind);
+};
+
+}  // namespace fern::content
