@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/inventory.h"
+
 namespace fern::content {
 
 // The hero screen's gear parts on one canvas, for driving them by pointer: the bag grid (3 × 4 slots),
@@ -11,6 +13,7 @@ struct HeroScreenTestScene {
     static constexpr std::string_view sceneName = "HeroScreenTestScene";
     static constexpr int bagColumns = 3;
     static constexpr int bagRows = 4;
+    static_assert(bagColumns * bagRows == core::Inventory::bagCapacity);
 
     static void Build();
 };

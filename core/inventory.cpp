@@ -95,7 +95,7 @@ void Inventory::SaveSlot(std::string_view slotName, std::string_view itemName) {
 }
 
 void Inventory::AddToFirstFreeSlot(std::string_view itemName) {
-    const int count = static_cast<int>(slots.size());
+    const int count = slots.empty() ? bagCapacity : static_cast<int>(slots.size());
     for (int number = 1; number <= count; ++number) {
         const std::string key = Keys::BagSlot(number);
         if (StoresNothing(key)) {

@@ -25,6 +25,8 @@ namespace fern::core {
 // values follow them. Used only through its statics.
 class Inventory : public platform::Behaviour {
 public:
+    // How many slots the bag has; the equipment screen's grid is built with this many.
+    static constexpr int bagCapacity = 12;
     // Every bag slot of the grid in use, by slot number.
     inline static std::vector<platform::Ref<platform::Image>> slots;
     // The slot whose item is held, from press to release.
@@ -54,7 +56,8 @@ public:
     // rarity 5 items and finds on a token stage.
     static void SaveSlot(std::string_view slotName, std::string_view itemName);
     // Stores the item in the first slot by number whose content is missing or free; with every slot taken
-    // the item is lost.
+    // the item is lost. Without a built grid (a battle entered before the equipment screen) the bag's
+    // capacity bounds the search, so a find is still kept.
     static void AddToFirstFreeSlot(std::string_view itemName);
     // Shows and stores the item in the first slot of the grid whose stored content is free; with setLevel
     // it takes the current stage's level. False when no slot was free (nothing changed).

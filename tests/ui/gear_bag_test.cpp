@@ -444,6 +444,21 @@ TEST_F(GearBagTest, ABattleFindTakesTheStageLevelExceptRarityFiveAndTokenStages)
     }
 }
 
+TEST_F(GearBagTest, ABattleFindIsKeptWhenTheEquipmentScreenWasNeverBuilt) {
+    platform::SceneRegistry::Register(std::string(Keys::battleSceneName), [] {});
+    StoreBag(1, "Taken", 0);
+    platform::SceneManager::LoadScene(Keys::battleSceneName);
+    Step();
+    ASSERT_TRUE(Inventory::slots.empty());
+    const std::string helm = Item(HeroType::Hero1, EquipmentKind::Helmet, 2);
+    Inventory::AddToFirstFreeSlot(helm);
+    EXPECT_EQ(BagContent(2), helm);
+    for (int number = 3; number <= Inventory::bagCapacity; ++number)
+        StoreBag(number, "Taken", 0);
+    Inventory::AddToFirstFreeSlot(helm);
+    EXPECT_FALSE(PlayerPrefs::HasKey(Keys::BagSlot(Inventory::bagCapacity + 1)));
+}
+
 TEST_F(GearBagTest, SavedNamesAndLevelsAreReadBackByAFreshEngine) {
     UseDiskPrefs();
     const std::string sword = Item(HeroType::Hero1, EquipmentKind::Weapon, 4);
