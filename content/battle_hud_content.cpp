@@ -99,7 +99,9 @@ GameObject* AddCanvas() {
     GameObject* canvas = GameObject::Create(std::string(BattleHudContent::canvasObject),
                                             std::make_unique<platform::RectTransform>());
     canvas->AddComponent<platform::Canvas>();
-    platform::Camera* camera = platform::Camera::main();
+    // Looked up by tag: while the scene is built nothing is enabled yet.
+    GameObject* cameraObject = GameObject::FindWithTag(platform::kMainCameraTag);
+    platform::Camera* camera = cameraObject ? cameraObject->GetComponent<platform::Camera>() : nullptr;
     if (!camera) {
         platform::Log::Warning(
             "BattleHudContent: no main camera; the HUD's world positions are canvas units");
@@ -203,10 +205,10 @@ void AddItemBag(GameObject* canvas) {
         AddItemSlot(slots, item, x);
         x += kItemSpacing;
     }
-    Widget(BattleHudContent::closeBagButtonObject, slots, {kBagSize.x / 2.0f, kBagSize.y / 2.0f},
-           {40.0f, 40.0f})
-        ->AddComponent<platform::Button>()
-        ->onClick.AddPersistentListener(bag, "CloseBag");
+    GameObject* close = Widget(BattleHudContent::closeBagButtonObject, slots,
+                               {kBagSize.x / 2.0f - 25.0f, kBagSize.y / 2.0f - 25.0f}, {40.0f, 40.0f});
+    close->AddComponent<platform::Image>();
+    close->AddComponent<platform::Button>()->onClick.AddPersistentListener(bag, "CloseBag");
     bag->panel = slots;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/canvas/button.h"
 #include "platform/objects/engine.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/render/camera.h"
 #include "platform/time/time.h"
 #include "tests/battle/hud_fixture.h"
 
@@ -225,6 +226,22 @@ TEST_F(BattleHudTest, PhaseBannersSwapAndThePanelLeavesAtTheVictory) {
     core::GameEvents::RaiseStageClearStep(core::ClearStep::VictoryPose);
     Wait(0.5f);
     EXPECT_EQ(banners->panel->position(), banners->homePosition);
+}
+
+// Coin pickups fly to the coin counter's world position, and heroes are dragged onto the skill icons'
+// colliders.
+TEST_F(BattleHudTest, EachWidgetStandsInTheWorldWhereItShowsOnScreen) {
+    LoadHud();
+    for (std::string_view name : {BattleNames::coinCounterObject, BattleHudContent::autoToggleObject,
+                                  BattleHudContent::itemBagButtonObject}) {
+        SCOPED_TRACE(name);
+        const auto* widget = dynamic_cast<const platform::RectTransform*>(Named(name)->transform());
+        ASSERT_NE(widget, nullptr);
+        const platform::Vector2 shown = widget->screenRect()->center();
+        const platform::Vector3 seen = platform::Camera::main()->WorldToScreenPoint(widget->position());
+        EXPECT_NEAR(seen.x, shown.x, 0.5f);
+        EXPECT_NEAR(seen.y, shown.y, 0.5f);
+    }
 }
 
 class NoticeBadgeTest : public test::EngineTest {};

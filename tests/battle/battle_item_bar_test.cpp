@@ -6,6 +6,7 @@
 
 #include "battle/battle_names.h"
 #include "battle/battle_skill_panel.h"
+#include "battle/battle_skill_slot.h"
 #include "battle/item_bag.h"
 #include "content/battle_hud_content.h"
 #include "core/game_events.h"
@@ -14,7 +15,9 @@
 #include "core/item_bag.h"
 #include "core/keys.h"
 #include "core/skill_data.h"
+#include "core/skill_tooltip.h"
 #include "core/tags.h"
+#include "core/unit_events.h"
 #include "platform/base/application.h"
 #include "platform/objects/engine.h"
 #include "platform/persistence/player_prefs.h"
@@ -262,6 +265,43 @@ TEST_F(SkillPanelTest, AHeroReleasedOnAnUnlockedIconUsesThatSkill) {
     pointer.Release();
     EXPECT_EQ(hero->chosenSkill, 2);
     EXPECT_TRUE(hero->acted);
+}
+
+TEST_F(ItemBarTest, TheBagClosesByItsButtonAndSlidesHomeAtThePhaseChange) {
+    LoadWithItems(1);
+    GameObject* bag = Named(BattleHudContent::itemBagObject);
+    const Vector3 home = bag->transform()->position();
+    OpenBag();
+    EXPECT_LT(bag->transform()->position().x, home.x);
+    pointer.TapObject(Named(BattleHudContent::closeBagButtonObject));
+    EXPECT_EQ(CountLines("bag closed"), 1);
+    EXPECT_EQ(CountLines("sfx BagClose"), 1);
+    Wait(0.5f);
+    EXPECT_EQ(bag->transform()->position(), home);
+    EXPECT_FALSE(Named("ItemSlots"));
+    EXPECT_FALSE(bag->GetComponent<platform::Image>()->enabled());
+
+    OpenBag();
+    core::GameEvents::RaiseEnemyPhaseStarted();
+    Wait(0.5f);
+    EXPECT_EQ(bag->transform()->position(), home);
+    EXPECT_FALSE(Named("ItemSlots"));
+}
+
+TEST_F(SkillPanelTest, APressedIconShowsItsTooltipUntilReleased) {
+    LoadWithItems(0);
+    core::UnitEvents::RaiseHeroSelected(core::HeroType::Hero3, Hero(2)->Stats());
+    pointer.PressObject(Icon(1));
+    Wait(0.25f);
+    const GameObject* tooltip = Named(BattleHudContent::skillTooltipObject);
+    ASSERT_TRUE(tooltip);
+    EXPECT_EQ(tooltip->GetComponent<core::SkillTooltip>()->icon->spriteName(), "Hero3Skill1");
+    EXPECT_EQ(Icon(1)->transform()->localScale(), Vector3::one() * BattleSkillSlot::pressedScale);
+    EXPECT_EQ(CountLines("sfx SkillPress"), 1);
+    pointer.Release();
+    Wait(0.25f);
+    EXPECT_FALSE(Named(BattleHudContent::skillTooltipObject));
+    EXPECT_EQ(Icon(1)->transform()->localScale(), Vector3::one());
 }
 
 }  // namespace
