@@ -71,21 +71,33 @@ void PartyFormation::AddMemberDrags() {
 }
 
 void PartyFormation::SpawnSavedHeroes() {
+    bool placed = false;
     for (const Ref<GameObject>& slot : slots) {
         const std::string key = SlotKey(slot);
         if (!slot || !PlayerPrefs::HasKey(key)) continue;
-        const std::string prefabName =
-            std::string(BattleNames::heroPrefabPrefix) + PlayerPrefs::GetString(key);
-        GameObject* prefab = platform::Resources::LoadPrefab(prefabName);
-        if (!prefab) {
-            platform::Log::Warning("PartyFormation: no hero prefab " + prefabName + " for " + key +
+        const std::string name = PlayerPrefs::GetString(key);
+        if (SpawnHero(name, *slot)) {
+            placed = true;
+        } else {
+            platform::Log::Warning("PartyFormation: no hero prefab " +
+                                   std::string(BattleNames::heroPrefabPrefix) + name + " for " + key +
                                    "; the slot stays empty");
-            continue;
         }
-        GameObject* hero =
-            platform::Instantiate(prefab, slot->transform()->position(), platform::Quaternion::identity());
-        hero->transform()->SetParent(slot->transform(), true);
     }
+    // A battle without a single hero would hand its phases back and forth for ever.
+    if (placed || slots.empty() || !slots.front()) return;
+    platform::Log::Warning("PartyFormation: the saved formation places no hero; the default member fights");
+    SpawnHero(BattleNames::defaultMemberName, *slots.front());
+}
+
+bool PartyFormation::SpawnHero(std::string_view name, GameObject& slot) {
+    GameObject* prefab =
+        platform::Resources::LoadPrefab(std::string(BattleNames::heroPrefabPrefix) + std::string(name));
+    if (!prefab) return false;
+    GameObject* hero =
+        platform::Instantiate(prefab, slot.transform()->position(), platform::Quaternion::identity());
+    hero->transform()->SetParent(slot.transform(), true);
+    return true;
 }
 
 void PartyFormation::ArrangeMembers() {

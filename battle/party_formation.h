@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/clear_step.h"
@@ -44,6 +45,8 @@ public:
 private:
     void GiveDefaultMember();
     void AddMemberDrags();
+    // False when there is no prefab of that name.
+    bool SpawnHero(std::string_view name, platform::GameObject& slot);
     // The index of the slot of that name, or -1.
     int SlotIndex(const platform::GameObject* slot) const;
     int MemberIndex(const platform::GameObject* member) const;

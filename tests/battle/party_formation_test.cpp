@@ -109,6 +109,19 @@ TEST_F(FormationBattleTest, VictoryWalksOnlyTheLivingHeroesAtStepTwo) {
     EXPECT_EQ(Slot(1)->transform()->position(), start1);
 }
 
+// A saved row whose heroes all lack prefabs used to start a battle without heroes, whose phases then passed
+// back and forth without end.
+TEST_F(FormationBattleTest, AFormationThatPlacesNoHeroFallsBackToTheDefaultMember) {
+    PlayerPrefs::SetInt(Keys::defaultMemberGivenKey, 1);
+    PlayerPrefs::SetString(SlotKey(2), "NoSuchHero");
+    LoadHudBattle();
+    ASSERT_NE(HeroIn(0), nullptr);
+    EXPECT_EQ(HeroIn(0)->gameObject()->name(), BattleNames::defaultMemberName);
+    EXPECT_EQ(Roster()->canAct.size(), 1u);
+    EXPECT_TRUE(log().Contains("places no hero"));
+    EXPECT_FALSE(PlayerPrefs::HasKey(SlotKey(0)));
+}
+
 // The home scene: the player's heroes stand under the formation and are dragged into its slots.
 class FormationHomeTest : public test::HudTest {
 protected:
