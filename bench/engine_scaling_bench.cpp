@@ -9,7 +9,8 @@
 #include "platform/objects/scene_manager.h"
 
 // How the engine's bulk work grows with the number of objects: each figure at 3,000 and at 30,000, so
-// the ratio of the two shows whether a cost is linear (10x) or worse.
+// the ratio of the two shows whether a cost is linear (10x) or worse. The bulk ones also run at 100,000:
+// 30,000 objects no longer fit the processor's caches, so from there on a linear cost grows 3.3x.
 namespace fern::platform {
 namespace {
 
@@ -44,7 +45,7 @@ void DestroyObjectsInOneFrame(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(count);
 }
-BENCHMARK(DestroyObjectsInOneFrame)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DestroyObjectsInOneFrame)->Arg(3000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A scene of ten containers with N/10 children each (every child a behaviour), built by one load and
 // torn down by the next; the two are timed apart.
@@ -75,7 +76,7 @@ void SceneTeardown(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(count);
 }
-BENCHMARK(SceneTeardown)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneTeardown)->Arg(3000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void SceneBuild(benchmark::State& state) {
     ResetStatics();
@@ -121,7 +122,7 @@ void UnsubscribeHandlers(benchmark::State& state) {
     }
     state.counters["handlers"] = static_cast<double>(count);
 }
-BENCHMARK(UnsubscribeHandlers)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnsubscribeHandlers)->Arg(3000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 class Worker : public Behaviour {
 public:

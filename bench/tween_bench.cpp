@@ -61,7 +61,7 @@ void EngineTweensStepped(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(libs::TweenEngine::CountTweens());
     ResetStatics();
 }
-BENCHMARK(EngineTweensStepped)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineTweensStepped)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the same objects and no tweens: what the platform's own frame costs, to set the
 // figure above against.
@@ -99,7 +99,7 @@ void EngineTweensLaunched(benchmark::State& state) {
     }
     ResetStatics();
 }
-BENCHMARK(EngineTweensLaunched)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineTweensLaunched)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fern::platform

@@ -144,7 +144,6 @@ void TweenEngine::RegisterMethods(platform::MethodTable& table) {
 }
 
 void TweenEngine::Awake() {
-    cachedTransform = transform();
     Guarded("set-up", [this] { ReadArgs(); });
     realTimeMark = platform::Time::realtimeSinceStartup();
 }
@@ -176,6 +175,12 @@ void TweenEngine::ReadArgs() {
     useLocal = args.GetOr(TweenKeys::useLocal, TweenDefaults::useLocal);
     unscaled = args.GetOr(TweenKeys::unscaled, TweenDefaults::unscaled);
     SelectEaseFunction();
+    // A tween steps in the fixed updates or in the updates, never both, and looks at its facing point only
+    // in the families that have one; the passes it has no use for leave it out.
+    auto unused =
+        static_cast<std::uint8_t>(rigidBodyDriven ? platform::kUpdateBit : platform::kFixedUpdateBit);
+    if (!looksAtFacing_) unused = static_cast<std::uint8_t>(unused | platform::kLateUpdateBit);
+    SkipFrameMessages(unused);
 }
 
 void TweenEngine::SelectEaseFunction() {

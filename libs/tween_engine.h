@@ -42,43 +42,44 @@ using TweenApplyStep = void (TweenEngine::*)();
 // caller or the engine.
 class TweenEngine : public platform::Behaviour {
 public:
-    // The component's fields, read by the control functions and by the family steps.
+    // The component's fields, read by the control functions and by the family steps. Those every step reads
+    // come first, so a step touches few cache lines of the component.
+    bool running = false;
+    bool reversed = false;
+    bool rigidBodyDriven = false;
+    bool unscaled = TweenDefaults::unscaled;
+    bool useLocal = TweenDefaults::useLocal;
+    platform::Space coords = TweenDefaults::coords;
+    float fraction = 0.0f;
+    float elapsed = 0.0f;
+    float duration = TweenDefaults::duration;
+    float realTimeMark = 0.0f;
+    TweenApplyStep applyStep = nullptr;
+    TweenEaseFunction easeFunction = nullptr;
+    TweenArgs args{nullptr};
+    // Target buffers: slot 0 start, 1 end, 2 current, 3 applied so far, 4 rotation at preparation.
+    std::vector<platform::Vector3> triples;
+    platform::Vector3 preStep;
+    platform::Vector3 postStep;
+
     std::string tweenId;
     std::string family;
     std::string variant;
     TweenEaseKind curve = TweenDefaults::curve;
-    float duration = TweenDefaults::duration;
     float wait = TweenDefaults::wait;
     TweenLoopKind repeat = TweenLoopKind::Once;
-    bool running = false;
     bool paused = false;
     std::string label;
-    float elapsed = 0.0f;
-    float fraction = 0.0f;
     float waitStartedAt = 0.0f;
-    bool useLocal = TweenDefaults::useLocal;
     bool restarting = false;
-    bool reversed = false;
     bool resumeAfterWait = false;
-    bool rigidBodyDriven = false;
-    TweenArgs args{nullptr};
-    platform::Space coords = TweenDefaults::coords;
-    TweenEaseFunction easeFunction = nullptr;
-    TweenApplyStep applyStep = nullptr;
     platform::Ref<platform::AudioSource> soundSource;
-    // Target buffers: slot 0 start, 1 end, 2 current, 3 applied so far, 4 rotation at preparation.
-    std::vector<platform::Vector3> triples;
     std::vector<platform::Vector2> pairs;
     std::vector<std::array<platform::Color, 3>> tintGrid;
     std::vector<float> scalars;
     std::vector<platform::Rect> boxes;
     std::optional<TweenPathSpline> routeSpline;
-    platform::Vector3 preStep;
-    platform::Vector3 postStep;
     TweenColorProperty shaderColour = TweenDefaults::shaderColour;
-    float realTimeMark = 0.0f;
-    bool unscaled = TweenDefaults::unscaled;
-    platform::Ref<platform::Transform> cachedTransform;
 
     // Routine names, for starting and stopping by name.
     static constexpr std::string_view waitRoutineName = "TweenWait";

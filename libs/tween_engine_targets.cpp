@@ -109,8 +109,9 @@ void TweenEngine::PrepareTargets() {
 
 // ---- shared pieces -----------------------------------------------------------------------------------
 
+// The tween's own object's transform, which lives as long as the component.
 Transform& TweenEngine::Subject() const {
-    return *cachedTransform;
+    return *transform();
 }
 
 Vector3 TweenEngine::Position() const {

@@ -21,7 +21,9 @@ namespace fern::platform {
 //
 // Costs: a raise copies the handlers into a buffer on the stack (a kept one when there are many), so it
 // allocates nothing; a long list keeps an index from handler to its last position, so a removal is found
-// without a scan and leaves a gap that is closed once gaps outnumber the handlers.
+// without a scan and leaves a gap that is closed once gaps outnumber the handlers. Removing the front-most
+// handler (handlers removed in the order they were added, as a scene's teardown does) is answered from the
+// front of the list, without the index.
 template <class... Args>
 class Signal {
 public:
@@ -48,6 +50,8 @@ public:
         handlers_.clear();
         index_.reset();
         live_ = 0;
+        gaps_ = 0;
+        front_ = 0;
     }
     bool Targets(ObjectId id) const {
         for (const Handler& handler : handlers_)
@@ -87,6 +91,8 @@ private:
         void (*call)(const Handler&, Args...) = nullptr;
         // With an index: gone (a gap), and where the previous handler with the same identity sits.
         bool removed = false;
+        // A handler with the same identity comes later (so this one is not the last match).
+        bool hasLaterSame = false;
         std::uint32_t previousSame = kNone;
 
         bool SameAs(const Handler& other) const {
@@ -152,6 +158,7 @@ private:
         std::uint32_t& at = index_->slots[slot];
         if (found) {
             handlers_[position].previousSame = at;
+            handlers_[at].hasLaterSame = true;
         } else if (at != kGone) {
             ++index_->used;
         }
@@ -199,25 +206,61 @@ private:
             size *= 2;
         index_->slots.assign(size, kNone);
         index_->used = 0;
+        front_ = 0;
         for (std::size_t i = 0; i < handlers_.size(); ++i) {
             handlers_[i].previousSame = kNone;
+            handlers_[i].hasLaterSame = false;
             if (!handlers_[i].removed) IndexAt(static_cast<std::uint32_t>(i));
         }
     }
 
-    void RemoveIndexed(const Handler& match) {
-        bool found = false;
-        const std::size_t slot = Probe(match, found);
-        if (!found) return;
-        std::uint32_t& at = index_->slots[slot];
-        Handler& handler = handlers_[at];
+    // The last live handler at or before a position of an identity's chain, or kNone. A handler taken from
+    // the front keeps its slot in the index, so a chain can start at (or pass) removed ones.
+    std::uint32_t LiveFrom(std::uint32_t at) const {
+        while (at != kNone && handlers_[at].removed)
+            at = handlers_[at].previousSame;
+        return at;
+    }
+
+    bool RemoveFront(const Handler& match) {
+        while (front_ < handlers_.size() && handlers_[front_].removed)
+            ++front_;
+        if (front_ == handlers_.size()) return false;
+        Handler& handler = handlers_[front_];
+        if (handler.hasLaterSame || !handler.SameAs(match)) return false;
         handler.removed = true;
+        ++front_;
+        return true;
+    }
+
+    void RemoveIndexed(const Handler& match) {
+        if (!RemoveFront(match)) {
+            bool found = false;
+            const std::size_t slot = Probe(match, found);
+            if (!found) return;
+            std::uint32_t& at = index_->slots[slot];
+            const std::uint32_t last = LiveFrom(at);
+            if (last == kNone) {
+                at = kGone;
+                return;
+            }
+            Handler& handler = handlers_[last];
+            handler.removed = true;
+            // The previous handler with the same identity becomes the last; with none, the slot is left gone
+            // (still counted as used, so probes stay short until the next rebuild).
+            const std::uint32_t previous = LiveFrom(handler.previousSame);
+            if (previous != kNone) handlers_[previous].hasLaterSame = false;
+            at = previous != kNone ? previous : kGone;
+        }
         --live_;
         ++gaps_;
-        // The previous handler with the same identity becomes the last; with none, the slot is left gone
-        // (still counted as used, so probes stay short until the next rebuild).
-        at = handler.previousSame != kNone ? handler.previousSame : kGone;
-        if (gaps_ > live_) {
+        if (live_ == 0) {
+            Clear();
+            return;
+        }
+        // Gaps only ahead of the front cost nothing to keep, so those are closed less often.
+        const bool frontGapsOnly = gaps_ == front_;
+        if (gaps_ > live_ && (!frontGapsOnly || gaps_ > 4 * live_)) {
             std::erase_if(handlers_, [](const Handler& h) { return h.removed; });
             gaps_ = 0;
             BuildIndex();
@@ -280,6 +323,8 @@ private:
     std::vector<Handler> handlers_;
     std::size_t live_ = 0;
     std::size_t gaps_ = 0;
+    // With an index: no live handler sits before this position.
+    std::size_t front_ = 0;
     std::unique_ptr<Index> index_;
 };
 

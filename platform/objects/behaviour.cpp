@@ -18,6 +18,13 @@ void Behaviour::SetEnabled(bool enabled) {
     if (Engine* engine = Engine::Current()) engine->OnBehaviourEnabledChanged(*this);
 }
 
+void Behaviour::SkipFrameMessages(std::uint8_t bits) {
+    const auto kept = static_cast<std::uint8_t>(messageBits_ & ~bits);
+    if (kept == messageBits_) return;
+    messageBits_ = kept;
+    if (Engine* engine = Engine::Current()) engine->OnFrameMessagesChanged();
+}
+
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject() && gameObject()->activeInHierarchy() && enableSent_;
 }

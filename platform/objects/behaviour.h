@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/objects/component.h"
@@ -64,6 +65,12 @@ public:
 
     // Default: no methods by name. A class lists its own with `static void RegisterMethods(MethodTable&)`.
     static void RegisterMethods(MethodTable&) {}
+
+protected:
+    // Leaves this behaviour out of per-frame passes it overrides but has no use for (kUpdateBit,
+    // kLateUpdateBit, kFixedUpdateBit), so a pass costs only the behaviours that step in it. A message
+    // left out stays out for this behaviour; a copy made by Instantiate leaves out the same ones.
+    void SkipFrameMessages(std::uint8_t bits);
 
 private:
     friend class Engine;

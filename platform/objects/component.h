@@ -83,6 +83,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Behaviour;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     GameObject* gameObject_ = nullptr;

@@ -594,7 +594,9 @@ void Engine::RunPass(std::uint8_t bit) {
         bit == kUpdateBit ? updateOrder_ : (bit == kLateUpdateBit ? lateUpdateOrder_ : fixedUpdateOrder_);
     for (Behaviour* behaviour : messageList_) {
         if (!behaviour->started_ || !behaviour->enabled_ || !Usable(*behaviour)) continue;
-        if (!behaviour->gameObject()->activeInHierarchy()) continue;
+        // Every object of the list was active when the list was made; only a change of the scene since then,
+        // which marks the order dirty, can have switched one off.
+        if (orderDirty_ && !behaviour->gameObject()->activeInHierarchy()) continue;
         switch (bit) {
             case kUpdateBit:
                 Guarded("Update", [&] { behaviour->Update(); });

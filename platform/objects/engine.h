@@ -140,6 +140,7 @@ public:
     void OnComponentAttached(Component& component);
     void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
+    void OnFrameMessagesChanged() { orderDirty_ = true; }
     void OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInHierarchy);
 
 private:

@@ -65,6 +65,41 @@ TEST_F(EventTest, RemoveTakesOutTheLastMatchingHandler) {
     EXPECT_EQ(signal.HandlerCount(), 2u);
 }
 
+// Long lists keep an index and answer removals from the front without it; both must still take out the
+// last matching handler.
+TEST_F(EventTest, RemovalsFromALongListTakeOutTheLastMatchingHandler) {
+    std::vector<Listener*> listeners;
+    for (int i = 0; i < 40; ++i) {
+        listeners.push_back(Make("L" + std::to_string(i)));
+        signal.Add(listeners.back(), &Listener::OnSignal);
+    }
+    signal.Add(listeners[0], &Listener::OnSignal);
+    // The first removal of L0 takes the copy at the end; the second the one at the front.
+    signal.Remove(listeners[0], &Listener::OnSignal);
+    signal.Raise(1);
+    EXPECT_EQ(received.front(), "L01");
+    EXPECT_EQ(received.back(), "L391");
+    signal.Remove(listeners[0], &Listener::OnSignal);
+    for (int i = 1; i < 30; ++i)
+        signal.Remove(listeners[static_cast<std::size_t>(i)], &Listener::OnSignal);
+    signal.Remove(listeners[39], &Listener::OnSignal);
+    signal.Add(listeners[30], &Listener::OnSignal);
+    signal.Remove(listeners[30], &Listener::OnSignal);
+    received.clear();
+    signal.Raise(2);
+    std::vector<std::string> expected;
+    for (int i = 30; i < 39; ++i)
+        expected.push_back("L" + std::to_string(i) + "2");
+    EXPECT_EQ(received, expected);
+    for (int i = 30; i < 39; ++i)
+        signal.Remove(listeners[static_cast<std::size_t>(i)], &Listener::OnSignal);
+    EXPECT_FALSE(signal.HasHandlers());
+    signal.Add(listeners[5], &Listener::OnSignal);
+    received.clear();
+    signal.Raise(3);
+    EXPECT_EQ(received, (std::vector<std::string>{"L53"}));
+}
+
 class Remover : public Behaviour {
 public:
     Event<int>* event = nullptr;
