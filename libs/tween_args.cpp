@@ -57,8 +57,15 @@ void TweenArgs::Add(std::string key, TweenValue value) {
 void TweenArgs::Remove(std::string_view key) {
     if (!table_) return;
     auto& all = table_->entries;
-    all.erase(std::remove_if(all.begin(), all.end(), [key](const Entry& e) { return e.first == key; }),
-              all.end());
+    const auto gone =
+        std::remove_if(all.begin(), all.end(), [key](const Entry& e) { return e.first == key; });
+    if (gone == all.end()) return;
+    all.erase(gone, all.end());
+    ++table_->shapeVersion;
+}
+
+void TweenArgs::Reserve(std::size_t count) {
+    Mutable().reserve(count);
 }
 
 void TweenArgs::Clear() {

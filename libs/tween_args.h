@@ -60,6 +60,8 @@ public:
     void Add(std::string key, TweenValue value);
     void Remove(std::string_view key);
     void Clear();
+    // Room for this many entries, so a table filled key by key grows its storage once.
+    void Reserve(std::size_t count);
 
 private:
     struct Table {

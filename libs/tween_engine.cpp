@@ -1,6 +1,5 @@
 #include "libs/tween_engine.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "libs/tween_keys.h"
@@ -79,13 +78,17 @@ TweenArgs TweenEngine::MakeArgs(std::vector<TweenValue> values) {
 }
 
 TweenArgs TweenEngine::NormaliseArgs(TweenArgs args) {
-    const TweenArgs copy = args.Copy();
-    for (const auto& [key, value] : copy.entries()) {
+    // By position: replacing a value keeps every entry where it is.
+    const std::vector<TweenArgs::Entry>& entries = args.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& [key, value] = entries[i];
         if (const int* whole = value.GetIf<int>()) args.Set(key, static_cast<float>(*whole));
         if (const double* wide = value.GetIf<double>()) args.Set(key, static_cast<float>(*wide));
     }
     TweenArgs result;
-    for (const auto& [key, value] : args.entries())
+    // The launch adds its family, variant, id and subject.
+    result.Reserve(entries.size() + 4);
+    for (const auto& [key, value] : entries)
         result.Add(TweenText::Lower(key), value);
     return result;
 }
@@ -108,14 +111,19 @@ void TweenEngine::StartTween(GameObject* subject, TweenArgs args) {
 std::string TweenEngine::GenerateTweenId() {
     const std::uint64_t high = NextIdBits(idState_);
     const std::uint64_t low = NextIdBits(idState_);
-    // Version 4, variant 1, as a random GUID reads.
-    const auto part = [](std::uint64_t bits, int shift, std::uint64_t mask) {
-        return static_cast<unsigned long long>((bits >> shift) & mask);
+    // Version 4, variant 1, as a random GUID reads: 8-4-4-4-12 lower-case hex digits.
+    std::string text(36, '-');
+    std::size_t at = 0;
+    const auto put = [&text, &at](std::uint64_t bits, int digits) {
+        for (int i = digits - 1; i >= 0; --i)
+            text[at++] = "0123456789abcdef"[(bits >> (4 * i)) & 0xF];
+        ++at;
     };
-    char text[64];
-    std::snprintf(text, sizeof text, "%08llx-%04llx-4%03llx-%04llx-%012llx", part(high, 32, 0xFFFFFFFFull),
-                  part(high, 16, 0xFFFFull), part(high, 0, 0xFFFull), part(low, 48, 0x3FFFull) | 0x8000ull,
-                  part(low, 0, 0xFFFFFFFFFFFFull));
+    put(high >> 32, 8);
+    put(high >> 16, 4);
+    put(0x4000u | (high & 0xFFFu), 4);
+    put(((low >> 48) & 0x3FFFu) | 0x8000u, 4);
+    put(low, 12);
     return text;
 }
 

@@ -32,8 +32,13 @@ public:
 
 private:
     List tables_;
-    // Per id, the tables added under it, oldest first: the last one is the front-most.
-    std::unordered_map<std::string, std::vector<List::iterator>> byId_;
+    // Per id, the front-most table added under it, and the older ones (oldest first), which a launch with a
+    // fresh id never has: so most ids cost no list of their own.
+    struct SameId {
+        List::iterator newest;
+        std::vector<List::iterator> older;
+    };
+    std::unordered_map<std::string, SameId> byId_;
 };
 
 }  // namespace fern::libs
