@@ -88,8 +88,10 @@ platform::Routine AreaHero::AttackRoutine() {
     ContinueAuto();
     RunBack();
     co_await platform::WaitForSeconds(backSeconds);
-    EndAction();
+    // Idle first: handing the turn on can start this hero's next action at once, when every enemy ends
+    // its turn without playing anything.
     if (skeleton) skeleton->state().SetAnimation(0, HeroNames::idleAnimation, true);
+    EndAction();
 }
 
 // On an empty field the skill does nothing and the turn waits for the wave's end.
@@ -102,9 +104,9 @@ platform::Routine AreaHero::SkillRoutine() {
     co_await platform::WaitForSeconds(skillHoldSeconds);
     RunBack();
     co_await platform::WaitForSeconds(backSeconds);
+    if (skeleton) skeleton->state().SetAnimation(0, HeroNames::idleAnimation, true);
     ContinueAuto();
     EndAction();
-    if (skeleton) skeleton->state().SetAnimation(0, HeroNames::idleAnimation, true);
 }
 
 platform::Routine AreaHero::SweepRoutine() {

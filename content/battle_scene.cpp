@@ -10,16 +10,14 @@
 #include "battle/effect_spawner.h"
 #include "battle/enemy_manager.h"
 #include "battle/hero_roster.h"
-#include "battle/hero_unit.h"
 #include "battle/scale_to_screen.h"
 #include "battle/screen_fit_camera.h"
 #include "content/audio_rig.h"
+#include "content/battle_hud_content.h"
 #include "content/effect_prefabs.h"
-#include "content/hero_prefabs.h"
 #include "content/stage_clear_rig.h"
 #include "content/stage_layouts.h"
 #include "content/stage_table.h"
-#include "core/hero_type.h"
 #include "core/stage_backdrop.h"
 #include "platform/base/enum_names.h"
 #include "platform/objects/engine.h"
@@ -38,11 +36,9 @@ using platform::Vector3;
 
 namespace {
 
-constexpr int kHeroCount = 4;
-constexpr float kFieldY = -1.5f;
-constexpr float kHeroX = -2.0f;
-constexpr float kSpacing = 1.5f;
-constexpr float kRowStep = 1.0f;
+// Where the companion chosen for battle stands, behind the party.
+constexpr float kCompanionX = -4.0f;
+constexpr float kCompanionY = 0.5f;
 constexpr float kCameraZ = -10.0f;
 constexpr float kCameraSize = 5.0f;
 constexpr platform::Vector2 kAimLineSize{40.0f, 16.0f};
@@ -103,19 +99,12 @@ void AddAimLine() {
     line->transform()->SetLocalScale(Vector3::zero());
 }
 
+// The party formation places the saved heroes as it wakes, so they hear each phase before the roster.
 void AddParty() {
-    for (int i = 0; i < kHeroCount; ++i) {
-        const auto kind = static_cast<core::HeroType>(i + 1);
-        GameObject* prefab = Resources::LoadPrefab(HeroPrefabs::Name(kind));
-        const Vector3 at{kHeroX - kSpacing * static_cast<float>(i % 2),
-                         kFieldY + kRowStep * static_cast<float>(i / 2), 0.0f};
-        GameObject* hero = platform::Instantiate(prefab, at, platform::Quaternion::identity());
-        hero->SetName(std::string(platform::EnumName(kind)));
-        hero->GetComponent<battle::HeroUnit>()->heroType = i + 1;
-    }
+    BattleHudContent::AddFormation();
     GameObject::Create(std::string(BattleNames::rosterObject))->AddComponent<battle::HeroRoster>();
     GameObject* spot = GameObject::Create("CompanionSpot");
-    spot->transform()->SetPosition({kHeroX + kSpacing, kFieldY, 0.0f});
+    spot->transform()->SetPosition({kCompanionX, kCompanionY, 0.0f});
     spot->AddComponent<battle::CharacterPreview>();
 }
 
@@ -147,6 +136,7 @@ void BattleScene::Build() {
     AddParty();
     AddEnemyManager(BattleNames::enemyManagerObject, kOrdinaryStages, false);
     AddEnemyManager(BattleNames::tokenEnemyManagerObject, kTokenStages, true);
+    BattleHudContent::AddHud();
     StageClearRig::AddBanner();
     StageClearRig::AddPopup();
 }

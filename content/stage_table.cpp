@@ -28,7 +28,8 @@ std::string Item(HeroType hero, EquipmentKind kind, int rarity) {
 }
 
 // Our own stages: the map's twelve (modes 0 to 2 give their buttons their looks; every fourth ends on a
-// boss), two daily stages and two token stages, so that every enemy kind fights somewhere.
+// boss), two daily stages and two token stages, so that every enemy kind fights somewhere. A new game's
+// party is one hero at level 1, so the first two stages hold only sprouts, which never strike back.
 std::vector<StageTable::Stage> BuildStages() {
     using B = StageBackdrop;
     using M = StageMusic;
@@ -49,12 +50,12 @@ std::vector<StageTable::Stage> BuildStages() {
     };
     std::vector<StageTable::Stage> stages;
     stages.push_back(stage(0, 0, B::Meadow, M::BattleTheme1, "Meadow Gate", "草原之门",
-                           {{E::sprout, E::goblin, "", E::sprout}},
+                           {{E::sprout, "", E::sprout, "", E::sprout}},
                            {Item(HeroType::Hero1, EquipmentKind::Weapon, 0)}));
     stages.push_back(stage(
         1, 0, B::Meadow, M::BattleTheme1, "Windy Fields", "风之原野",
-        {{E::sprout, E::goblin, E::sprout, E::sprout, E::sprout, E::sprout},
-         {E::goblin, E::sprout, E::sprout}},
+        {{E::sprout, E::sprout, E::sprout, E::sprout, E::sprout, E::sprout},
+         {E::sprout, E::sprout, E::sprout}},
         {Item(HeroType::Hero2, EquipmentKind::Weapon, 0), Item(HeroType::Hero3, EquipmentKind::Helmet, 0)}));
     stages.push_back(stage(2, 1, B::Meadow, M::BattleTheme1, "Old Road", "古道",
                            {{E::raider, E::archer, E::goblin}, {E::duelist, "", E::brawler}},

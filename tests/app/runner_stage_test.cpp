@@ -62,14 +62,15 @@ TEST(RunnerStageTest, ParseReadsTheStageTierAndAutoAndWhetherFramesWereGiven) {
     }
 }
 
-TEST(RunnerStageTest, AStageRunWithoutFramesEndsByItselfOnceTheBattleIsDecided) {
+// A new game's lone hero against a field whose enemies end their turns at once: each enemy phase hands
+// the turn back inside the hero's own hand-over, and the hero's next attack must still land.
+TEST(RunnerStageTest, AutoModeWinsStageOneAndTheRunEndsOnceTheChestsAreIn) {
     test::TempFolder data;
-    const RunnerResult run = RunRunner("--data " + data.path().string() + " --stage 0 --auto");
+    const RunnerResult run = RunRunner("--data " + data.path().string() + " --stage 1 --auto");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Loading scene BattleScene"), std::string::npos) << run.output;
-    const bool decided = run.output.find("Stage 0 cleared") != std::string::npos ||
-                         run.output.find("Stage 0 lost") != std::string::npos;
-    EXPECT_TRUE(decided) << run.output;
+    EXPECT_NE(run.output.find("Wave 2 of 2"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Stage 1 cleared"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("has not ended"), std::string::npos) << run.output;
 }
 

@@ -1,0 +1,179 @@
+#include "content/battle_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/battle_log.h"
+#include "battle/hero_roster.h"
+#include "content/battle_hud_content.h"
+#include "content/stage_table.h"
+#include "core/game_state.h"
+#include "core/hero_saved_value.h"
+#include "core/hero_type.h"
+#include "core/keys.h"
+#include "core/save_store.h"
+#include "core/stage_record.h"
+#include "core/tags.h"
+#include "platform/base/enum_names.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/scene_manager.h"
+#include "platform/persistence/player_prefs.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/pointer_driver.h"
+
+namespace fern::content {
+namespace {
+
+using core::GameState;
+using core::HeroSavedValue;
+using core::HeroType;
+using core::Keys;
+using platform::GameObject;
+using platform::PlayerPrefs;
+
+constexpr float kBattleSceneFrame = 1.0f / 60.0f;
+// Ten minutes of game time: far longer than any of these stages lasts.
+constexpr int kBattleSceneFrames = 60 * 60 * 10;
+
+// The real battle scene on a stage chosen as the stage map does, with the runner's account of the battle
+// kept across the load.
+class BattleSceneTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        UseDiskPrefs();
+    }
+
+    void Enter(int number, int tier = 0) {
+        GameState::currentStage->level = tier;
+        const StageTable::Stage* stage = StageTable::Find(number);
+        ASSERT_NE(stage, nullptr);
+        StageTable::Enter(*stage);
+        GameObject* watcher = GameObject::Create("TestBattleLog");
+        platform::DontDestroyOnLoad(watcher);
+        battle = watcher->AddComponent<app::BattleLog>();
+        platform::SceneManager::LoadScene(Keys::battleSceneName);
+        Step(kBattleSceneFrame);
+    }
+
+    // A save from further into the game: all four heroes in the formation, each at the level with its
+    // points spent evenly.
+    void SaveParty(int level, int pointsEach) {
+        int slot = 0;
+        for (const auto& hero : platform::EnumNames<HeroType>::members()) {
+            PlayerPrefs::SetString(Keys::FormationSlot(slot++), std::string(hero.name));
+            PlayerPrefs::SetInt(Keys::HeroSaved(hero.value, HeroSavedValue::LevelIndex), level - 1);
+            for (HeroSavedValue spent : {HeroSavedValue::SpentStrength, HeroSavedValue::SpentAgility,
+                                         HeroSavedValue::SpentIntellect, HeroSavedValue::SpentVitality})
+                PlayerPrefs::SetInt(Keys::HeroSaved(hero.value, spent), pointsEach);
+        }
+        PlayerPrefs::SetInt(Keys::defaultMemberGivenKey, 1);
+        GameState::SetProgress(StageTable::LastNumber());
+    }
+
+    // The player drags every ready hero onto the first enemy, one after the other, until the battle is over.
+    void PlayByDrags() {
+        test::PointerDriver pointer([this] { Step(kBattleSceneFrame); });
+        for (int frame = 0; frame < kBattleSceneFrames && !battle->Over(); ++frame) {
+            auto* roster = platform::FindObjectOfType<battle::HeroRoster>();
+            GameObject* enemy = GameObject::FindWithTag(core::Tags::enemy);
+            const bool heroWaiting = roster && !roster->turnQueue.empty() &&
+                                     roster->turnQueue.size() == roster->canAct.size() &&
+                                     roster->turnQueue.front();
+            if (heroWaiting && enemy) {
+                pointer.PressObject(roster->turnQueue.front().get());
+                pointer.MoveToObject(enemy);
+                pointer.Release();
+                continue;
+            }
+            Step(kBattleSceneFrame);
+        }
+    }
+
+    void PlayInAutoMode() {
+        test::PointerDriver pointer([this] { Step(kBattleSceneFrame); });
+        ASSERT_TRUE(RunUntil([this] { return battle->PlayerPhaseSeen(); }, 100, kBattleSceneFrame));
+        pointer.TapObject(GameObject::Find(BattleHudContent::autoToggleObject));
+        RunUntil([this] { return battle->Over(); }, kBattleSceneFrames, kBattleSceneFrame);
+    }
+
+    int StoredHeroExperience() const {
+        int total = 0;
+        for (const auto& hero : platform::EnumNames<HeroType>::members())
+            total += PlayerPrefs::GetInt(Keys::HeroSaved(hero.value, HeroSavedValue::Experience)) +
+                     PlayerPrefs::GetInt(Keys::HeroSaved(hero.value, HeroSavedValue::LevelIndex));
+        return total;
+    }
+
+    platform::Ref<app::BattleLog> battle;
+};
+
+TEST_F(BattleSceneTest, DraggingHeroesOntoEnemiesWinsStageOneAndSavesItsResult) {
+    Enter(1);
+    PlayByDrags();
+
+    ASSERT_TRUE(battle->Over());
+    EXPECT_TRUE(battle->Cleared());
+    EXPECT_EQ(GameState::GetProgress(), 2);
+    EXPECT_TRUE(core::SaveStore::IsStageCleared(1));
+    EXPECT_GT(StoredHeroExperience(), 0);
+    EXPECT_TRUE(log().Contains("Stage 1 cleared"));
+}
+
+TEST_F(BattleSceneTest, ANewGamesLoneHeroFallsOnStageTwoAndNothingIsRecorded) {
+    Enter(2);
+    PlayByDrags();
+
+    ASSERT_TRUE(battle->Over());
+    EXPECT_FALSE(battle->Cleared());
+    EXPECT_TRUE(log().Contains("Stage 2 lost"));
+    EXPECT_EQ(GameState::GetProgress(), 0);
+    EXPECT_FALSE(core::SaveStore::IsStageCleared(2));
+    EXPECT_FALSE(GameState::currentStage->IsCleared());
+    EXPECT_EQ(StoredHeroExperience(), 0);
+}
+
+TEST_F(BattleSceneTest, AutoModeWinsABossStage) {
+    const StageTable::Stage* boss = StageTable::Find(StageTable::firstBossStage);
+    ASSERT_NE(boss, nullptr);
+    SaveParty(30, 60);
+    Enter(boss->number);
+    PlayInAutoMode();
+
+    ASSERT_TRUE(battle->Over());
+    EXPECT_TRUE(battle->Cleared());
+    EXPECT_TRUE(core::SaveStore::IsStageCleared(boss->number));
+}
+
+TEST_F(BattleSceneTest, ATokenStagePaysTokensForItsKills) {
+    const StageTable::Stage* token = StageTable::Find(StageTable::firstTokenStage);
+    ASSERT_NE(token, nullptr);
+    ASSERT_EQ(token->mode, StageTable::tokenMode);
+    SaveParty(30, 60);
+    const int tokensBefore = core::SaveStore::GetTokens();
+    Enter(token->number);
+    PlayInAutoMode();
+
+    ASSERT_TRUE(battle->Cleared());
+    EXPECT_GT(core::SaveStore::GetTokens(), tokensBefore);
+}
+
+TEST_F(BattleSceneTest, AFreshRunReadsBackTheProgressFlagsExperienceAndCoinsOfAWonStage) {
+    Enter(1);
+    PlayByDrags();
+    ASSERT_TRUE(battle->Cleared());
+    const int experience = StoredHeroExperience();
+    const int coins = core::SaveStore::GetCoins();
+
+    RestartEngine();
+
+    EXPECT_EQ(GameState::GetProgress(), 2);
+    EXPECT_TRUE(core::SaveStore::IsStageCleared(1));
+    EXPECT_EQ(StoredHeroExperience(), experience);
+    EXPECT_EQ(core::SaveStore::GetCoins(), coins);
+    EXPECT_GT(coins, 0);
+}
+
+}  // namespace
+}  // namespace fern::content
