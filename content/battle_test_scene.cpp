@@ -98,16 +98,20 @@ void AddCompanionSpot() {
 constexpr int kAnyStage = 2;
 constexpr int kTokenStagesOnly = 1;
 
-void AddEnemies(int count, std::string_view prefab) {
+// The wave fills the first slots; the manager summons into any of them, as a stage's spawner hands it its
+// layout's slots.
+void AddEnemies(int count, int freeSlots, std::string_view prefab) {
     GameObject* manager = GameObject::Create(std::string(BattleNames::enemyManagerObject));
-    manager->AddComponent<battle::EnemyManager>()->modeFilter = kAnyStage;
+    auto* enemies = manager->AddComponent<battle::EnemyManager>();
+    enemies->modeFilter = kAnyStage;
     auto* wave = GameObject::Create("Wave")->AddComponent<DrillWave>();
     wave->prefabName = std::string(prefab);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count + freeSlots; ++i) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(i));
         slot->transform()->SetParent(manager->transform(), false);
         slot->transform()->SetPosition({kEnemyX + kTestSpacing * static_cast<float>(i), kTestFieldY, 0.0f});
-        wave->slots.emplace_back(slot->transform());
+        if (i < count) wave->slots.emplace_back(slot->transform());
+        enemies->slots.emplace_back(slot->transform());
     }
 }
 
@@ -146,7 +150,7 @@ void BattleTestScene::Build(Layout layout) {
         StageClearRig::AddBanner();
         StageClearRig::AddPopup();
     } else {
-        AddEnemies(layout.enemies, layout.enemyPrefab);
+        AddEnemies(layout.enemies, layout.freeSlots, layout.enemyPrefab);
     }
     if (layout.hud) BattleHudContent::AddHud();
 }

@@ -25,6 +25,8 @@ struct BattleTestScene {
         bool heroKinds = false;
         // The prefab every slot is filled with.
         std::string_view enemyPrefab = UnitPrefabs::drillEnemy;
+        // Without stages: slots left empty after the filled ones, for summons.
+        int freeSlots = 0;
         // The heroes come from the saved formation instead (their prefabs under the formation's names).
         bool formation = false;
         // The battle HUD canvas with its item bag and skill panel.

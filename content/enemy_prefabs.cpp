@@ -7,14 +7,20 @@
 #include "battle/charge_bar.h"
 #include "battle/enemy_kind01.h"
 #include "battle/enemy_kind02.h"
+#include "battle/enemy_kind03.h"
+#include "battle/enemy_kind04.h"
+#include "battle/enemy_kind05.h"
 #include "battle/enemy_kind06.h"
 #include "battle/enemy_kind07.h"
 #include "battle/enemy_kind08.h"
+#include "battle/enemy_kind09.h"
+#include "battle/enemy_kind10.h"
 #include "battle/enemy_kind11.h"
 #include "battle/enemy_kind12.h"
 #include "battle/enemy_kind13.h"
 #include "battle/enemy_kind14.h"
 #include "battle/enemy_kind15.h"
+#include "battle/enemy_kind16.h"
 #include "content/enemy_skeletons.h"
 #include "core/tags.h"
 #include "platform/canvas/image.h"
@@ -254,6 +260,181 @@ GameObject* EnemyBerserkerBoss() {
                         "Rage made flesh");
 }
 
+platform::GameObject* EnemySummon(std::string_view prefab) {
+    return platform::Resources::LoadPrefab(prefab);
+}
+
+GameObject* Kind03Prefab(std::string_view prefab, int variant, std::string_view description) {
+    auto* unit =
+        EnemyBuild<battle::EnemyKind03>(prefab, 3, {140, {8.0f, 12.0f}, 10.0f, 15.0f, 7}, description);
+    unit->variant = variant;
+    unit->chargeParticles = EnemyParticles(unit->gameObject(), "Charge", {0.4f, 1.2f, kEnemyBodyDepth});
+    if (variant == 3) unit->summonPrefab = EnemySummon(P::sprout);
+    return unit->gameObject();
+}
+GameObject* EnemyWisp() {
+    return Kind03Prefab(P::wisp, 0, "A flickering spirit");
+}
+GameObject* EnemyShade() {
+    return Kind03Prefab(P::shade, 1, "Strikes lightly, then twice");
+}
+GameObject* EnemyEmber() {
+    return Kind03Prefab(P::ember, 2, "Hovers and spits fire");
+}
+GameObject* EnemyPhantom() {
+    return Kind03Prefab(P::phantom, 3, "Rushes through the party and calls its kin");
+}
+
+GameObject* Kind04Prefab(std::string_view prefab, battle::Kind04Variant variant, const EnemyStats& stats,
+                         std::string_view description) {
+    auto* unit = EnemyBuild<battle::EnemyKind04>(prefab, 4, stats, description);
+    unit->variant = variant;
+    GameObject* root = unit->gameObject();
+    unit->rageParticles = EnemyParticles(root, "Rage", {0.0f, 1.0f, kEnemyBodyDepth}, true);
+    unit->rainParticles = EnemyParticles(root, "Rain", {0.0f, 2.0f, kEnemyBodyDepth});
+    unit->boltOrigin = EnemyChild(root, "BoltOrigin", {0.4f, 1.4f, kEnemyBodyDepth})->transform();
+    using V = battle::Kind04Variant;
+    if (variant == V::BruteShaman || variant == V::BruteChief || variant == V::Warlord)
+        unit->summonPrefab = EnemySummon(P::goblin);
+    if (variant == V::Hunter) {
+        GameObject* boomerang = EnemyChild(root, "Boomerang", {0.4f, 1.2f, kEnemyBodyDepth});
+        boomerang->SetActive(false);
+        unit->boomerang = boomerang->transform();
+    }
+    return root;
+}
+GameObject* EnemyBladeScout() {
+    return Kind04Prefab(P::bladeScout, battle::Kind04Variant::BladeScout,
+                        {130, {8.0f, 12.0f}, 10.0f, 10.0f, 7}, "A quick blade");
+}
+GameObject* EnemyBladeBerserker() {
+    return Kind04Prefab(P::bladeBerserker, battle::Kind04Variant::BladeBerserker,
+                        {170, {9.0f, 13.0f}, 10.0f, 5.0f, 8}, "A blade that sees red");
+}
+GameObject* EnemyKnightBerserker() {
+    return Kind04Prefab(P::knightBerserker, battle::Kind04Variant::KnightBerserker,
+                        {220, {10.0f, 15.0f}, 10.0f, 0.0f, 9}, "Leaps in, enraged");
+}
+GameObject* EnemyMageAdept() {
+    return Kind04Prefab(P::mageAdept, battle::Kind04Variant::MageAdept, {120, {9.0f, 13.0f}, 10.0f, 5.0f, 8},
+                        "Casts ice bolts");
+}
+GameObject* EnemyMageElder() {
+    return Kind04Prefab(P::mageElder, battle::Kind04Variant::MageElder, {150, {10.0f, 14.0f}, 10.0f, 5.0f, 9},
+                        "Calls down a rain of stars");
+}
+GameObject* EnemyBruteShaman() {
+    return Kind04Prefab(P::bruteShaman, battle::Kind04Variant::BruteShaman,
+                        {200, {9.0f, 13.0f}, 5.0f, 0.0f, 9}, "Stomps and calls goblins");
+}
+GameObject* EnemyBruteChief() {
+    return Kind04Prefab(P::bruteChief, battle::Kind04Variant::BruteChief,
+                        {260, {11.0f, 16.0f}, 5.0f, 0.0f, 10}, "Smashes the ground under every hero");
+}
+GameObject* EnemyKnightWarden() {
+    return Kind04Prefab(P::knightWarden, battle::Kind04Variant::KnightWarden,
+                        {240, {10.0f, 14.0f}, 5.0f, 0.0f, 9}, "Strikes the ground hard");
+}
+GameObject* EnemyBladeThrower() {
+    return Kind04Prefab(P::bladeThrower, battle::Kind04Variant::BladeThrower,
+                        {160, {9.0f, 13.0f}, 10.0f, 10.0f, 8}, "Hurls a blade across the field");
+}
+GameObject* EnemyHunter() {
+    return Kind04Prefab(P::hunter, battle::Kind04Variant::Hunter, {150, {9.0f, 13.0f}, 15.0f, 10.0f, 8},
+                        "Its boomerang always comes back");
+}
+GameObject* EnemyWarlord() {
+    return Kind04Prefab(P::warlord, battle::Kind04Variant::Warlord, {300, {11.0f, 16.0f}, 10.0f, 0.0f, 12},
+                        "Commands a warband");
+}
+GameObject* EnemyWarlordBoss() {
+    return Kind04Prefab(P::warlordBoss, battle::Kind04Variant::Warlord,
+                        {2000, {16.0f, 24.0f}, 10.0f, 0.0f, 50, true}, "The warband's master");
+}
+
+GameObject* Kind05Prefab(std::string_view prefab, int variant, bool gaugeBar, std::string_view description) {
+    auto* unit = EnemyBuild<battle::EnemyKind05>(
+        prefab, 5, {140, {8.0f, 12.0f}, 10.0f, 5.0f, 7, false, gaugeBar}, description);
+    unit->variant = variant;
+    if (variant == 2) unit->summonPrefab = EnemySummon(P::goblin);
+    return unit->gameObject();
+}
+GameObject* EnemyFootman() {
+    return Kind05Prefab(P::footman, 0, false, "Marches and strikes");
+}
+GameObject* EnemySergeant() {
+    return Kind05Prefab(P::sergeant, 1, true, "Drills a special strike");
+}
+GameObject* EnemyCaptain() {
+    return Kind05Prefab(P::captain, 2, true, "Calls goblins to its side");
+}
+
+GameObject* Kind09Prefab(std::string_view prefab, const EnemyStats& stats) {
+    auto* unit = EnemyBuild<battle::EnemyKind09>(prefab, 9, stats, "Shoots, summons and fires a great bolt");
+    GameObject* root = unit->gameObject();
+    unit->shotEmitter = EnemyParticles(root, "ShotEmitter", {0.4f, 1.4f, kEnemyBodyDepth});
+    unit->auraParticles = EnemyParticles(root, "Aura", {0.0f, 1.0f, kEnemyBodyDepth});
+    unit->bigShotParticles = EnemyParticles(root, "BigShot", {0.4f, 1.4f, kEnemyBodyDepth});
+    unit->summonPrefabA = EnemySummon(P::sprout);
+    unit->summonPrefabB = EnemySummon(P::bowman);
+    return root;
+}
+GameObject* EnemySummoner() {
+    return Kind09Prefab(P::summoner, {160, {8.0f, 12.0f}, 10.0f, 5.0f, 9});
+}
+GameObject* EnemySummonerBoss() {
+    return Kind09Prefab(P::summonerBoss, {1700, {14.0f, 20.0f}, 10.0f, 0.0f, 45, true});
+}
+
+GameObject* Kind10Prefab(std::string_view prefab, int variant, const EnemyStats& stats,
+                         std::string_view description) {
+    auto* unit = EnemyBuild<battle::EnemyKind10>(prefab, 10, stats, description);
+    unit->variant = variant;
+    unit->chargeParticles = EnemyParticles(unit->gameObject(), "Charge", {0.4f, 1.3f, kEnemyBodyDepth});
+    if (variant == 3) unit->summonPrefab = EnemySummon(P::sprout);
+    return unit->gameObject();
+}
+GameObject* EnemyFrostKnight() {
+    return Kind10Prefab(P::frostKnight, 0, {200, {9.0f, 14.0f}, 10.0f, 5.0f, 9}, "A knight of the frost");
+}
+GameObject* EnemyFrostGuard() {
+    return Kind10Prefab(P::frostGuard, 1, {240, {9.0f, 14.0f}, 5.0f, 0.0f, 9}, "Guards the frozen gate");
+}
+GameObject* EnemyFrostLeaper() {
+    return Kind10Prefab(P::frostLeaper, 2, {200, {10.0f, 14.0f}, 10.0f, 10.0f, 9},
+                        "Leaps to the centre and shoots");
+}
+GameObject* EnemyFrostLord() {
+    return Kind10Prefab(P::frostLord, 3, {260, {10.0f, 15.0f}, 10.0f, 5.0f, 11}, "Its blows freeze");
+}
+GameObject* EnemyFrostLordBoss() {
+    return Kind10Prefab(P::frostLordBoss, 3, {2000, {15.0f, 22.0f}, 10.0f, 0.0f, 50, true}, "Winter itself");
+}
+
+GameObject* Kind16Prefab(std::string_view prefab, int attackSet, const EnemyStats& stats,
+                         std::string_view description) {
+    auto* unit = EnemyBuild<battle::EnemyKind16>(prefab, 16, stats, description);
+    unit->attackSet = attackSet;
+    unit->chargeParticles = EnemyParticles(unit->gameObject(), "Charge", {0.0f, 1.0f, kEnemyBodyDepth});
+    unit->specialParticles = EnemyParticles(unit->gameObject(), "Whirl", {0.0f, 1.0f, kEnemyBodyDepth});
+    if (attackSet == 2) unit->summonPrefab = EnemySummon(P::goblin);
+    return unit->gameObject();
+}
+GameObject* EnemyDasher() {
+    return Kind16Prefab(P::dasher, 0, {150, {8.0f, 12.0f}, 10.0f, 10.0f, 7, false, false},
+                        "Dashes in and out");
+}
+GameObject* EnemyBlademaster() {
+    return Kind16Prefab(P::blademaster, 1, {220, {10.0f, 14.0f}, 15.0f, 10.0f, 9}, "Guards and strikes back");
+}
+GameObject* EnemyWarchief() {
+    return Kind16Prefab(P::warchief, 2, {260, {10.0f, 15.0f}, 10.0f, 5.0f, 11},
+                        "Wears the crest, calls the clan");
+}
+GameObject* EnemyWarchiefBoss() {
+    return Kind16Prefab(P::warchiefBoss, 2, {1900, {15.0f, 23.0f}, 10.0f, 0.0f, 50, true}, "Chief of chiefs");
+}
+
 struct EnemyEntry {
     std::string_view name;
     GameObject* (*build)();
@@ -283,6 +464,36 @@ constexpr EnemyEntry kEnemyBuilders[] = {
     {P::brute, &EnemyBrute},
     {P::berserker, &EnemyBerserker},
     {P::berserkerBoss, &EnemyBerserkerBoss},
+    {P::wisp, &EnemyWisp},
+    {P::shade, &EnemyShade},
+    {P::ember, &EnemyEmber},
+    {P::phantom, &EnemyPhantom},
+    {P::bladeScout, &EnemyBladeScout},
+    {P::bladeBerserker, &EnemyBladeBerserker},
+    {P::knightBerserker, &EnemyKnightBerserker},
+    {P::mageAdept, &EnemyMageAdept},
+    {P::mageElder, &EnemyMageElder},
+    {P::bruteShaman, &EnemyBruteShaman},
+    {P::bruteChief, &EnemyBruteChief},
+    {P::knightWarden, &EnemyKnightWarden},
+    {P::bladeThrower, &EnemyBladeThrower},
+    {P::hunter, &EnemyHunter},
+    {P::warlord, &EnemyWarlord},
+    {P::warlordBoss, &EnemyWarlordBoss},
+    {P::footman, &EnemyFootman},
+    {P::sergeant, &EnemySergeant},
+    {P::captain, &EnemyCaptain},
+    {P::summoner, &EnemySummoner},
+    {P::summonerBoss, &EnemySummonerBoss},
+    {P::frostKnight, &EnemyFrostKnight},
+    {P::frostGuard, &EnemyFrostGuard},
+    {P::frostLeaper, &EnemyFrostLeaper},
+    {P::frostLord, &EnemyFrostLord},
+    {P::frostLordBoss, &EnemyFrostLordBoss},
+    {P::dasher, &EnemyDasher},
+    {P::blademaster, &EnemyBlademaster},
+    {P::warchief, &EnemyWarchief},
+    {P::warchiefBoss, &EnemyWarchiefBoss},
 };
 
 constexpr auto kEnemyAll = [] {

@@ -31,6 +31,37 @@ struct EnemyPrefabs {
     static constexpr std::string_view brute = "Enemies/Brute";
     static constexpr std::string_view berserker = "Enemies/Berserker";
     static constexpr std::string_view berserkerBoss = "Enemies/BerserkerBoss";
+    static constexpr std::string_view wisp = "Enemies/Wisp";
+    static constexpr std::string_view shade = "Enemies/Shade";
+    static constexpr std::string_view ember = "Enemies/Ember";
+    static constexpr std::string_view phantom = "Enemies/Phantom";
+    // The fourth kind's prefabs are named after their variant.
+    static constexpr std::string_view bladeScout = "Enemies/BladeScout";
+    static constexpr std::string_view bladeBerserker = "Enemies/BladeBerserker";
+    static constexpr std::string_view knightBerserker = "Enemies/KnightBerserker";
+    static constexpr std::string_view mageAdept = "Enemies/MageAdept";
+    static constexpr std::string_view mageElder = "Enemies/MageElder";
+    static constexpr std::string_view bruteShaman = "Enemies/BruteShaman";
+    static constexpr std::string_view bruteChief = "Enemies/BruteChief";
+    static constexpr std::string_view knightWarden = "Enemies/KnightWarden";
+    static constexpr std::string_view bladeThrower = "Enemies/BladeThrower";
+    static constexpr std::string_view hunter = "Enemies/Hunter";
+    static constexpr std::string_view warlord = "Enemies/Warlord";
+    static constexpr std::string_view warlordBoss = "Enemies/WarlordBoss";
+    static constexpr std::string_view footman = "Enemies/Footman";
+    static constexpr std::string_view sergeant = "Enemies/Sergeant";
+    static constexpr std::string_view captain = "Enemies/Captain";
+    static constexpr std::string_view summoner = "Enemies/Summoner";
+    static constexpr std::string_view summonerBoss = "Enemies/SummonerBoss";
+    static constexpr std::string_view frostKnight = "Enemies/FrostKnight";
+    static constexpr std::string_view frostGuard = "Enemies/FrostGuard";
+    static constexpr std::string_view frostLeaper = "Enemies/FrostLeaper";
+    static constexpr std::string_view frostLord = "Enemies/FrostLord";
+    static constexpr std::string_view frostLordBoss = "Enemies/FrostLordBoss";
+    static constexpr std::string_view dasher = "Enemies/Dasher";
+    static constexpr std::string_view blademaster = "Enemies/Blademaster";
+    static constexpr std::string_view warchief = "Enemies/Warchief";
+    static constexpr std::string_view warchiefBoss = "Enemies/WarchiefBoss";
 
     static std::span<const std::string_view> All();
 

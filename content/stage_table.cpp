@@ -66,49 +66,73 @@ std::vector<StageTable::Stage> BuildStages() {
         {Item(HeroType::Hero1, EquipmentKind::Shield, 1), Item(HeroType::Hero2, EquipmentKind::Charm, 1)},
         Formation::Boss));
     stages.push_back(stage(4, 0, B::Forest, M::BattleTheme2, "Whispering Wood", "低语森林",
-                           {{E::charger, E::bowman, E::goblin}, {E::lancer, "", E::swordsman}},
+                           {{E::charger, E::bowman, E::goblin},
+                            {E::lancer, "", E::swordsman},
+                            {E::wisp, E::shade, E::bladeScout}},
                            {Item(HeroType::Hero3, EquipmentKind::Weapon, 1)}));
-    stages.push_back(
-        stage(5, 1, B::Forest, M::BattleTheme2, "Thorn Pass", "荆棘山口",
-              {{E::shieldbearer, E::slinger, E::stormcaller}, {E::warden, E::archer, E::charger}},
-              {Item(HeroType::Hero4, EquipmentKind::Helmet, 1)}));
+    stages.push_back(stage(5, 1, B::Forest, M::BattleTheme2, "Thorn Pass", "荆棘山口",
+                           {{E::shieldbearer, E::slinger, E::stormcaller},
+                            {E::warden, E::archer, E::charger},
+                            {E::ember, E::phantom, E::footman}},
+                           {Item(HeroType::Hero4, EquipmentKind::Helmet, 1)}));
     stages.push_back(stage(6, 0, B::Cavern, M::BattleTheme3, "Frost Hollow", "霜之洞窟",
-                           {{E::frostMage, E::brute, E::bowman}, {E::frostWitch, "", E::berserker}},
+                           {{E::frostMage, E::brute, E::bowman},
+                            {E::frostWitch, "", E::berserker},
+                            {E::frostKnight, E::frostGuard, E::frostLeaper}},
                            {Item(HeroType::Hero1, EquipmentKind::Armor, 2)}));
     stages.push_back(
         stage(7, 2, B::Cavern, M::BattleTheme3, "Herd Plains", "兽群平原",
-              {{E::trampler, E::lancer, E::slinger}, {E::tramplerBoss, E::swordsman, E::slinger}},
+              {{E::trampler, E::lancer, E::slinger},
+               {E::bladeBerserker, E::knightBerserker, E::mageAdept},
+               {E::tramplerBoss, E::swordsman, E::slinger}},
               {Item(HeroType::Hero2, EquipmentKind::Armor, 2), Item(HeroType::Hero3, EquipmentKind::Charm, 2),
                Item(HeroType::Hero4, EquipmentKind::Weapon, 2)},
               Formation::Boss));
     stages.push_back(stage(8, 0, B::Cavern, M::BattleTheme3, "Ember Cave", "余烬洞穴",
-                           {{E::ogre, E::duelist, E::brawler}, {E::berserker, E::warden, E::frostMage}},
+                           {{E::ogre, E::duelist, E::brawler},
+                            {E::berserker, E::warden, E::frostMage},
+                            {E::mageElder, E::bruteShaman, E::sergeant}},
                            {Item(HeroType::Hero1, EquipmentKind::Helmet, 3)}));
-    stages.push_back(
-        stage(9, 1, B::Castle, M::BattleTheme2, "Castle Walls", "城墙",
-              {{E::raider, E::archer, E::shieldbearer}, {E::stormcaller, E::lancer, E::frostWitch}},
-              {Item(HeroType::Hero2, EquipmentKind::Shield, 3)}));
+    stages.push_back(stage(9, 1, B::Castle, M::BattleTheme2, "Castle Walls", "城墙",
+                           {{E::raider, E::archer, E::shieldbearer},
+                            {E::stormcaller, E::lancer, E::frostWitch},
+                            {E::bruteChief, E::knightWarden, E::bladeThrower}},
+                           {Item(HeroType::Hero2, EquipmentKind::Shield, 3)}));
     stages.push_back(stage(10, 0, B::Castle, M::BattleTheme3, "Throne Hall", "王座大厅",
-                           {{E::brute, E::warden, E::charger}, {E::duelist, E::frostMage, E::ogre}},
+                           {{E::brute, E::warden, E::charger},
+                            {E::duelist, E::frostMage, E::ogre},
+                            {E::hunter, E::warlord, E::captain}},
                            {Item(HeroType::Hero3, EquipmentKind::Armor, 3)}));
     stages.push_back(stage(
         11, 2, B::Castle, M::BattleTheme3, "Rage Keep", "狂怒要塞",
-        {{E::brute, E::berserker, E::shieldbearer}, {E::berserkerBoss, E::stormcaller, E::frostWitch}},
+        {{E::brute, E::berserker, E::shieldbearer},
+         {E::summoner, E::dasher, E::blademaster},
+         {E::berserkerBoss, E::stormcaller, E::frostWitch}},
         {Item(HeroType::Hero4, EquipmentKind::Charm, 4), Item(HeroType::Hero1, EquipmentKind::Weapon, 4)},
         Formation::Boss));
     stages.push_back(stage(12, 1, B::Meadow, M::BattleTheme1, "Golden Grove", "黄金林地",
-                           {{E::goblin, E::goblin, E::goblin}, {E::raider, E::raider, E::raider}},
+                           {{E::goblin, E::goblin, E::goblin},
+                            {E::raider, E::raider, E::raider},
+                            {E::warchief, E::frostLord, E::goblin},
+                            {E::warchiefBoss, E::goblin, E::goblin}},
                            {Item(HeroType::Hero2, EquipmentKind::Helmet, 2)}));
     stages.back().daily = true;
     stages.push_back(stage(13, 2, B::Cavern, M::BattleTheme3, "Crystal Depths", "水晶深处",
-                           {{E::ogre, E::charger, E::warden}, {E::frostWitch, E::trampler, E::bowman}},
+                           {{E::ogre, E::charger, E::warden},
+                            {E::frostWitch, E::trampler, E::bowman},
+                            {E::frostLordBoss, E::sprout, E::sprout}},
                            {Item(HeroType::Hero3, EquipmentKind::Shield, 3)}));
     stages.back().daily = true;
-    stages.push_back(stage(StageTable::firstTokenStage, StageTable::tokenMode, B::Cavern, M::BattleTheme2,
-                           "Token Vault", "代币宝库",
-                           {{E::sprout, E::goblin, E::raider}, {E::archer, E::goblin, E::brawler}}, {}));
+    stages.push_back(stage(
+        StageTable::firstTokenStage, StageTable::tokenMode, B::Cavern, M::BattleTheme2, "Token Vault",
+        "代币宝库",
+        {{E::sprout, E::goblin, E::raider}, {E::archer, E::goblin, E::brawler}, {E::warlordBoss, E::goblin}},
+        {}));
     stages.push_back(stage(15, StageTable::tokenMode, B::Castle, M::BattleTheme3, "Token Arena", "代币竞技场",
-                           {{E::lancer, E::ogre, E::bowman}, {E::brute, E::swordsman, E::stormcaller}}, {}));
+                           {{E::lancer, E::ogre, E::bowman},
+                            {E::brute, E::swordsman, E::stormcaller},
+                            {E::summonerBoss, E::bowman}},
+                           {}));
     return stages;
 }
 

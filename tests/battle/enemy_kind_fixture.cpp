@@ -5,8 +5,8 @@
 
 namespace fern::test {
 
-void EnemyKindTest::LoadEnemies(std::string_view prefab, int enemies, int heroes) {
-    LoadBattle({.heroes = heroes, .enemies = enemies, .enemyPrefab = prefab});
+void EnemyKindTest::LoadEnemies(std::string_view prefab, int enemies, int heroes, int freeSlots) {
+    LoadBattle({.heroes = heroes, .enemies = enemies, .enemyPrefab = prefab, .freeSlots = freeSlots});
     for (int kind = 1; kind <= heroes; ++kind) {
         core::HeroStats* stats = Hero(kind)->Stats();
         stats->dodgeChance = 0.0f;

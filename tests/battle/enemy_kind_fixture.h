@@ -31,7 +31,8 @@ protected:
     static constexpr int kRoll = 10;
     static constexpr float kHeroHp = 5000.0f;
 
-    void LoadEnemies(std::string_view prefab, int enemies = 1, int heroes = 3);
+    // `freeSlots` empty slots follow the filled ones, for summons.
+    void LoadEnemies(std::string_view prefab, int enemies = 1, int heroes = 3, int freeSlots = 0);
     template <class Kind>
     Kind* Load(std::string_view prefab, int enemies = 1, int heroes = 3) {
         LoadEnemies(prefab, enemies, heroes);

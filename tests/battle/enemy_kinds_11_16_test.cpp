@@ -8,6 +8,7 @@
 #include "battle/enemy_kind13.h"
 #include "battle/enemy_kind14.h"
 #include "battle/enemy_kind15.h"
+#include "battle/enemy_kind16.h"
 #include "battle/enemy_names.h"
 #include "battle/object_lists.h"
 #include "content/enemy_prefabs.h"
@@ -203,7 +204,43 @@ INSTANTIATE_TEST_SUITE_P(
                     LastKindsSilentCase{"rager of set 0", EnemyPrefabs::brute, nullptr},
                     LastKindsSilentCase{"attack set outside 0 to 4", EnemyPrefabs::lancer, &LancerOtherSet},
                     LastKindsSilentCase{"attack set outside 0 and 1", EnemyPrefabs::frostMage,
-                                        &FrostOtherSet}));
+                                        &FrostOtherSet},
+                    LastKindsSilentCase{"dasher of set 0", EnemyPrefabs::dasher, nullptr}));
+
+class DasherTurnTest : public test::EnemyKindTest, public testing::WithParamInterface<KindTurn> {};
+
+TEST_P(DasherTurnTest, LandsItsHitsOnTheKeyedEventsAndEndsTheTurnOnArrivingHome) {
+    ExpectTurn(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kind16, DasherTurnTest,
+    testing::Values(
+        KindTurn{"dash of set 0 feeds nothing", EnemyPrefabs::dasher, false, {0.0f}, {10, 0, 0}, 0.0f, 4},
+        KindTurn{"dash of set 1", EnemyPrefabs::blademaster, false, {0.0f}, {10, 0, 0}, 25.0f, 4},
+        KindTurn{"guard dash resets the gauge", EnemyPrefabs::blademaster, true, {0.0f}, {10, 0, 0}, 0.0f, 4},
+        KindTurn{
+            "draw 51: the fast heavy dash", EnemyPrefabs::warchief, true, {0.0f, 51.0f}, {30, 0, 0}, 0.0f, 4},
+        KindTurn{"draw 50: the summon", EnemyPrefabs::warchief, true, {0.0f, 50.0f}, {0, 0, 0}, 0.0f, 0}));
+
+TEST_F(LastKindsTest, WarchiefWearsItsCrestAndSummonsTwoIntoFreeSlots) {
+    LoadEnemies(EnemyPrefabs::warchief, 1, 3, 3);
+    platform::Slot* crest = Enemy(0)->skeleton->skeleton().FindSlot(EnemyNames::crestAttachment);
+    ASSERT_NE(crest, nullptr);
+    EXPECT_NE(crest->attachment(), nullptr);
+    Enemy(0)->gauge = EnemyUnit::gaugeFull;
+    StartEnemyPhase({0.0f, 10.0f});
+    RunBattleSeconds(2.0f);
+    EXPECT_EQ(CountObjectsNamed("Goblin"), 2);
+    EXPECT_EQ(PlayerPhases(), 1);
+}
+
+TEST_F(LastKindsTest, DasherOfAnotherSetShowsNoCrest) {
+    LoadEnemies(EnemyPrefabs::blademaster);
+    platform::Slot* crest = Enemy(0)->skeleton->skeleton().FindSlot(EnemyNames::crestAttachment);
+    ASSERT_NE(crest, nullptr);
+    EXPECT_EQ(crest->attachment(), nullptr);
+}
 
 }  // namespace
 }  // namespace fern::battle

@@ -12,14 +12,20 @@
 #include "battle/effect_kinds.h"
 #include "battle/enemy_kind01.h"
 #include "battle/enemy_kind02.h"
+#include "battle/enemy_kind03.h"
+#include "battle/enemy_kind04.h"
+#include "battle/enemy_kind05.h"
 #include "battle/enemy_kind06.h"
 #include "battle/enemy_kind07.h"
 #include "battle/enemy_kind08.h"
+#include "battle/enemy_kind09.h"
+#include "battle/enemy_kind10.h"
 #include "battle/enemy_kind11.h"
 #include "battle/enemy_kind12.h"
 #include "battle/enemy_kind13.h"
 #include "battle/enemy_kind14.h"
 #include "battle/enemy_kind15.h"
+#include "battle/enemy_kind16.h"
 #include "battle/enemy_names.h"
 #include "core/tags.h"
 #include "platform/base/enum_names.h"
@@ -74,6 +80,39 @@ const std::vector<EnemyKindPlays>& EnemyKinds() {
          {EnemyMelee(BattleNames::attackAnimation), EnemyMelee(N::sweepAnimation, {kDone}),
           EnemyMelee(N::heavyStrikeAnimation, {kDone})},
          {}},
+        {typeid(battle::EnemyKind03),
+         {{BattleNames::entranceAnimation, {}},
+          {N::overlayAnimation, {}},
+          {N::hoverIdleAnimation, {}},
+          EnemyMelee(N::attack0Animation, {kTurnEnd}),
+          EnemyMelee(N::attack1Animation, {kTurnEnd}),
+          EnemyPlayed{N::attack2Animation, {N::shootEvent, kTurnEnd}},
+          EnemyMelee(N::attack3Animation, {kTurnEnd}),
+          EnemyMelee(N::special0Animation, {kDone, kTurnEnd}),
+          EnemyMelee(N::special1Animation, {kDone, kTurnEnd}),
+          EnemyPlayed{N::special2Animation, {N::shootEvent, kTurnEnd}},
+          EnemyMelee(N::special3aAnimation, {kTurnEnd}),
+          EnemyPlayed{N::special3bAnimation, {N::summonEvent, kDone, kTurnEnd}}},
+         {ProjectileKind::Fireball}},
+        {typeid(battle::EnemyKind04),
+         {EnemyMelee(N::strikeAnimation), EnemyMelee(N::specialStrikeAnimation, {kDone}),
+          EnemyPlayed{N::leapStrikeAnimation, {kLunge, N::leapStrikeEvent, kReturn, kDone}},
+          EnemyPlayed{N::enrageAnimation, {N::enrageEvent}}, EnemyPlayed{N::boltAnimation, {N::boltEvent}},
+          EnemyPlayed{N::boltBarrageAnimation, {N::barrageSoundEvent, N::barrageEvent, kDone}},
+          EnemyPlayed{N::meteorRainAnimation, {N::rainEvent, kDone}},
+          EnemyPlayed{N::stompAnimation, {N::stompEvent}},
+          EnemyPlayed{N::groundSmashAnimation, {N::centreEvent, N::groundSmashEvent, kReturn, kDone}},
+          EnemyPlayed{N::summonAnimation, {N::summonEvent, kDone}}, EnemyMelee(N::heavyStrikeAnimation),
+          EnemyPlayed{N::groundStrikeAnimation, {kLunge, N::groundStrikeEvent, kReturn, kDone}},
+          EnemyPlayed{N::throwAnimation, {N::throwEvent, kDone}}, EnemyMelee(N::hunterAttackAnimation),
+          EnemyPlayed{N::boomerangAnimation, {N::boomerangEvent, kDone}}},
+         {ProjectileKind::IceShard, ProjectileKind::Meteor, ProjectileKind::Orb}},
+        {typeid(battle::EnemyKind05),
+         {{BattleNames::entranceAnimation, {}},
+          EnemyMelee(BattleNames::attackAnimation),
+          EnemyMelee(N::specialStrikeAnimation, {kDone}),
+          EnemyPlayed{N::summonAnimation, {N::summonEvent, kDone}}},
+         {}},
         {typeid(battle::EnemyKind06), {}, {}},
         {typeid(battle::EnemyKind07),
          {{BattleNames::entranceAnimation, {}}, {BattleNames::attackAnimation, {kHit}}},
@@ -83,6 +122,20 @@ const std::vector<EnemyKindPlays>& EnemyKinds() {
           {BattleNames::attackAnimation, {kHit}},
           {N::specialAnimation, {kLunge, N::specialHitEvent, kReturn, kDone}}},
          {}},
+        {typeid(battle::EnemyKind09),
+         {{BattleNames::entranceAnimation, {}},
+          {BattleNames::attackAnimation, {kHit}},
+          {N::summonAnimation, {N::summonEvent}},
+          {N::bigShotAnimation, {N::bigShotEvent}}},
+         {ProjectileKind::Bolt, ProjectileKind::Stone}},
+        {typeid(battle::EnemyKind10),
+         {{BattleNames::entranceAnimation, {}},
+          EnemyMelee(BattleNames::attackAnimation),
+          EnemyMelee(N::specialAAnimation, {kDone}),
+          EnemyMelee(N::specialBAnimation, {kDone}),
+          EnemyPlayed{N::specialCAnimation, {N::whooshEvent, N::sweepEvent, N::summonEvent, kDone}},
+          EnemyMelee(N::specialDAnimation, {kDone})},
+         {ProjectileKind::Skull}},
         {typeid(battle::EnemyKind11),
          {{BattleNames::entranceAnimation, {}},
           {BattleNames::attackAnimation, {kHit}},
@@ -115,6 +168,13 @@ const std::vector<EnemyKindPlays>& EnemyKinds() {
           EnemyMelee(BattleNames::attackAnimation),
           {N::rageAnimation, {kDone, N::bigShotEvent}},
           {N::guardAnimation, {}}},
+         {}},
+        {typeid(battle::EnemyKind16),
+         {{BattleNames::entranceAnimation, {}},
+          EnemyMelee(BattleNames::attackAnimation),
+          {N::guardAnimation, {N::chargeEvent, kLunge, kHit, kReturn}},
+          {N::specialAnimation, {N::specialStartEvent, kLunge, kHit, kReturn}},
+          {N::summonAnimation, {N::summonEvent}}},
          {}},
     };
     return kinds;
@@ -175,8 +235,8 @@ TEST_F(EnemyPrefabsTest, BossesAreBossesAndPrefabsWithAnEmptySpecialCarryNoGauge
         const auto* unit = platform::Resources::LoadPrefab(name)->GetComponent<battle::EnemyUnit>();
         EXPECT_EQ(unit->isBoss, name.ends_with("Boss"));
     }
-    for (std::string_view name :
-         {EnemyPrefabs::sprout, EnemyPrefabs::bowman, EnemyPrefabs::shieldbearer, EnemyPrefabs::brute}) {
+    for (std::string_view name : {EnemyPrefabs::sprout, EnemyPrefabs::bowman, EnemyPrefabs::shieldbearer,
+                                  EnemyPrefabs::brute, EnemyPrefabs::footman, EnemyPrefabs::dasher}) {
         SCOPED_TRACE(std::string(name));
         EXPECT_EQ(platform::Resources::LoadPrefab(name)->GetComponentInChildren<battle::ChargeBar>(true),
                   nullptr);
@@ -194,6 +254,48 @@ TEST_F(EnemyPrefabsTest, ShootersHaveWhereTheirShotsStart) {
     const auto* witch =
         platform::Resources::LoadPrefab(EnemyPrefabs::frostWitch)->GetComponent<battle::EnemyKind14>();
     EXPECT_TRUE(witch->shotParticles);
+}
+
+template <class Kind>
+const Kind* EnemyPrefabUnit(std::string_view name) {
+    return platform::Resources::LoadPrefab(name)->GetComponent<Kind>();
+}
+
+bool EnemySummonsAnEnemy(const platform::Ref<platform::GameObject>& prefab) {
+    return prefab && prefab->GetComponent<battle::EnemyUnit>() != nullptr;
+}
+
+TEST_F(EnemyPrefabsTest, EverySummonerCallsAnEnemyPrefabAndEveryThrowerHasItsThrow) {
+    EXPECT_TRUE(
+        EnemySummonsAnEnemy(EnemyPrefabUnit<battle::EnemyKind03>(EnemyPrefabs::phantom)->summonPrefab));
+    for (std::string_view name : {EnemyPrefabs::bruteShaman, EnemyPrefabs::bruteChief, EnemyPrefabs::warlord,
+                                  EnemyPrefabs::warlordBoss}) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_TRUE(EnemySummonsAnEnemy(EnemyPrefabUnit<battle::EnemyKind04>(name)->summonPrefab));
+    }
+    EXPECT_TRUE(
+        EnemySummonsAnEnemy(EnemyPrefabUnit<battle::EnemyKind05>(EnemyPrefabs::captain)->summonPrefab));
+    for (std::string_view name : {EnemyPrefabs::summoner, EnemyPrefabs::summonerBoss}) {
+        SCOPED_TRACE(std::string(name));
+        const auto* summoner = EnemyPrefabUnit<battle::EnemyKind09>(name);
+        EXPECT_TRUE(EnemySummonsAnEnemy(summoner->summonPrefabA));
+        EXPECT_TRUE(EnemySummonsAnEnemy(summoner->summonPrefabB));
+    }
+    for (std::string_view name : {EnemyPrefabs::frostLord, EnemyPrefabs::frostLordBoss}) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_TRUE(EnemySummonsAnEnemy(EnemyPrefabUnit<battle::EnemyKind10>(name)->summonPrefab));
+    }
+    for (std::string_view name : {EnemyPrefabs::warchief, EnemyPrefabs::warchiefBoss}) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_TRUE(EnemySummonsAnEnemy(EnemyPrefabUnit<battle::EnemyKind16>(name)->summonPrefab));
+    }
+    const auto* hunter = EnemyPrefabUnit<battle::EnemyKind04>(EnemyPrefabs::hunter);
+    ASSERT_TRUE(hunter->boomerang);
+    EXPECT_FALSE(hunter->boomerang->gameObject()->activeSelf()) << "hidden between throws";
+    EXPECT_TRUE(EnemyPrefabUnit<battle::EnemyKind04>(EnemyPrefabs::mageAdept)->boltOrigin);
+    EXPECT_NE(platform::Resources::LoadPrefab(std::string(BattleNames::effectPrefix) +
+                                              std::string(platform::EnumName(battle::HitObjectKind::Sweep))),
+              nullptr);
 }
 
 }  // namespace
