@@ -4,6 +4,7 @@
 #include "battle/object_lists.h"
 #include "core/game_events.h"
 #include "core/tags.h"
+#include "platform/base/log.h"
 
 namespace fern::battle {
 
@@ -26,7 +27,13 @@ void HeroRoster::OnDisable() {
 }
 
 void HeroRoster::StartPlayerPhase() {
-    for (GameObject* hero : GameObject::FindGameObjectsWithTag(core::Tags::hero))
+    const std::vector<GameObject*> heroes = GameObject::FindGameObjectsWithTag(core::Tags::hero);
+    // With nobody on the field the phases would hand over to each other without end.
+    if (heroes.empty()) {
+        platform::Log::Error("HeroRoster: no hero on the field; the turn loop stops");
+        return;
+    }
+    for (GameObject* hero : heroes)
         if (!ObjectLists::Contains(canAct, hero)) ListHero(hero);
     if (canAct.empty() || turnQueue.empty()) GameEvents::RaiseEnemyPhaseStarted();
     if (autoMode) GameEvents::RaiseAutoBattleChanged(true);

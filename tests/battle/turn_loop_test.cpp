@@ -126,6 +126,13 @@ TEST_F(TurnLoopTest, EveryEnemyStunnedEndsTheEnemyPhaseAtOnce) {
     EXPECT_EQ(Phases(lines), (Journal{"player", "enemy", "player"}));
 }
 
+TEST_F(TurnLoopTest, AFieldWithNoHeroStopsTheTurnLoopInsteadOfHandingPhasesBackAndForth) {
+    LoadBattle({.heroes = 0, .enemies = 0});
+    RunBattleSeconds(0.5f);
+    EXPECT_EQ(Phases(lines), (Journal{"player"}));
+    EXPECT_TRUE(log().Contains("no hero on the field"));
+}
+
 TEST_F(TurnLoopTest, KillingTheLastEnemyOpensNoEnemyPhase) {
     LoadBattle({.heroes = 1, .enemies = 1});
     Enemy(0)->hp = 1;
