@@ -210,8 +210,10 @@ void Engine::Destroy(Object* object, float delay) {
 }
 
 void Engine::MarkForDestroy(Object& object) {
+    auto* go = dynamic_cast<GameObject*>(&object);
+    if (go && !go->IsDestroyPending() && !go->removed_) ++markedObjects_;
     object.MarkDestroyPending();
-    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    if (go) {
         for (auto& component : go->components_)
             component->MarkDestroyPending();
         for (Transform* child : go->transform_->children())
@@ -259,6 +261,8 @@ void Engine::RunDestroys() {
 // An object marked with its parent and then moved out from under it before the frame ended goes too:
 // it has had its last message.
 void Engine::DestroyStrays() {
+    // Every marked object already went with a hierarchy: nothing to look for.
+    if (markedObjects_ == 0) return;
     std::vector<ObjectId> strays;
     for (const auto& object : objects_)
         if (object->IsDestroyPending() && !object->isTemplate_ && !object->removed_)
@@ -318,6 +322,7 @@ void Engine::DestroyNow(GameObject& object) {
         Transform* parent = go->transform_->parent_;
         if (parent && !parent->gameObject()->doomed_) go->transform_->DetachFromParent();
         RemoveRoot(*go);
+        if (go->IsDestroyPending() && markedObjects_ > 0) --markedObjects_;
         go->transform_->parent_ = nullptr;
         go->transform_->children_.clear();
         go->removed_ = true;

@@ -213,6 +213,9 @@ private:
     std::vector<GameObject*> roots_;
     std::size_t rootHoles_ = 0;
     std::size_t removedCount_ = 0;
+    // Objects marked for destruction and not yet torn down, so the search for strays runs only when some
+    // are left after the frame's destroys.
+    std::size_t markedObjects_ = 0;
     std::vector<GameObject*> teardownScratch_;
     std::vector<DestroyEntry> destroysDue_;
     std::vector<DestroyEntry> destroysLater_;
