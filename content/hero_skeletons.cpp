@@ -17,7 +17,7 @@ using battle::HeroNames;
 using core::HeroType;
 using platform::AnimationEvent;
 using platform::SkeletonDataBuilder;
-using S = HeroSkeletons;
+using Hero = HeroSkeletons;
 
 namespace {
 
@@ -38,69 +38,74 @@ void Add(SkeletonDataBuilder& builder, std::string_view animation, float length,
 
 // What every unit plays: idle, hurt, dodge, death and cheer, and the run out and back.
 SkeletonDataBuilder Base(HeroType kind) {
-    SkeletonDataBuilder builder(S::Name(kind));
+    SkeletonDataBuilder builder(Hero::Name(kind));
     builder.AddBone("root").AddBone("body", "root", 0.0f, 1.0f);
     Add(builder, BattleNames::idleAnimation, 1.0f);
     Add(builder, BattleNames::hurtAnimation, 0.25f);
     Add(builder, BattleNames::dodgeAnimation, 0.25f);
     Add(builder, BattleNames::deathAnimation, 0.5f);
     Add(builder, BattleNames::cheerAnimation, 0.5f);
-    Add(builder, HeroNames::advanceAnimation, S::advanceLength);
-    Add(builder, HeroNames::returnAnimation, S::returnLength);
+    Add(builder, HeroNames::advanceAnimation, Hero::advanceLength);
+    Add(builder, HeroNames::returnAnimation, Hero::returnLength);
     return builder;
 }
 
 void AddRanged(SkeletonDataBuilder& b) {
-    Add(b, HeroNames::attackAnimation, S::rangedAttackLength,
-        {HeroKey(0.1f, HeroNames::soundEvent), HeroKey(S::rangedAttackShot, HeroNames::attackEvent, 1)});
-    Add(b, HeroNames::skill1Animation, S::rangedSkill1Length,
-        {HeroKey(S::rangedSkill1Shots[0], HeroNames::attackEvent, 2),
-         HeroKey(S::rangedSkill1Shots[1], HeroNames::attackEvent, 0),
-         HeroKey(S::rangedSkill1Shots[2], HeroNames::attackEvent, 1)});
-    Add(b, HeroNames::skill2Animation, S::rangedSkill2Length,
-        {HeroKey(S::rangedVolley, HeroNames::skill2Event)});
-    Add(b, HeroNames::skill3Animation, S::rangedSkill3Length,
-        {HeroKey(S::rangedGlow, HeroNames::glowEvent), HeroKey(S::rangedBigShot, HeroNames::skill3Event, 1)});
+    Add(b, HeroNames::attackAnimation, Hero::rangedAttackLength,
+        {HeroKey(0.1f, HeroNames::soundEvent), HeroKey(Hero::rangedAttackShot, HeroNames::attackEvent, 1)});
+    Add(b, HeroNames::skill1Animation, Hero::rangedSkill1Length,
+        {HeroKey(Hero::rangedSkill1Shots[0], HeroNames::attackEvent, 2),
+         HeroKey(Hero::rangedSkill1Shots[1], HeroNames::attackEvent, 0),
+         HeroKey(Hero::rangedSkill1Shots[2], HeroNames::attackEvent, 1)});
+    Add(b, HeroNames::skill2Animation, Hero::rangedSkill2Length,
+        {HeroKey(Hero::rangedVolley, HeroNames::skill2Event)});
+    Add(b, HeroNames::skill3Animation, Hero::rangedSkill3Length,
+        {HeroKey(Hero::rangedGlow, HeroNames::glowEvent),
+         HeroKey(Hero::rangedBigShot, HeroNames::skill3Event, 1)});
 }
 
 void AddMelee(SkeletonDataBuilder& b) {
-    Add(b, HeroNames::attackAnimation, S::meleeAttackLength,
-        {HeroKey(S::meleeDash, HeroNames::advanceEvent), HeroKey(0.3f, HeroNames::soundEvent),
-         HeroKey(S::meleeStrike, HeroNames::attackEvent), HeroKey(S::meleeBack, HeroNames::returnEvent)});
-    Add(b, HeroNames::skill1Animation, S::meleeSkill1Length, {HeroKey(S::meleeBuff, HeroNames::skill1Event)});
-    Add(b, HeroNames::skill2Animation, S::meleeSkill2Length,
-        {HeroKey(S::meleeDash, HeroNames::advanceEvent),
-         HeroKey(S::meleeSkill2Effect, HeroNames::effectEvent),
-         HeroKey(S::meleePlunder, HeroNames::plunderEvent), HeroKey(S::meleeBack, HeroNames::returnEvent)});
-    Add(b, HeroNames::skill3Animation, S::meleeSkill3Length,
-        {HeroKey(S::meleeFade, HeroNames::fadeEvent), HeroKey(S::meleeTeleport, HeroNames::effectEvent),
-         HeroKey(S::meleeAssassinate, HeroNames::assassinateEvent),
-         HeroKey(S::meleeReappear, HeroNames::reappearEvent)});
+    Add(b, HeroNames::attackAnimation, Hero::meleeAttackLength,
+        {HeroKey(Hero::meleeDash, HeroNames::advanceEvent), HeroKey(0.3f, HeroNames::soundEvent),
+         HeroKey(Hero::meleeStrike, HeroNames::attackEvent),
+         HeroKey(Hero::meleeBack, HeroNames::returnEvent)});
+    Add(b, HeroNames::skill1Animation, Hero::meleeSkill1Length,
+        {HeroKey(Hero::meleeBuff, HeroNames::skill1Event)});
+    Add(b, HeroNames::skill2Animation, Hero::meleeSkill2Length,
+        {HeroKey(Hero::meleeDash, HeroNames::advanceEvent),
+         HeroKey(Hero::meleeSkill2Effect, HeroNames::effectEvent),
+         HeroKey(Hero::meleePlunder, HeroNames::plunderEvent),
+         HeroKey(Hero::meleeBack, HeroNames::returnEvent)});
+    Add(b, HeroNames::skill3Animation, Hero::meleeSkill3Length,
+        {HeroKey(Hero::meleeFade, HeroNames::fadeEvent), HeroKey(Hero::meleeTeleport, HeroNames::effectEvent),
+         HeroKey(Hero::meleeAssassinate, HeroNames::assassinateEvent),
+         HeroKey(Hero::meleeReappear, HeroNames::reappearEvent)});
 }
 
 void AddHealer(SkeletonDataBuilder& b) {
-    Add(b, HeroNames::attackAnimation, S::healerAttackLength,
-        {HeroKey(0.1f, HeroNames::effectEvent), HeroKey(S::healerThrow, HeroNames::attackEvent),
+    Add(b, HeroNames::attackAnimation, Hero::healerAttackLength,
+        {HeroKey(0.1f, HeroNames::effectEvent), HeroKey(Hero::healerThrow, HeroNames::attackEvent),
          HeroKey(0.6f, HeroNames::soundEvent)});
-    Add(b, HeroNames::skill1Animation, S::healerSkill1Length,
-        {HeroKey(S::healerThrow, HeroNames::attackEvent)});
-    Add(b, HeroNames::skill2Animation, S::healerSkill2Length,
-        {HeroKey(S::healerThrow, HeroNames::attackEvent)});
-    Add(b, HeroNames::skill3Animation, S::healerSkill3Length,
-        {HeroKey(0.2f, HeroNames::effectEvent), HeroKey(S::healerThrow, HeroNames::attackEvent)});
-    Add(b, HeroNames::supportAnimation, S::healerSupportLength,
-        {Mark(S::healerHealMark, HeroNames::healMark), Mark(S::healerEndMark, HeroNames::endMark)});
+    Add(b, HeroNames::skill1Animation, Hero::healerSkill1Length,
+        {HeroKey(Hero::healerThrow, HeroNames::attackEvent)});
+    Add(b, HeroNames::skill2Animation, Hero::healerSkill2Length,
+        {HeroKey(Hero::healerThrow, HeroNames::attackEvent)});
+    Add(b, HeroNames::skill3Animation, Hero::healerSkill3Length,
+        {HeroKey(0.2f, HeroNames::effectEvent), HeroKey(Hero::healerThrow, HeroNames::attackEvent)});
+    Add(b, HeroNames::supportAnimation, Hero::healerSupportLength,
+        {Mark(Hero::healerHealMark, HeroNames::healMark), Mark(Hero::healerEndMark, HeroNames::endMark)});
 }
 
 void AddArea(SkeletonDataBuilder& b) {
-    Add(b, HeroNames::attackAnimation, S::areaAttackLength,
-        {HeroKey(0.2f, HeroNames::soundEvent), HeroKey(S::areaHit, HeroNames::attackEvent)});
-    Add(b, HeroNames::skill1Animation, S::areaSkill1Length,
-        {HeroKey(S::areaCharge, HeroNames::chargeEvent), HeroKey(S::areaStrike, HeroNames::skill1Event)});
-    Add(b, HeroNames::skill3Animation, S::areaSkill3Length,
-        {HeroKey(S::areaShake, HeroNames::shakeEvent), HeroKey(S::areaSweepHit, HeroNames::attackEvent),
-         HeroKey(S::areaShakeEnd, HeroNames::shakeEndEvent)});
-    Add(b, HeroNames::rallyAnimation, S::areaRallyLength, {HeroKey(0.1f, HeroNames::effectEvent)});
+    Add(b, HeroNames::attackAnimation, Hero::areaAttackLength,
+        {HeroKey(0.2f, HeroNames::soundEvent), HeroKey(Hero::areaHit, HeroNames::attackEvent)});
+    Add(b, HeroNames::skill1Animation, Hero::areaSkill1Length,
+        {HeroKey(Hero::areaCharge, HeroNames::chargeEvent),
+         HeroKey(Hero::areaStrike, HeroNames::skill1Event)});
+    Add(b, HeroNames::skill3Animation, Hero::areaSkill3Length,
+        {HeroKey(Hero::areaShake, HeroNames::shakeEvent), HeroKey(Hero::areaSweepHit, HeroNames::attackEvent),
+         HeroKey(Hero::areaShakeEnd, HeroNames::shakeEndEvent)});
+    Add(b, HeroNames::rallyAnimation, Hero::areaRallyLength, {HeroKey(0.1f, HeroNames::effectEvent)});
 }
 
 // The kind's moves, then its gear look: the body skins and the gear slots.
