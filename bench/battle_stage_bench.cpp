@@ -17,8 +17,10 @@
 #include "app/battle_log.h"
 #include "content/content_registry.h"
 #include "content/stage_table.h"
+#include "core/hero_type.h"
 #include "core/keys.h"
 #include "platform/base/application.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/statics.h"
@@ -64,8 +66,9 @@ constexpr int kStage = 1;
 // A stage that has not ended after this much game time is started again.
 constexpr int kLongestStageFrames = 60 * 60 * 30;
 
-// The battle scene on stage 1 in auto mode, as the runner plays it with --quiet: a fresh game's data
-// (preferences in memory, save files in a scratch folder), auto battle pressed at the first player phase.
+// The battle scene on stage 1 in auto mode, as the runner plays it with --quiet: a game's data with the
+// four heroes in the formation (preferences in memory, save files in a scratch folder), auto battle
+// pressed at the first player phase.
 class StageRun {
 public:
     StageRun()
@@ -95,6 +98,7 @@ public:
         platform::Application::SetPersistentDataPath(folder_.string());
         platform::SaveFiles::SetRoot(folder_);
         platform::PlayerPrefs::Use(std::make_unique<platform::MemoryPrefsStore>());
+        SaveFullParty();
         platform::Random::InitState(1);
         engine_ = std::make_unique<platform::Engine>();
         engine_->SetFrameTime(kFrame);
@@ -107,6 +111,14 @@ public:
         while (!log_->PlayerPhaseSeen() && frames_ < kLongestStageFrames)
             Step();
         app::AutoButton::Press();
+    }
+
+    // All four heroes in the formation, as a game some way in has them.
+    static void SaveFullParty() {
+        int slot = 0;
+        for (const auto& hero : platform::EnumNames<core::HeroType>::members())
+            platform::PlayerPrefs::SetString(core::Keys::FormationSlot(slot++), std::string(hero.name));
+        platform::PlayerPrefs::SetInt(core::Keys::defaultMemberGivenKey, 1);
     }
 
     void Step() {

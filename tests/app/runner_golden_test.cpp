@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/file_bytes.h"
+#include "tests/support/runner_process.h"
+#include "tests/support/temp_folder.h"
+
+namespace fern::app {
+namespace {
+
+// FNV-1a, 64 bits, over texts.
+class Digest {
+public:
+    void Add(std::string_view text) {
+        for (const char c : text) {
+            hash_ ^= static_cast<unsigned char>(c);
+            hash_ *= 1099511628211u;
+        }
+        hash_ ^= 0xffu;
+        hash_ *= 1099511628211u;
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037u;
+};
+
+std::string WithoutText(std::string text, const std::string& cut) {
+    for (auto at = text.find(cut); at != std::string::npos; at = text.find(cut))
+        text.erase(at, cut.size());
+    return text;
+}
+
+// Every stored preference as "key type value" lines in key order, so the digest depends on what was
+// stored and not on how SQLite laid the file out.
+std::string StoredPreferences(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::string rows;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &query, nullptr);
+        while (query && sqlite3_step(query) == SQLITE_ROW) {
+            for (int column = 0; column < 3; ++column) {
+                const unsigned char* text = sqlite3_column_text(query, column);
+                rows += text ? reinterpret_cast<const char*>(text) : "";
+                rows += column < 2 ? ' ' : '\n';
+            }
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+std::string SaveFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".sav") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::string all;
+    for (const auto& file : files)
+        all += file.filename().string() + " " + test::ReadBytes(file) + "\n";
+    return all;
+}
+
+// One seed and one script playing stage 1: the same log and the same stored data on every run. A change
+// to the battle made on purpose changes the digest; update it in the same commit.
+TEST(RunnerGoldenTest, ScriptedStageOneGivesTheSameLogAndStoredData) {
+    test::TempFolder data;
+    const std::string script = std::string(FERN_SOURCE_DIR) + "/tests/app/data/stage1_golden.txt";
+    const test::RunnerResult run =
+        test::RunRunner("--seed 7 --stage 1 --script " + script + " --data " + data.path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("Stage 1 cleared"), std::string::npos) << run.output;
+
+    Digest digest;
+    digest.Add(WithoutText(run.output, data.path().string()));
+    const std::string preferences = StoredPreferences(data.path() / "prefs.sqlite");
+    digest.Add(preferences);
+    digest.Add(SaveFiles(data.path()));
+    EXPECT_NE(preferences.find("Progress 0 2"), std::string::npos) << preferences;
+    EXPECT_EQ(digest.value(), 0xca892e4a4aca0ca8u) << std::hex << digest.value();
+}
+
+}  // namespace
+}  // namespace fern::app
