@@ -33,11 +33,21 @@ std::vector<Contact>& Contacts() {
 
 const bool contactsReset = Statics::Register(&TriggerContacts::Reset);
 
+// A collider's world shape and bounds are worked out only once a pair that can touch needs them: most
+// colliders of a scene (the units' touch areas) meet no trigger with a body in most steps.
 struct Participant {
     Collider2D* collider;
-    ColliderShape2D shape;
-    Bounds bounds;
     Rigidbody2D* body;
+    ColliderShape2D shape{};
+    Bounds bounds{};
+    bool placed = false;
+
+    void Place() {
+        if (placed) return;
+        shape = collider->WorldShape();
+        bounds = collider->bounds();
+        placed = true;
+    }
 };
 
 bool CanTouch(const Participant& a, const Participant& b) {
@@ -76,17 +86,19 @@ void CollectLive(std::vector<Participant>& live) {
     if (!engine) return;
     for (Collider2D* collider : engine->ComponentsOfType<Collider2D>()) {
         if (!collider->isLive()) continue;
-        live.push_back({collider, collider->WorldShape(), collider->bounds(), collider->attachedRigidbody()});
+        live.push_back({collider, collider->attachedRigidbody()});
     }
 }
 
-void FindTouching(const std::vector<Participant>& live, std::vector<Contact>& touching) {
+void FindTouching(std::vector<Participant>& live, std::vector<Contact>& touching) {
     touching.clear();
     for (std::size_t i = 0; i < live.size(); ++i) {
         for (std::size_t j = i + 1; j < live.size(); ++j) {
-            const Participant& a = live[i];
-            const Participant& b = live[j];
+            Participant& a = live[i];
+            Participant& b = live[j];
             if (!CanTouch(a, b)) continue;
+            a.Place();
+            b.Place();
             const Vector3 aMin = a.bounds.min(), aMax = a.bounds.max();
             const Vector3 bMin = b.bounds.min(), bMax = b.bounds.max();
             if (aMin.x > bMax.x || bMin.x > aMax.x || aMin.y > bMax.y || bMin.y > aMax.y) continue;
