@@ -40,7 +40,7 @@ public:
     template <class T, class U>
     requires std::is_base_of_v<U, T>
     void Remove(T* target, void (U::*method)(Args...)) {
-        RemoveLast(MakeMember(static_cast<U*>(target), method));
+        RemoveLast(MatchOf(static_cast<U*>(target), method));
     }
     void Remove(void (*function)(Args...)) { RemoveLast(MakeFree(function)); }
 
@@ -95,9 +95,11 @@ private:
         bool hasLaterSame = false;
         std::uint32_t previousSame = kNone;
 
+        // By address, method and kind only, so a removal need not read the target object: a handler left by
+        // a destroyed object at the same address always sits before the live one's, and removing the last
+        // match finds the live one first.
         bool SameAs(const Handler& other) const {
-            return object == other.object && target == other.target && kind == other.kind &&
-                   callable == other.callable;
+            return object == other.object && kind == other.kind && callable == other.callable;
         }
     };
 
@@ -119,8 +121,7 @@ private:
         std::uint64_t hash = Mix(reinterpret_cast<std::uintptr_t>(h.object));
         hash = Mix(hash ^ reinterpret_cast<std::uintptr_t>(h.kind));
         hash = Mix(hash ^ words[0]);
-        hash = Mix(hash ^ words[1]);
-        return Mix(hash ^ (std::uint64_t{h.target.index} << 32 | h.target.generation));
+        return Mix(hash ^ words[1]);
     }
 
     // Open addressing from a handler's identity to its last position in the list (kNone empty, kGone a
@@ -290,6 +291,17 @@ private:
             std::memcpy(&m, self.callable.data(), sizeof(Method));
             (static_cast<U*>(self.object)->*m)(args...);
         };
+        return handler;
+    }
+
+    // What a removal compares: the handler's identity without touching the target's memory.
+    template <class U>
+    static Handler MatchOf(U* target, void (U::*method)(Args...)) {
+        using Method = void (U::*)(Args...);
+        Handler handler;
+        handler.object = target;
+        handler.kind = KindOf<Method>();
+        std::memcpy(handler.callable.data(), &method, sizeof(Method));
         return handler;
     }
 
