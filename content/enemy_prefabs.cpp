@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/battle_names.h"
-#include "battle/charge_bar.h"
 #include "battle/enemy_kind01.h"
 #include "battle/enemy_kind02.h"
 #include "battle/enemy_kind03.h"
@@ -22,14 +21,13 @@
 #include "battle/enemy_kind15.h"
 #include "battle/enemy_kind16.h"
 #include "content/enemy_skeletons.h"
+#include "content/unit_bars.h"
 #include "core/tags.h"
-#include "platform/canvas/image.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "ui/progress_bar_tween.h"
 #include "ui/unit_info.h"
 
 namespace fern::content {
@@ -77,18 +75,6 @@ ParticleSystem* EnemyParticles(GameObject* parent, std::string_view name, Vector
     return particles;
 }
 
-void EnemyAddBars(GameObject* unit, bool gaugeBar) {
-    GameObject* bar = EnemyChild(unit, "HpBar", {0.0f, -0.3f, 0.0f});
-    auto* widget = bar->AddComponent<ui::ProgressBarTween>();
-    widget->image = bar->AddComponent<platform::Image>();
-    widget->imageTrail = EnemyChild(bar, "Trail")->AddComponent<platform::Image>();
-    if (!gaugeBar) return;
-    GameObject* gauge = EnemyChild(unit, "GaugeBar", {0.0f, -0.45f, 0.0f});
-    auto* charge = gauge->AddComponent<battle::ChargeBar>();
-    charge->fill = EnemyChild(gauge, "Fill")->AddComponent<platform::Image>();
-    charge->fill->SetFillAmount(0.0f);
-}
-
 template <class Kind>
 Kind* EnemyBuild(std::string_view prefab, int kind, const EnemyStats& stats, std::string_view description) {
     GameObject* root = GameObject::Create(EnemyObjectName(prefab));
@@ -112,7 +98,8 @@ Kind* EnemyBuild(std::string_view prefab, int kind, const EnemyStats& stats, std
                          ->AddComponent<platform::SkeletonAnimation>(std::string(EnemySkeletons::Name(kind)));
     skeleton->initialAnimationName = std::string(BattleNames::idleAnimation);
     skeleton->loop = true;
-    EnemyAddBars(root, stats.gaugeBar);
+    UnitBars::AddHpBar(root);
+    if (stats.gaugeBar) UnitBars::AddChargeBar(root, "GaugeBar");
     return unit;
 }
 

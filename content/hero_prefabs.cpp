@@ -4,7 +4,6 @@
 
 #include "battle/area_hero.h"
 #include "battle/battle_names.h"
-#include "battle/charge_bar.h"
 #include "battle/healer_hero.h"
 #include "battle/hero_names.h"
 #include "battle/melee_hero.h"
@@ -12,17 +11,16 @@
 #include "battle/ready_marker.h"
 #include "battle/xp_panel.h"
 #include "content/hero_skeletons.h"
+#include "content/unit_bars.h"
 #include "core/equipment_kind.h"
 #include "core/hero_equipment.h"
 #include "core/tags.h"
 #include "platform/base/enum_names.h"
-#include "platform/canvas/image.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "ui/progress_bar_tween.h"
 #include "ui/unit_info.h"
 
 namespace fern::content {
@@ -91,17 +89,6 @@ void AddSkeleton(GameObject* hero, HeroType kind) {
     skeleton->loop = true;
 }
 
-void AddBars(GameObject* hero) {
-    GameObject* hpBar = HeroChild(hero, "HpBar", {0.0f, -0.3f, 0.0f});
-    auto* widget = hpBar->AddComponent<ui::ProgressBarTween>();
-    widget->image = hpBar->AddComponent<platform::Image>();
-    widget->imageTrail = HeroChild(hpBar, "Trail")->AddComponent<platform::Image>();
-    GameObject* rageBar = HeroChild(hero, "RageBar", {0.0f, -0.45f, 0.0f});
-    auto* charge = rageBar->AddComponent<battle::ChargeBar>();
-    charge->fill = HeroChild(rageBar, "Fill")->AddComponent<platform::Image>();
-    charge->fill->SetFillAmount(0.0f);
-}
-
 // What every kind has around its unit: collider, body with the cast particles, hurt particles, skeleton,
 // bars, ready marker and result panel.
 void AddCommonParts(GameObject* hero, HeroType kind) {
@@ -109,7 +96,8 @@ void AddCommonParts(GameObject* hero, HeroType kind) {
     HeroParticles(body, BattleNames::castParticlesPath.substr(BattleNames::bodyChild.size() + 1));
     HeroParticles(hero, BattleNames::hurtAnimation);
     AddSkeleton(hero, kind);
-    AddBars(hero);
+    UnitBars::AddHpBar(hero);
+    UnitBars::AddChargeBar(hero, "RageBar");
     HeroChild(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
     HeroChild(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
 }

@@ -3,20 +3,18 @@
 #include <string>
 
 #include "battle/battle_names.h"
-#include "battle/charge_bar.h"
 #include "battle/ready_marker.h"
 #include "battle/xp_panel.h"
 #include "content/battle_skeletons.h"
 #include "content/drill_enemy.h"
 #include "content/drill_hero.h"
+#include "content/unit_bars.h"
 #include "core/tags.h"
-#include "platform/canvas/image.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "ui/progress_bar_tween.h"
 #include "ui/unit_info.h"
 
 namespace fern::content {
@@ -49,20 +47,6 @@ void AddSkeleton(GameObject* unit, std::string_view data) {
     skeleton->loop = true;
 }
 
-void AddHpBar(GameObject* unit) {
-    GameObject* bar = UnitChild(unit, "HpBar", {0.0f, -0.3f, 0.0f});
-    auto* widget = bar->AddComponent<ui::ProgressBarTween>();
-    widget->image = bar->AddComponent<platform::Image>();
-    widget->imageTrail = UnitChild(bar, "Trail")->AddComponent<platform::Image>();
-}
-
-void AddChargeBar(GameObject* unit, std::string_view name) {
-    GameObject* bar = UnitChild(unit, name, {0.0f, -0.45f, 0.0f});
-    auto* charge = bar->AddComponent<battle::ChargeBar>();
-    charge->fill = UnitChild(bar, "Fill")->AddComponent<platform::Image>();
-    charge->fill->SetFillAmount(0.0f);
-}
-
 void AddInfo(GameObject* unit, std::string name) {
     auto* info = unit->AddComponent<ui::UnitInfo>();
     info->displayName = std::move(name);
@@ -89,8 +73,8 @@ GameObject* BuildHero() {
     UnitChild(hero, BattleNames::bodyChild, {0.0f, 1.0f, kUnitBodyDepth});
     AddParticles(UnitChild(hero, BattleNames::hurtAnimation));
     AddSkeleton(hero, BattleSkeletons::drillHero);
-    AddHpBar(hero);
-    AddChargeBar(hero, "RageBar");
+    UnitBars::AddHpBar(hero);
+    UnitBars::AddChargeBar(hero, "RageBar");
     UnitChild(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
     UnitChild(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
     return hero;
@@ -110,8 +94,8 @@ GameObject* BuildEnemy() {
     GameObject* body = UnitChild(enemy, BattleNames::bodyChild, {0.0f, 1.0f, kUnitBodyDepth});
     AddParticles(UnitChild(body, BattleNames::hurtAnimation));
     AddSkeleton(enemy, BattleSkeletons::drillEnemy);
-    AddHpBar(enemy);
-    AddChargeBar(enemy, "GaugeBar");
+    UnitBars::AddHpBar(enemy);
+    UnitBars::AddChargeBar(enemy, "GaugeBar");
     return enemy;
 }
 
