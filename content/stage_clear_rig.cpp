@@ -1,5 +1,7 @@
 #include "content/stage_clear_rig.h"
 
+#include <memory>
+
 #include <string>
 
 #include "battle/battle_chest.h"
@@ -7,6 +9,7 @@
 #include "battle/stage_clear_popup.h"
 #include "battle/wave_intro_banner.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/objects/resources.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/particle_system.h"
@@ -89,7 +92,9 @@ GameObject* StageClearRig::AddPopup(int chests) {
     // The chests sit a little above the middle of the field.
     root->transform()->SetPosition({0.0f, kChestRowY, 0.0f});
     auto* popup = root->AddComponent<battle::StageClearPopup>();
-    GameObject* backdrop = Child(root, "Backdrop");
+    // The shade is a widget in the popup's own space.
+    GameObject* backdrop = GameObject::Create("Backdrop", std::make_unique<platform::RectTransform>());
+    backdrop->transform()->SetParent(root->transform(), false);
     auto* shade = backdrop->AddComponent<platform::Image>();
     shade->SetColor(kClear);
     backdrop->SetActive(false);
