@@ -115,12 +115,12 @@ void AddEnemyManager(std::string_view name, int modeFilter, bool tokenStages) {
     manager->AddComponent<battle::EnemyManager>()->modeFilter = modeFilter;
     for (int number = 0; number <= StageTable::LastNumber(); ++number) {
         const StageTable::Stage* stage = StageTable::Find(number);
-        StageLayoutSpec spec;
+        StageLayoutPlan plan;
         if (stage && (stage->mode == StageTable::tokenMode) == tokenStages) {
-            spec.slots = StageTable::SlotPositions(*stage);
-            spec.waves = stage->waves;
+            plan.slots = StageTable::SlotPositions(*stage);
+            plan.waves = stage->waves;
         }
-        StageLayouts::Add(manager->transform(), spec);
+        StageLayouts::Add(manager->transform(), plan);
     }
 }
 

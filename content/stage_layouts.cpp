@@ -21,7 +21,7 @@ battle::EnemyWave WaveOf(const std::vector<std::string_view>& names) {
 
 }  // namespace
 
-GameObject* StageLayouts::Add(platform::Transform* manager, const StageLayoutSpec& spec) {
+GameObject* StageLayouts::Add(platform::Transform* manager, const StageLayoutPlan& plan) {
     const int number =
         static_cast<int>(manager->gameObject()->GetComponentsInChildren<battle::StageLayout>(true).size());
     GameObject* layout = GameObject::Create("Stage" + std::to_string(number));
@@ -30,12 +30,12 @@ GameObject* StageLayouts::Add(platform::Transform* manager, const StageLayoutSpe
     layout->SetActive(false);
     layout->AddComponent<battle::StageLayout>();
     auto* spawner = layout->AddComponent<battle::WaveSpawner>();
-    for (const std::vector<std::string_view>& names : spec.waves)
+    for (const std::vector<std::string_view>& names : plan.waves)
         spawner->waves.push_back(WaveOf(names));
-    for (std::size_t i = 0; i < spec.slots.size(); ++i) {
+    for (std::size_t i = 0; i < plan.slots.size(); ++i) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(i));
         slot->transform()->SetParent(layout->transform(), false);
-        slot->transform()->SetPosition(spec.slots[i]);
+        slot->transform()->SetPosition(plan.slots[i]);
     }
     return layout;
 }
