@@ -27,10 +27,6 @@ void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void ShowText(const platform::Ref<platform::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 }  // namespace
 
 void BattleHud::Awake() {
@@ -133,19 +129,42 @@ void BattleHud::Update() {
     CountUpXp();
 }
 
+template <typename Formatter>
+void BattleHud::ShowValue(const platform::Ref<platform::Text>& label, ShownValue& shown, double value,
+                          Formatter format) {
+    if (!label) return;
+    // Someone else may have written the label since; then it is given its text again.
+    if (shown.set && shown.value == value && label->text() == shown.text) return;
+    shown.text = format();
+    shown.value = value;
+    shown.set = true;
+    label->SetText(shown.text);
+}
+
 void BattleHud::ShowCounters() {
-    const std::string prefix(BattleNames::counterPrefix);
-    ShowText(coinsLabel, prefix + NumberFormat::Format(GameState::coinsEarned, BattleNames::hudNumberFormat));
-    ShowText(counterALabel, prefix + NumberFormat::ToString(GameState::hudCounterA));
-    ShowText(counterBLabel, prefix + NumberFormat::ToString(GameState::hudCounterB));
+    const int coins = GameState::coinsEarned;
+    ShowValue(coinsLabel, shownCoins_, coins, [coins] {
+        return std::string(BattleNames::counterPrefix) +
+               NumberFormat::Format(coins, BattleNames::hudNumberFormat);
+    });
+    const int counterA = GameState::hudCounterA;
+    ShowValue(counterALabel, shownCounterA_, counterA, [counterA] {
+        return std::string(BattleNames::counterPrefix) + NumberFormat::ToString(counterA);
+    });
+    const int counterB = GameState::hudCounterB;
+    ShowValue(counterBLabel, shownCounterB_, counterB, [counterB] {
+        return std::string(BattleNames::counterPrefix) + NumberFormat::ToString(counterB);
+    });
 }
 
 void BattleHud::CountUpXp() {
     shownXp += static_cast<float>(GameState::xpCountRate) * Time::deltaTime();
     const float pool = static_cast<float>(GameState::stageXp);
     if (shownXp >= pool) shownXp = pool;
-    ShowText(xpLabel, std::string(BattleNames::xpPrefix) +
-                          NumberFormat::Format(shownXp, BattleNames::hudNumberFormat));
+    const float shown = shownXp;
+    ShowValue(xpLabel, shownXpText_, static_cast<double>(shown), [shown] {
+        return std::string(BattleNames::xpPrefix) + NumberFormat::Format(shown, BattleNames::hudNumberFormat);
+    });
 }
 
 void BattleHud::RegisterMethods(platform::MethodTable& table) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/clear_step.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
@@ -65,6 +67,21 @@ private:
     void ShowSpeedIcon(float speed);
     void ShowCounters();
     void CountUpXp();
+
+    // What a label was last given, so a frame whose value did not move formats nothing.
+    struct ShownValue {
+        bool set = false;
+        double value = 0.0;
+        std::string text;
+    };
+    template <typename Formatter>
+    static void ShowValue(const platform::Ref<platform::Text>& label, ShownValue& shown, double value,
+                          Formatter format);
+
+    ShownValue shownCoins_;
+    ShownValue shownCounterA_;
+    ShownValue shownCounterB_;
+    ShownValue shownXpText_;
 };
 
 }  // namespace fern::battle
