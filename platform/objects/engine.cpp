@@ -516,9 +516,12 @@ void Engine::QueueStart(Behaviour& behaviour) {
 }
 
 void Engine::RunStarts() {
-    std::vector<Ref<Behaviour>> queued;
+    if (pendingStarts_.empty()) return;
+    std::vector<Ref<Behaviour>>& queued = startBatch_;
+    std::vector<Ref<Behaviour>>& waiting = startWaiting_;
+    queued.clear();
+    waiting.clear();
     queued.swap(pendingStarts_);
-    std::vector<Ref<Behaviour>> waiting;
     for (const Ref<Behaviour>& ref : queued) {
         Behaviour* behaviour = ref.get();
         if (!behaviour || !Usable(*behaviour)) continue;
@@ -533,6 +536,7 @@ void Engine::RunStarts() {
     // Those that could not start yet keep their place ahead of any queued during this pass.
     waiting.insert(waiting.end(), pendingStarts_.begin(), pendingStarts_.end());
     pendingStarts_.swap(waiting);
+    queued.clear();
 }
 
 // ---- passes --------------------------------------------------------------------------------------------

@@ -231,6 +231,9 @@ private:
     std::vector<Component*> passList_;
     std::vector<Behaviour*> messageList_;
     std::vector<Ref<Behaviour>> pendingStarts_;
+    // Kept between frames so the start pass allocates nothing once the scene has settled.
+    std::vector<Ref<Behaviour>> startBatch_;
+    std::vector<Ref<Behaviour>> startWaiting_;
     RoutineScheduler routines_;
     std::vector<DestroyEntry> destroys_;
     std::vector<std::pair<std::string, GameObject*>> templates_;
