@@ -71,7 +71,7 @@ GameObject* GameObject::Find(std::string_view name) {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
     for (const auto& object : engine->objects())
-        if (Findable(*object) && object->name_ == name) return object.get();
+        if (object->name_ == name && Findable(*object)) return object.get();
     return nullptr;
 }
 
@@ -79,7 +79,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
     for (const auto& object : engine->objects())
-        if (Findable(*object) && object->tag_ == tag) return object.get();
+        if (object->tag_ == tag && Findable(*object)) return object.get();
     return nullptr;
 }
 
@@ -88,7 +88,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     Engine* engine = Engine::Current();
     if (!engine) return found;
     for (const auto& object : engine->objects())
-        if (Findable(*object) && object->tag_ == tag) found.push_back(object.get());
+        if (object->tag_ == tag && Findable(*object)) found.push_back(object.get());
     return found;
 }
 
