@@ -142,6 +142,9 @@ public:
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
     void OnFrameMessagesChanged() { orderDirty_ = true; }
     void OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInHierarchy);
+    // Changes whenever objects, components, parents or active states have changed since; 0 while such a
+    // change has not been ordered yet. A value found from that structure alone holds while this does.
+    std::uint64_t orderGeneration() const { return orderDirty_ ? 0 : orderGeneration_; }
 
 private:
     struct TypeCache {

@@ -9,6 +9,7 @@
 #include "platform/base/statics.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_router.h"
+#include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
 #include "platform/physics2d/rigidbody_2d.h"
 #include "platform/physics2d/trigger_contacts.h"
@@ -147,7 +148,13 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return GetComponentInParent<Rigidbody2D>();
+    const Engine* engine = Engine::Current();
+    const std::uint64_t generation = engine ? engine->orderGeneration() : 0;
+    if (generation != 0 && generation == bodyGeneration_ && engine == bodyEngine_) return body_;
+    body_ = GetComponentInParent<Rigidbody2D>();
+    bodyEngine_ = engine;
+    bodyGeneration_ = generation;
+    return body_;
 }
 
 bool Collider2D::isLive() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/base/bounds.h"
 #include "platform/base/math.h"
@@ -9,6 +10,7 @@
 
 namespace fern::platform {
 
+class Engine;
 class GameObject;
 class Rigidbody2D;
 
@@ -82,6 +84,12 @@ public:
 
 protected:
     Vector3 WorldPoint(Vector2 local) const;
+
+private:
+    // The body found last and the scene order it was found in: contacts ask for it every physics step.
+    mutable Rigidbody2D* body_ = nullptr;
+    mutable const Engine* bodyEngine_ = nullptr;
+    mutable std::uint64_t bodyGeneration_ = 0;
 };
 
 // Sends a pointer or trigger message to every enabled behaviour of an object (not to one about to be
