@@ -21,6 +21,9 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // isActiveAndEnabled for a behaviour of the engine's scene order while that order still holds, which made
+    // sure its object is active.
+    bool isEnabledInSceneOrder() const { return enabled_ && gameObject() && enableSent_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -162,6 +162,11 @@ bool Collider2D::isLive() const {
     return isActiveAndEnabled() && !IsDestroyPending() && owner && !owner->IsDestroyPending();
 }
 
+bool Collider2D::isLiveInSceneOrder() const {
+    const GameObject* owner = gameObject();
+    return isEnabledInSceneOrder() && !IsDestroyPending() && owner && !owner->IsDestroyPending();
+}
+
 void Collider2D::OnDisable() {
     TriggerContacts::End(*this);
 }

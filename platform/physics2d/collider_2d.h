@@ -76,6 +76,8 @@ public:
     Rigidbody2D* attachedRigidbody() const;
     // Enabled, on an active object and not about to be destroyed.
     bool isLive() const;
+    // isLive for a collider of the engine's scene order while that order still holds.
+    bool isLiveInSceneOrder() const;
 
     virtual ColliderShape2D WorldShape() const = 0;
 

@@ -85,7 +85,8 @@ void CollectLive(std::vector<Participant>& live) {
     Engine* engine = Engine::Current();
     if (!engine) return;
     for (Collider2D* collider : engine->ComponentsOfType<Collider2D>()) {
-        if (!collider->isLive()) continue;
+        // The list is the scene order just made and nothing has changed since, so its objects are active.
+        if (!collider->isLiveInSceneOrder()) continue;
         live.push_back({collider, collider->attachedRigidbody()});
     }
 }
