@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/allocation_count.h"
 #include "platform/base/application.h"
 #include "platform/base/event.h"
 #include "platform/base/statics.h"
@@ -24,34 +23,6 @@
 #include "platform/skeleton/skeleton_data_builder.h"
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"
-
-// Every allocation of the program is counted, so a figure can say how many a frame makes. g++ sees the
-// replaced operator new inlined next to free() and takes them for a mismatched pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace fern::platform {
 namespace {
@@ -193,13 +164,13 @@ void BattleShapedFrame(benchmark::State& state) {
     for (int i = 0; i < 3; ++i)
         engine.Step();
     float wiggle = 0.5f;
-    const long before = allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         wiggle = -wiggle;
         Input::PointerMove({finger.x + wiggle, finger.y});
         engine.Step();
     }
-    const long made = allocations.load() - before;
+    const long made = bench::AllocationCount() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
     state.counters["tweens"] = static_cast<double>(Tweens::Count());

@@ -6,15 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "app/auto_button.h"
 #include "app/battle_log.h"
+#include "bench/support/allocation_count.h"
 #include "content/content_registry.h"
 #include "content/stage_table.h"
 #include "core/hero_type.h"
@@ -29,34 +28,6 @@
 #include "platform/persistence/player_prefs.h"
 #include "platform/persistence/save_files.h"
 #include "platform/time/time.h"
-
-// Every allocation of the program is counted, so a figure can say how many a frame makes. g++ sees the
-// replaced operator new inlined next to free() and takes them for a mismatched pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace fern {
 namespace {
@@ -179,9 +150,9 @@ void BM_BattleFrameStage1(benchmark::State& state) {
             run.Start();
             state.ResumeTiming();
         }
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = bench::AllocationCount();
         run.Step();
-        made += allocations.load(std::memory_order_relaxed) - before;
+        made += bench::AllocationCount() - before;
         ++frames;
     }
     state.counters["allocations_per_frame"] =
