@@ -2,18 +2,16 @@
 
 #include <string>
 
-#include "battle/aim_line.h"
 #include "battle/battle_names.h"
 #include "battle/camera_shaker.h"
 #include "battle/character_preview.h"
-#include "battle/damage_number.h"
-#include "battle/effect_spawner.h"
 #include "battle/enemy_manager.h"
 #include "battle/hero_roster.h"
 #include "battle/scale_to_screen.h"
 #include "battle/screen_fit_camera.h"
 #include "content/audio_rig.h"
 #include "content/battle_hud_content.h"
+#include "content/battle_rig.h"
 #include "content/effect_prefabs.h"
 #include "content/stage_clear_rig.h"
 #include "content/stage_layouts.h"
@@ -23,8 +21,6 @@
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
 #include "platform/render/camera.h"
-#include "platform/sprite/tk2d_sliced_sprite.h"
-#include "platform/sprite/tk2d_text_mesh.h"
 #include "ui/main_menu_buttons.h"
 
 namespace fern::content {
@@ -41,7 +37,6 @@ constexpr float kCompanionX = -4.0f;
 constexpr float kCompanionY = 0.5f;
 constexpr float kCameraZ = -10.0f;
 constexpr float kCameraSize = 5.0f;
-constexpr platform::Vector2 kAimLineSize{40.0f, 16.0f};
 // The enemy managers' mode filters.
 constexpr int kOrdinaryStages = 0;
 constexpr int kTokenStages = 1;
@@ -50,12 +45,6 @@ GameObject* SceneChild(GameObject* parent, std::string name) {
     GameObject* child = GameObject::Create(std::move(name));
     child->transform()->SetParent(parent->transform(), false);
     return child;
-}
-
-template <class T>
-T* PrefabComponent(std::string_view name) {
-    GameObject* prefab = Resources::LoadPrefab(name);
-    return prefab ? prefab->GetComponent<T>() : nullptr;
 }
 
 void AddCamera() {
@@ -77,26 +66,6 @@ void AddBackdrops() {
     auto* fitter = root->AddComponent<battle::ScaleToScreen>();
     for (const auto& backdrop : platform::EnumNames<core::StageBackdrop>::members())
         fitter->backdrops.emplace_back(SceneChild(root, std::string(backdrop.name)));
-}
-
-void AddSpawner() {
-    auto* spawner = GameObject::Create(std::string(BattleNames::effectSpawnerObject))
-                        ->AddComponent<battle::EffectSpawner>();
-    spawner->hitNumberPrefab = PrefabComponent<battle::DamageNumber>(EffectPrefabs::hitNumber);
-    spawner->rewardNumberPrefab = PrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::rewardNumber);
-    spawner->tokenRewardNumberPrefab =
-        PrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::tokenRewardNumber);
-    spawner->statusEffectPrefab = Resources::LoadPrefab(EffectPrefabs::statusMarker);
-    spawner->stunMarkerPrefab = Resources::LoadPrefab(EffectPrefabs::stunMarker);
-}
-
-// The drag's line, resting at its default size until a hero is dragged.
-void AddAimLine() {
-    GameObject* line = GameObject::Create("AimLine");
-    auto* sprite = SceneChild(line, "Line")->AddComponent<platform::Tk2dSlicedSprite>();
-    sprite->SetDimensions(kAimLineSize);
-    line->AddComponent<battle::AimLine>();
-    line->transform()->SetLocalScale(Vector3::zero());
 }
 
 // The party formation places the saved heroes as it wakes, so they hear each phase before the roster.
@@ -131,8 +100,8 @@ void BattleScene::Build() {
     AddCamera();
     AddBackdrops();
     AudioRig::Build();
-    AddSpawner();
-    AddAimLine();
+    BattleRig::AddEffectSpawner();
+    BattleRig::AddAimLine();
     AddParty();
     AddEnemyManager(BattleNames::enemyManagerObject, kOrdinaryStages, false);
     AddEnemyManager(BattleNames::tokenEnemyManagerObject, kTokenStages, true);

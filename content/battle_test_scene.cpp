@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/aim_line.h"
 #include "battle/battle_names.h"
 #include "battle/character_preview.h"
-#include "battle/effect_spawner.h"
 #include "battle/enemy_manager.h"
 #include "battle/hero_roster.h"
 #include "battle/hero_unit.h"
 #include "content/battle_hud_content.h"
+#include "content/battle_rig.h"
 #include "content/drill_wave.h"
-#include "content/effect_prefabs.h"
 #include "content/hero_prefabs.h"
 #include "content/stage_clear_rig.h"
 #include "content/stage_layouts.h"
@@ -22,7 +20,6 @@
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
 #include "platform/render/camera.h"
-#include "platform/sprite/tk2d_sliced_sprite.h"
 
 namespace fern::content {
 
@@ -39,30 +36,12 @@ constexpr float kTestHeroX = -2.0f;
 constexpr float kEnemyX = 2.0f;
 constexpr float kTestSpacing = 1.5f;
 constexpr float kTestCameraZ = -10.0f;
-constexpr platform::Vector2 kTestAimLineSize{40.0f, 16.0f};
-
-template <class T>
-T* TestPrefabComponent(std::string_view name) {
-    GameObject* prefab = Resources::LoadPrefab(name);
-    return prefab ? prefab->GetComponent<T>() : nullptr;
-}
 
 void AddTestCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(std::string(platform::kMainCameraTag));
     camera->transform()->SetPosition({0.0f, 0.0f, kTestCameraZ});
     camera->AddComponent<platform::Camera>();
-}
-
-void AddTestSpawner() {
-    auto* spawner = GameObject::Create(std::string(BattleNames::effectSpawnerObject))
-                        ->AddComponent<battle::EffectSpawner>();
-    spawner->hitNumberPrefab = TestPrefabComponent<battle::DamageNumber>(EffectPrefabs::hitNumber);
-    spawner->rewardNumberPrefab = TestPrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::rewardNumber);
-    spawner->tokenRewardNumberPrefab =
-        TestPrefabComponent<platform::Tk2dTextMesh>(EffectPrefabs::tokenRewardNumber);
-    spawner->statusEffectPrefab = Resources::LoadPrefab(EffectPrefabs::statusMarker);
-    spawner->stunMarkerPrefab = Resources::LoadPrefab(EffectPrefabs::stunMarker);
 }
 
 void AddHeroes(int count, bool heroKinds) {
@@ -78,16 +57,6 @@ void AddHeroes(int count, bool heroKinds) {
 }
 
 // The drag's line, resting at its default size until a hero is dragged.
-void AddTestAimLine() {
-    GameObject* line = GameObject::Create("AimLine");
-    GameObject* graphic = GameObject::Create("Line");
-    graphic->transform()->SetParent(line->transform(), false);
-    auto* sprite = graphic->AddComponent<platform::Tk2dSlicedSprite>();
-    sprite->SetDimensions(kTestAimLineSize);
-    line->AddComponent<battle::AimLine>();
-    line->transform()->SetLocalScale(Vector3::zero());
-}
-
 // Where the companion chosen for battle stands; with none chosen it stays empty.
 void AddCompanionSpot() {
     GameObject* spot = GameObject::Create("CompanionSpot");
@@ -135,8 +104,8 @@ void AddStageManagers() {
 
 void BattleTestScene::Build(Layout layout) {
     AddTestCamera();
-    AddTestSpawner();
-    AddTestAimLine();
+    BattleRig::AddEffectSpawner();
+    BattleRig::AddAimLine();
     // As the party formation places them in its awake: the heroes hear each phase before the roster.
     if (layout.formation) {
         BattleHudContent::AddFormation();
