@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -60,6 +61,12 @@ public:
 
     // From a fresh game again, up to the first player phase with auto battle on.
     void Start() {
+        Reset();
+        Load();
+    }
+
+    // A fresh game's data and a new engine, with nothing loaded yet.
+    void Reset() {
         engine_.reset();
         platform::ResetStatics();
         platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
@@ -73,6 +80,10 @@ public:
         platform::Random::InitState(1);
         engine_ = std::make_unique<platform::Engine>();
         engine_->SetFrameTime(kFrame);
+    }
+
+    // The battle scene loaded and played up to the first player phase, where auto battle is pressed.
+    void Load() {
         content::StageTable::Enter(*content::StageTable::Find(kStage));
         platform::GameObject* watcher = platform::GameObject::Create("BenchBattleLog");
         platform::DontDestroyOnLoad(watcher);
@@ -161,17 +172,25 @@ void BM_BattleFrameStage1(benchmark::State& state) {
 BENCHMARK(BM_BattleFrameStage1)->Unit(benchmark::kMicrosecond);
 
 // A whole stage in auto mode, from the scene load to the end of the victory or defeat sequence:
-// "game_seconds_per_second" is how much faster than real time it simulates.
+// "game_seconds_per_second" is how much faster than real time it simulates, by the wall clock (disk waits
+// count). The fresh game's data and engine are made outside the timing.
 void BM_WholeStageAuto(benchmark::State& state) {
     StageRun run;
     double gameSeconds = 0.0;
+    std::chrono::steady_clock::duration wall{};
     for (auto _ : state) {
-        run.Start();
+        state.PauseTiming();
+        run.Reset();
+        state.ResumeTiming();
+        const auto begun = std::chrono::steady_clock::now();
+        run.Load();
         while (!run.Over())
             run.Step();
+        wall += std::chrono::steady_clock::now() - begun;
         gameSeconds += static_cast<double>(run.frames()) * static_cast<double>(kFrame);
     }
-    state.counters["game_seconds_per_second"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_seconds_per_second"] =
+        benchmark::Counter(gameSeconds / std::chrono::duration<double>(wall).count());
     state.counters["game_seconds_per_stage"] =
         benchmark::Counter(gameSeconds / static_cast<double>(state.iterations()));
 }
