@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/base/application.h"
 #include "platform/base/log.h"
@@ -122,9 +124,18 @@ void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) {
     out.clear();
     Engine* engine = Engine::Current();
     if (!engine) return;
-    for (Canvas* canvas : engine->ComponentsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled() && !canvas->IsDestroyPending() && canvas->isRootCanvas())
-            out.push_back(canvas);
+    // Which canvases have no canvas above them only changes with the scene's structure, so the walk up
+    // the parents is made once per change (every pointer-input phase asks).
+    static std::uint64_t rootsGeneration = 0;
+    static std::vector<Canvas*> roots;
+    if (engine->orderGeneration() == 0 || engine->orderGeneration() != rootsGeneration) {
+        roots.clear();
+        for (Canvas* canvas : engine->ComponentsOfType<Canvas>())
+            if (canvas->isRootCanvas()) roots.push_back(canvas);
+        rootsGeneration = engine->orderGeneration();
+    }
+    for (Canvas* canvas : roots)
+        if (canvas->isActiveAndEnabled() && !canvas->IsDestroyPending()) out.push_back(canvas);
     SmallStableSort(out.begin(), out.end(),
                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
 }

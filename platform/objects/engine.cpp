@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -19,6 +20,11 @@ namespace fern::platform {
 namespace {
 
 Engine* currentEngine = nullptr;
+// Shared by every engine, so a value remembered for one engine's order never matches another's.
+std::uint64_t lastOrderGeneration = 0;
+
+constexpr std::ptrdiff_t kNotKnown = PTRDIFF_MIN;
+constexpr std::ptrdiff_t kNoPart = PTRDIFF_MIN + 1;
 
 bool Usable(const Component& component) {
     const GameObject* owner = component.gameObject();
@@ -39,6 +45,7 @@ Engine::~Engine() {
         if (Transform* t = (*it)->transform()) {
             t->children_.clear();
             t->parent_ = nullptr;
+            GameObject::HierarchyChanged();
         }
     }
     objects_.clear();
@@ -157,6 +164,7 @@ GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map) {
     for (const Transform* child : original.transform_->children()) {
         GameObject* childCopy = CloneTree(*child->gameObject(), map);
         childCopy->transform_->parent_ = raw->transform_;
+        GameObject::HierarchyChanged();
         raw->transform_->children_.push_back(childCopy->transform_);
     }
     return raw;
@@ -324,6 +332,7 @@ void Engine::DestroyNow(GameObject& object) {
         RemoveRoot(*go);
         if (go->IsDestroyPending() && markedObjects_ > 0) --markedObjects_;
         go->transform_->parent_ = nullptr;
+        GameObject::HierarchyChanged();
         go->transform_->children_.clear();
         go->removed_ = true;
         go->Retire();
@@ -544,7 +553,7 @@ void Engine::RunStarts() {
 const std::vector<Component*>& Engine::SceneOrder() {
     if (!orderDirty_) return order_;
     order_.clear();
-    orderTypes_.clear();
+    orderClasses_.clear();
     updateOrder_.clear();
     lateUpdateOrder_.clear();
     fixedUpdateOrder_.clear();
@@ -556,10 +565,11 @@ const std::vector<Component*>& Engine::SceneOrder() {
         while (!stack.empty()) {
             GameObject* go = stack.back();
             stack.pop_back();
-            if (!go->activeInHierarchy()) continue;
+            // Only reached through active parents.
+            if (!go->activeSelf_) continue;
             for (auto& component : go->components_) {
                 order_.push_back(component.get());
-                orderTypes_.push_back(&typeid(*component));
+                orderClasses_.push_back(ClassNumber(typeid(*component)));
                 const std::uint8_t bits = component->messageBits_;
                 if (!bits) continue;
                 auto* behaviour = static_cast<Behaviour*>(component.get());
@@ -573,8 +583,37 @@ const std::vector<Component*>& Engine::SceneOrder() {
         }
     }
     orderDirty_ = false;
-    ++orderGeneration_;
+    orderGeneration_ = ++lastOrderGeneration;
     return order_;
+}
+
+std::uint32_t Engine::ClassNumber(const std::type_info& type) {
+    const auto home = [this](const std::type_info* key) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(key);
+        return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & (classSlots_.size() - 1);
+    };
+    if (!classSlots_.empty()) {
+        for (std::size_t i = home(&type);; i = (i + 1) & (classSlots_.size() - 1)) {
+            if (classSlots_[i].first == &type) return classSlots_[i].second;
+            if (!classSlots_[i].first) break;
+        }
+    }
+    if ((classes_.size() + 1) * 2 > classSlots_.size()) {
+        classSlots_.assign(classSlots_.empty() ? 64 : classSlots_.size() * 2, {nullptr, 0});
+        for (std::uint32_t number = 0; number < classes_.size(); ++number) {
+            std::size_t i = home(classes_[number]);
+            while (classSlots_[i].first)
+                i = (i + 1) & (classSlots_.size() - 1);
+            classSlots_[i] = {classes_[number], number};
+        }
+    }
+    const auto number = static_cast<std::uint32_t>(classes_.size());
+    classes_.push_back(&type);
+    std::size_t i = home(&type);
+    while (classSlots_[i].first)
+        i = (i + 1) & (classSlots_.size() - 1);
+    classSlots_[i] = {&type, number};
+    return number;
 }
 
 const std::vector<void*>& Engine::CachedComponents(const void* key,
@@ -590,8 +629,16 @@ const std::vector<void*>& Engine::CachedComponents(const void* key,
     }
     if (cache->generation != orderGeneration_) {
         cache->items.clear();
-        for (std::size_t i = 0; i < order_.size(); ++i)
-            if (void* match = cast(order_[i], orderTypes_[i])) cache->items.push_back(match);
+        cache->offsets.resize(classes_.size(), kNotKnown);
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            std::ptrdiff_t& offset = cache->offsets[orderClasses_[i]];
+            char* const component = reinterpret_cast<char*>(order_[i]);
+            if (offset == kNotKnown) {
+                void* match = cast(order_[i], classes_[orderClasses_[i]]);
+                offset = match ? static_cast<char*>(match) - component : kNoPart;
+            }
+            if (offset != kNoPart) cache->items.push_back(component + offset);
+        }
         cache->generation = orderGeneration_;
     }
     return cache->items;

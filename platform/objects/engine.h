@@ -143,7 +143,8 @@ public:
     void OnFrameMessagesChanged() { orderDirty_ = true; }
     void OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInHierarchy);
     // Changes whenever objects, components, parents or active states have changed since; 0 while such a
-    // change has not been ordered yet. A value found from that structure alone holds while this does.
+    // change has not been ordered yet. A value found from that structure alone holds while this does. No
+    // two orders share a value, not even of different engines.
     std::uint64_t orderGeneration() const { return orderDirty_ ? 0 : orderGeneration_; }
 
 private:
@@ -151,9 +152,14 @@ private:
         const void* key = nullptr;
         std::uint64_t generation = 0;
         std::vector<void*> items;
+        // By class number: where the class's part of this type sits, kNotKnown until asked, kNoPart.
+        std::vector<std::ptrdiff_t> offsets;
     };
     const std::vector<void*>& CachedComponents(const void* key,
                                                void* (*cast)(Component*, const std::type_info*));
+    // A small number for each component class seen in the scene order, so the lists by type look classes
+    // up by index.
+    std::uint32_t ClassNumber(const std::type_info& type);
 
     struct DestroyEntry {
         ObjectId id;
@@ -198,7 +204,7 @@ private:
     int batchDepth_ = 0;
     int templateDepth_ = 0;
     bool orderDirty_ = true;
-    std::uint64_t orderGeneration_ = 1;
+    std::uint64_t orderGeneration_ = 0;
     std::vector<std::unique_ptr<TypeCache>> typeCaches_;
     std::string activeScene_;
     std::string pendingScene_;
@@ -224,8 +230,12 @@ private:
     std::vector<DestroyEntry> destroysLater_;
     std::vector<GameObject*> pendingWake_;
     std::vector<Component*> order_;
-    // The class of each component of order_, so lists by type are found without touching the components.
-    std::vector<const std::type_info*> orderTypes_;
+    // The class number of each component of order_, so lists by type are found without touching the
+    // components.
+    std::vector<std::uint32_t> orderClasses_;
+    std::vector<const std::type_info*> classes_;
+    // Open addressing on the type_info address into classes_; a power-of-two table kept at most half full.
+    std::vector<std::pair<const std::type_info*, std::uint32_t>> classSlots_;
     std::vector<GameObject*> orderStack_;
     // Scene order again, only the behaviours that override that message, so idle components cost nothing.
     std::vector<Behaviour*> updateOrder_;

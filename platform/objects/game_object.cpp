@@ -4,6 +4,13 @@
 
 namespace fern::platform {
 
+namespace {
+
+// Starts above the epoch a new object remembers nothing for.
+std::uint64_t hierarchyEpoch = 1;
+
+}  // namespace
+
 GameObject* GameObject::Create(std::string name, std::unique_ptr<Transform> transform) {
     return Engine::Require().CreateObject(std::move(name), std::move(transform));
 }
@@ -23,16 +30,25 @@ GameObject::~GameObject() {
         components_.pop_back();
 }
 
+void GameObject::HierarchyChanged() {
+    ++hierarchyEpoch;
+}
+
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+    if (activeEpoch_ == hierarchyEpoch) return activeRemembered_;
+    bool active = true;
+    for (const Transform* t = transform_; t && active; t = t->parent())
+        active = t->gameObject()->activeSelf_;
+    activeRemembered_ = active;
+    activeEpoch_ = hierarchyEpoch;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    HierarchyChanged();
     if (Engine* engine = Engine::Current()) engine->OnActiveChanged(*this, was);
 }
 

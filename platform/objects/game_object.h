@@ -81,12 +81,18 @@ private:
     GameObject(const GameObject& original, CopyTag);
 
     Component* Attach(std::unique_ptr<Component> component);
+    // Any object switched on or off or moved to another parent: every remembered activeInHierarchy is old.
+    static void HierarchyChanged();
     void Dispatch(std::string_view method, const std::any* value);
 
     std::string name_;
     std::string tag_{kUntagged};
     int layer_ = 0;
     bool activeSelf_ = true;
+    // activeInHierarchy as last found, and the hierarchy epoch it holds for, so asking again costs no walk
+    // up the parents while nothing was switched or moved.
+    mutable bool activeRemembered_ = false;
+    mutable std::uint64_t activeEpoch_ = 0;
     bool isTemplate_ = false;
     bool kept_ = false;
     // Engine bookkeeping, so bulk work is one pass: queued to wake at the end of a build, listed for a
