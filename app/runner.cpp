@@ -124,6 +124,15 @@ private:
     platform::Log::Sink previous_;
 };
 
+// However a run ends, the saves it made are on disk (and a failed one is logged) before the process exits.
+class SavesFlushedOnExit {
+public:
+    SavesFlushedOnExit() = default;
+    SavesFlushedOnExit(const SavesFlushedOnExit&) = delete;
+    SavesFlushedOnExit& operator=(const SavesFlushedOnExit&) = delete;
+    ~SavesFlushedOnExit() { platform::SaveFiles::Flush(); }
+};
+
 int FramesFor(float seconds, float frameTime) {
     return static_cast<int>(std::ceil(static_cast<double>(seconds) / static_cast<double>(frameTime)));
 }
@@ -294,6 +303,8 @@ int Runner::Run(const RunnerOptions& options) {
         if (quiet && level == platform::LogLevel::Info) return;
         std::cout << '[' << platform::EnumName(level) << "] " << text << '\n';
     });
+    // Declared after the sink, so a failure it finds is logged through it.
+    const SavesFlushedOnExit savesFlushed;
 
     std::optional<InputScript> script;
     if (!options.script.empty()) {

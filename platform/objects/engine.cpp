@@ -13,6 +13,7 @@
 #include "platform/objects/resources.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/persistence/save_files.h"
 #include "platform/time/time.h"
 
 namespace fern::platform {
@@ -685,7 +686,9 @@ void Engine::SendApplicationPause(bool paused) {
         if (behaviour && behaviour->isActiveAndEnabled() && Usable(*behaviour))
             Guarded("OnApplicationPause", [&] { behaviour->OnApplicationPause(paused); });
     }
-    if (paused) PlayerPrefs::Save();
+    if (!paused) return;
+    PlayerPrefs::Save();
+    SaveFiles::Flush();
 }
 
 void Engine::SendApplicationQuit() {
@@ -696,6 +699,7 @@ void Engine::SendApplicationQuit() {
             Guarded("OnApplicationQuit", [&] { behaviour->OnApplicationQuit(); });
     }
     PlayerPrefs::Save();
+    SaveFiles::Flush();
 }
 
 // ---- scenes and prefabs --------------------------------------------------------------------------------
@@ -738,8 +742,10 @@ void Engine::PerformSceneLoad() {
 
     Log::Info("Loading scene " + target);
     DestroyOldScene(target);
-    // The preferences' log is folded in here and at pause and quit, never in the middle of play.
+    // The preferences' log is folded in here and at pause and quit, never in the middle of play; the save
+    // files queued so far, the old scene's last ones too, reach the disk here as well.
     PlayerPrefs::Save();
+    SaveFiles::Flush();
     activeScene_ = target;
     BeginBatch();
     Guarded("Scene build", [&] { (*builder)(); });

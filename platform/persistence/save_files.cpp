@@ -8,38 +8,41 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
+#include "platform/persistence/save_writer.h"
 
 namespace fern::platform {
 
 namespace {
 
-// "-2147483648\n" is the longest text a save file can hold.
-constexpr std::size_t kMaxFileSize = 12;
-// A temporary file is "." + name + this + six letters or digits chosen by mkostemp.
-constexpr std::string_view kTemporaryMarker = ".tmp-";
-constexpr std::size_t kTemporaryRandomPart = 6;
+constexpr std::size_t kMaxFileSize = SaveWriter::kMaxFileSize;
+constexpr std::string_view kTemporaryMarker = SaveWriter::kTemporaryMarker;
+constexpr std::size_t kTemporaryRandomPart = SaveWriter::kTemporaryRandomPart;
 
 std::filesystem::path& RootFolder() {
     static std::filesystem::path root = ".";
     return root;
 }
 
+SaveWriter& Writer() {
+    static SaveWriter writer;
+    return writer;
+}
+
+// A test or a process that resets its statics leaves no write behind and no thread running.
 void ResetSaveFiles() {
+    Writer().Flush();
+    Writer().Stop();
+    Writer().SetFolder(".");
     RootFolder() = ".";
 }
 
 [[maybe_unused]] const bool saveFilesReset = Statics::Register(&ResetSaveFiles);
-
-std::string ErrnoText(int error) {
-    return std::generic_category().message(error);
-}
 
 // A name must stay one plain file inside the root: no separators, no parent steps, no embedded NUL that the
 // system would cut the name at.
@@ -58,10 +61,6 @@ bool CheckName(std::string_view name, std::string_view action) {
 
 std::filesystem::path PathOf(std::string_view name) {
     return RootFolder() / std::string(name);
-}
-
-std::string TemporaryPattern(std::string_view name) {
-    return "." + std::string(name) + std::string(kTemporaryMarker) + std::string(kTemporaryRandomPart, 'X');
 }
 
 bool IsAsciiAlnum(char c) {
@@ -101,14 +100,6 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
                   " temporary save file(s) left by interrupted writes");
 }
 
-std::string Format(int value) {
-    std::array<char, kMaxFileSize> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    std::string formatted(text.data(), result.ptr);
-    formatted += '\n';
-    return formatted;
-}
-
 // Only the exact text Save writes is accepted, so a cut-off or edited file is caught instead of misread.
 std::optional<int> Parse(std::string_view text) {
     if (text.size() < 2 || text.back() != '\n') return std::nullopt;
@@ -117,69 +108,17 @@ std::optional<int> Parse(std::string_view text) {
     int value = 0;
     const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
-    if (Format(value) != text) return std::nullopt;
+    if (SaveWriter::Text(value) != text) return std::nullopt;
     return value;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Makes the rename itself survive a power cut.
-bool SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return synced;
-}
-
-// Writes the new text beside the target and renames it over, so the old value stays whole until the new one
-// is on disk.
-bool WriteAtomically(const std::filesystem::path& target, std::string_view name, std::string_view text) {
-    std::string temporary = (RootFolder() / TemporaryPattern(name)).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Log::Error("Could not save '" + std::string(name) +
-                   "': cannot create a temporary file: " + ErrnoText(errno));
-        return false;
-    }
-    bool done = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && done) {
-        done = false;
-        error = errno;
-    }
-    if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        done = false;
-        error = errno;
-    }
-    if (!done) {
-        ::unlink(temporary.c_str());
-        Log::Error("Could not save '" + std::string(name) + "': " + ErrnoText(error));
-        return false;
-    }
-    // The new value is in place and reads back; only its survival of a power cut is in doubt.
-    if (!SyncFolder(RootFolder()))
-        Log::Warning("Saved '" + std::string(name) + "', but the save folder could not be synced (" +
-                     ErrnoText(errno) + "); a power cut could still bring back the old value");
-    return true;
 }
 
 }  // namespace
 
 void SaveFiles::SetRoot(const std::filesystem::path& folder) {
+    // The old folder's writes land where they were meant to before the leftovers of this one are swept.
+    Flush();
     RootFolder() = folder.empty() ? std::filesystem::path(".") : folder;
+    Writer().SetFolder(RootFolder().string());
     std::error_code error;
     std::filesystem::create_directories(RootFolder(), error);
     if (error) {
@@ -194,18 +133,27 @@ const std::filesystem::path& SaveFiles::Root() {
 }
 
 bool SaveFiles::Save(std::string_view name, int value) {
+    Writer().EmitReports();
     if (!CheckName(name, "write")) return false;
-    return WriteAtomically(PathOf(name), name, Format(value));
+    Writer().Queue(name, value);
+    return true;
+}
+
+bool SaveFiles::Flush() {
+    return Writer().Flush();
 }
 
 std::optional<int> SaveFiles::Load(std::string_view name) {
+    Writer().EmitReports();
     if (!CheckName(name, "read")) return std::nullopt;
+    if (const auto pending = Writer().Pending(name)) return pending;
     const std::filesystem::path file = PathOf(name);
     // No following a link out of the folder, and no hanging on a pipe.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT)
-            Log::Error("Could not read save file '" + std::string(name) + "': " + ErrnoText(errno));
+            Log::Error("Could not read save file '" + std::string(name) +
+                       "': " + std::generic_category().message(errno));
         return std::nullopt;
     }
     struct stat info {};
@@ -228,13 +176,17 @@ std::optional<int> SaveFiles::Load(std::string_view name) {
 }
 
 bool SaveFiles::Exists(std::string_view name) {
+    Writer().EmitReports();
     if (!CheckName(name, "look up")) return false;
+    if (Writer().Pending(name)) return true;
     std::error_code error;
     return std::filesystem::symlink_status(PathOf(name), error).type() == std::filesystem::file_type::regular;
 }
 
 bool SaveFiles::Missing(std::string_view name) {
+    Writer().EmitReports();
     if (!CheckName(name, "look up")) return false;
+    if (Writer().Pending(name)) return false;
     std::error_code error;
     return std::filesystem::symlink_status(PathOf(name), error).type() ==
            std::filesystem::file_type::not_found;

@@ -332,6 +332,7 @@ TEST_F(SaveStoreTest, BootLeavesALinkPipeOrFolderInPlaceAndReadsTheFirstBootValu
 TEST_F(SaveStoreTest, DamagedFileReadsItsFirstBootValueAndLeavesTheOthersAlone) {
     SaveStore::MigratePrefs();
     SaveStore::ChangeGems(7, 0);
+    ASSERT_TRUE(SaveFiles::Flush());
     WriteRaw(Keys::coinsFile, "12x");
     log().Clear();
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
+#include "platform/objects/engine.h"
+#include "platform/objects/scene_manager.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -27,16 +31,26 @@ namespace {
 
 // Set by a test to make every sync of a folder fail, as a faulty disk or file system would.
 std::atomic<bool> failFolderSyncs{false};
+// Set by a test to hold every sync of a file until it is cleared, as a slow disk would; the syncs begun so
+// far are counted, so a test can tell when the writer is held.
+std::atomic<bool> holdFileSyncs{false};
+std::atomic<int> fileSyncs{0};
 
 }  // namespace
 
-// Stands in for the C library's fsync in this test program, so a fault can be injected where the save
-// folder is synced; every other call goes straight to the system.
+// Stands in for the C library's fsync in this test program, so a fault or a slow disk can be injected where
+// a save file or the save folder is synced; every other call goes straight to the system.
 extern "C" int fsync(int fd) {
     struct stat info {};
-    if (failFolderSyncs && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool known = ::fstat(fd, &info) == 0;
+    if (failFolderSyncs && known && S_ISDIR(info.st_mode)) {
         errno = EIO;
         return -1;
+    }
+    if (known && S_ISREG(info.st_mode)) {
+        fileSyncs.fetch_add(1);
+        fileSyncs.notify_all();
+        holdFileSyncs.wait(true);
     }
     return static_cast<int>(::syscall(SYS_fsync, fd));
 }
@@ -57,6 +71,28 @@ std::set<std::string> Entries(const fs::path& folder) {
     }
     return entries;
 }
+
+// Holds the writer in the sync of its next file until released, and waits until it is held there.
+class HeldDisk {
+public:
+    HeldDisk() : before_(fileSyncs.load()) { holdFileSyncs = true; }
+    HeldDisk(const HeldDisk&) = delete;
+    HeldDisk& operator=(const HeldDisk&) = delete;
+    ~HeldDisk() { Release(); }
+
+    void WaitUntilHeld() const {
+        for (int seen = fileSyncs.load(); seen == before_; seen = fileSyncs.load())
+            fileSyncs.wait(seen);
+    }
+    void Release() {
+        holdFileSyncs = false;
+        holdFileSyncs.notify_all();
+    }
+    int syncsSince() const { return fileSyncs.load() - before_; }
+
+private:
+    int before_;
+};
 
 class SaveFilesTest : public ::testing::Test {
 protected:
@@ -90,6 +126,7 @@ TEST_F(SaveFilesTest, ValuesRoundTripAsDecimalText) {
     for (const Case& saved : cases) {
         SCOPED_TRACE(saved.text);
         ASSERT_TRUE(SaveFiles::Save("stage", saved.value));
+        ASSERT_TRUE(SaveFiles::Flush());
         EXPECT_TRUE(SaveFiles::Exists("stage"));
         EXPECT_EQ(SaveFiles::Load("stage"), saved.value);
         EXPECT_EQ(ReadBytes(root_ / "stage"), saved.text);
@@ -107,13 +144,53 @@ TEST_F(SaveFilesTest, OverwriteReplacesTheValueAndLeavesNoTemporaryFiles) {
     ASSERT_TRUE(SaveFiles::Save("stage", 1));
     ASSERT_TRUE(SaveFiles::Save("other", 5));
     ASSERT_TRUE(SaveFiles::Save("stage", 2));
+    ASSERT_TRUE(SaveFiles::Flush());
     EXPECT_EQ(SaveFiles::Load("stage"), 2);
     EXPECT_EQ(SaveFiles::Load("other"), 5);
     EXPECT_EQ(Entries(root_), (std::set<std::string>{"other", "stage"}));
 }
 
+TEST_F(SaveFilesTest, SavedValueReadsBackBeforeItReachesTheDisk) {
+    ASSERT_TRUE(SaveFiles::Save("stage", 1));
+    ASSERT_TRUE(SaveFiles::Flush());
+    HeldDisk disk;
+    ASSERT_TRUE(SaveFiles::Save("stage", 2));
+    ASSERT_TRUE(SaveFiles::Save("fresh", 4));
+    disk.WaitUntilHeld();
+
+    EXPECT_EQ(ReadBytes(root_ / "stage"), "1\n");
+    EXPECT_FALSE(fs::exists(root_ / "fresh"));
+    EXPECT_EQ(SaveFiles::Load("stage"), 2);
+    EXPECT_EQ(SaveFiles::Load("fresh"), 4);
+    EXPECT_TRUE(SaveFiles::Exists("fresh"));
+    EXPECT_FALSE(SaveFiles::Missing("fresh"));
+
+    disk.Release();
+    ASSERT_TRUE(SaveFiles::Flush());
+    EXPECT_EQ(ReadBytes(root_ / "stage"), "2\n");
+    EXPECT_EQ(ReadBytes(root_ / "fresh"), "4\n");
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SaveFilesTest, SavesOfOneNameWhileTheDiskIsBusyAreWrittenOnceWithTheLastValue) {
+    HeldDisk disk;
+    ASSERT_TRUE(SaveFiles::Save("coins", 0));
+    disk.WaitUntilHeld();
+    for (int coins = 1; coins <= 100; ++coins)
+        ASSERT_TRUE(SaveFiles::Save("coins", coins));
+    EXPECT_EQ(SaveFiles::Load("coins"), 100);
+
+    disk.Release();
+    ASSERT_TRUE(SaveFiles::Flush());
+    EXPECT_EQ(disk.syncsSince(), 2) << "the first write and one for the hundred saves after it";
+    EXPECT_EQ(ReadBytes(root_ / "coins"), "100\n");
+    EXPECT_EQ(Entries(root_), (std::set<std::string>{"coins"}));
+}
+
+// The child is forked with this process's writer thread running: it starts one of its own to write.
 TEST_F(SaveFilesTest, FailedWriteKeepsTheOldValueWhole) {
     ASSERT_TRUE(SaveFiles::Save("stage", 7));
+    ASSERT_TRUE(SaveFiles::Flush());
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
@@ -121,18 +198,24 @@ TEST_F(SaveFilesTest, FailedWriteKeepsTheOldValueWhole) {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{2, 2};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(SaveFiles::Save("stage", 123456) ? 1 : 0);
+        const bool queued = SaveFiles::Save("stage", 123456);
+        const bool flushed = SaveFiles::Flush();
+        const bool reported = log_.Contains("Could not save 'stage'") && log_.Contains("keeps its old value");
+        const bool oldValue = SaveFiles::Load("stage") == 7;
+        ::_exit(queued && !flushed && reported && oldValue ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should have reported its failure";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "the save should have been queued, its failure reported by Flush and the old value read back";
     EXPECT_EQ(SaveFiles::Load("stage"), 7);
     EXPECT_EQ(Entries(root_), (std::set<std::string>{"stage"}));
 }
 
 TEST_F(SaveFilesTest, TemporaryFileLeftByACrashedWriteGoesWhenTheFolderOpens) {
     ASSERT_TRUE(SaveFiles::Save("stage", 7));
+    ASSERT_TRUE(SaveFiles::Flush());
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
@@ -143,6 +226,7 @@ TEST_F(SaveFilesTest, TemporaryFileLeftByACrashedWriteGoesWhenTheFolderOpens) {
         const rlimit limit{2, 2};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         SaveFiles::Save("stage", 123456);
+        SaveFiles::Flush();
         ::_exit(1);
     }
     int status = 0;
@@ -188,11 +272,14 @@ TEST_F(SaveFilesTest, OpeningTheFolderRemovesOnlyTemporaryFilesOfInterruptedWrit
 
 TEST_F(SaveFilesTest, FailedFolderSyncAfterTheRenameStillReportsTheWrite) {
     ASSERT_TRUE(SaveFiles::Save("stage", 1));
+    ASSERT_TRUE(SaveFiles::Flush());
     failFolderSyncs = true;
     const bool saved = SaveFiles::Save("stage", 2);
+    const bool flushed = SaveFiles::Flush();
     failFolderSyncs = false;
 
     EXPECT_TRUE(saved);
+    EXPECT_TRUE(flushed);
     EXPECT_EQ(SaveFiles::Load("stage"), 2);
     ASSERT_EQ(log_.lines().size(), 1u);
     EXPECT_EQ(log_.lines()[0].level, LogLevel::Warning);
@@ -294,15 +381,60 @@ TEST_F(SaveFilesTest, RootIsTheCurrentFolderUntilSetAndSetRootCreatesIt) {
     EXPECT_EQ(SaveFiles::Root(), deep);
     EXPECT_TRUE(fs::is_directory(deep));
     ASSERT_TRUE(SaveFiles::Save("stage", 3));
+    ASSERT_TRUE(SaveFiles::Flush());
     EXPECT_EQ(ReadBytes(deep / "stage"), "3\n");
 }
 
-TEST_F(SaveFilesTest, SaveIntoAVanishedFolderFailsWithALogLine) {
+TEST_F(SaveFilesTest, SaveIntoAVanishedFolderFailsAtTheNextFlushWithOneLogLine) {
     fs::remove_all(root_);
-    EXPECT_FALSE(SaveFiles::Save("stage", 1));
+    EXPECT_TRUE(SaveFiles::Save("stage", 1));
+    EXPECT_FALSE(SaveFiles::Flush());
     ASSERT_EQ(log_.lines().size(), 1u);
     EXPECT_EQ(log_.lines()[0].level, LogLevel::Error);
+    EXPECT_TRUE(log_.Contains("Could not save 'stage'")) << log_.Text();
+    EXPECT_EQ(SaveFiles::Load("stage"), std::nullopt) << "the value that was never written is dropped";
+
+    EXPECT_TRUE(SaveFiles::Flush()) << "a failure is reported once";
+    EXPECT_EQ(log_.lines().size(), 1u);
     EXPECT_FALSE(fs::exists(root_));
+}
+
+class SaveFilesCheckpointTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneRegistry::Register("Quiet", [] { GameObject::Create("Nothing"); });
+    }
+};
+
+// A write that cannot land (a folder holds its name) is reported only by a flush, so its log line shows
+// that the moment flushed.
+TEST_F(SaveFilesCheckpointTest, SavesReachTheDiskWhenTheGamePausesQuitsOrLoadsAScene) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine&)> moment;
+    };
+    const Case cases[] = {
+        {"pause", [](Engine& engine) { engine.SendApplicationPause(true); }},
+        {"quit", [](Engine& engine) { engine.SendApplicationQuit(); }},
+        {"scene load",
+         [](Engine& engine) {
+             engine.LoadScene("Quiet");
+             engine.Step();
+         }},
+    };
+    fs::create_directory(dataDir() / "blocked");
+    int value = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log().Clear();
+        ASSERT_TRUE(SaveFiles::Save("stage", ++value));
+        ASSERT_TRUE(SaveFiles::Save("blocked", value));
+
+        c.moment(engine());
+        EXPECT_TRUE(log().Contains("Could not save 'blocked'")) << log().Text();
+        EXPECT_EQ(test::ReadBytes(dataDir() / "stage"), std::to_string(value) + "\n");
+    }
 }
 
 }  // namespace
