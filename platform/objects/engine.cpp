@@ -110,7 +110,7 @@ GameObject* Engine::CreateObject(std::string name, std::unique_ptr<Transform> tr
     raw->transform_ = t;
     raw->Attach(std::move(transform));
     if (!raw->isTemplate_) AddRoot(*raw);
-    orderDirty_ = true;
+    orderRebuild_ = orderDirty_ = true;
     return raw;
 }
 
@@ -183,6 +183,7 @@ GameObject* Engine::Instantiate(const GameObject& original, std::optional<Vector
     }
     if (!copy->isTemplate_) AddRoot(*copy);
     orderDirty_ = true;
+    if (!copy->isTemplate_) appendedRoots_.push_back(copy);
     if (parent) copy->transform_->SetParent(parent, false);
     if (position) copy->transform_->SetPosition(*position);
     if (rotation) copy->transform_->SetRotation(*rotation);
@@ -348,6 +349,7 @@ void Engine::DestroyNow(GameObject& object) {
 
 void Engine::ReleaseRemoved() {
     if (removedCount_ == 0) return;
+    if (orderDirty_ && !orderRebuild_) DropRemovedFromOrder();
     std::erase_if(objects_, [](const auto& object) { return object->removed_; });
     removedCount_ = 0;
 }
@@ -418,13 +420,13 @@ void Engine::DestroyComponentNow(Component& component) {
     auto& list = owner->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
                list.end());
-    orderDirty_ = true;
+    orderRebuild_ = orderDirty_ = true;
 }
 
 // ---- waking and activation -----------------------------------------------------------------------------
 
 void Engine::OnComponentAttached(Component& component) {
-    orderDirty_ = true;
+    orderRebuild_ = orderDirty_ = true;
     GameObject* owner = component.gameObject();
     if (owner->isTemplate_) return;
     if (batchDepth_ > 0) {
@@ -478,7 +480,7 @@ void Engine::Deactivate(GameObject& root) {
 }
 
 void Engine::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
-    orderDirty_ = true;
+    orderRebuild_ = orderDirty_ = true;
     if (object.isTemplate_) return;
     const bool now = object.activeInHierarchy();
     if (now == wasActiveInHierarchy) return;
@@ -503,7 +505,7 @@ void Engine::OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInH
         }
     }
     OnActiveChanged(object, wasActiveInHierarchy);
-    orderDirty_ = true;
+    orderRebuild_ = orderDirty_ = true;
 }
 
 void Engine::OnBehaviourEnabledChanged(Behaviour& behaviour) {
@@ -553,39 +555,91 @@ void Engine::RunStarts() {
 
 const std::vector<Component*>& Engine::SceneOrder() {
     if (!orderDirty_) return order_;
-    order_.clear();
-    orderClasses_.clear();
-    updateOrder_.clear();
-    lateUpdateOrder_.clear();
-    fixedUpdateOrder_.clear();
-    CloseRootHoles();
-    std::vector<GameObject*>& stack = orderStack_;
-    for (GameObject* root : roots_) {
-        if (root->isTemplate_) continue;
-        stack.push_back(root);
-        while (!stack.empty()) {
-            GameObject* go = stack.back();
-            stack.pop_back();
-            // Only reached through active parents.
-            if (!go->activeSelf_) continue;
-            for (auto& component : go->components_) {
-                order_.push_back(component.get());
-                orderClasses_.push_back(ClassNumber(typeid(*component)));
-                const std::uint8_t bits = component->messageBits_;
-                if (!bits) continue;
-                auto* behaviour = static_cast<Behaviour*>(component.get());
-                if (bits & kUpdateBit) updateOrder_.push_back(behaviour);
-                if (bits & kLateUpdateBit) lateUpdateOrder_.push_back(behaviour);
-                if (bits & kFixedUpdateBit) fixedUpdateOrder_.push_back(behaviour);
-            }
-            const auto& children = go->transform_->children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it)
-                stack.push_back((*it)->gameObject());
+    // Torn-down objects still waiting to be freed: their holes are simplest found by walking again.
+    if (orderRebuild_ || removedCount_ > 0) {
+        order_.clear();
+        orderClasses_.clear();
+        updateOrder_.clear();
+        lateUpdateOrder_.clear();
+        fixedUpdateOrder_.clear();
+        CloseRootHoles();
+        for (GameObject* root : roots_)
+            if (!root->isTemplate_) AppendToOrder(*root);
+    } else {
+        const std::size_t from = order_.size();
+        for (GameObject* root : appendedRoots_)
+            AppendToOrder(*root);
+        for (const auto& cache : typeCaches_) {
+            if (cache->generation != orderGeneration_) continue;
+            AppendToTypeCache(*cache, from);
+            cache->generation = lastOrderGeneration + 1;
         }
     }
+    appendedRoots_.clear();
+    orderRebuild_ = false;
     orderDirty_ = false;
     orderGeneration_ = ++lastOrderGeneration;
     return order_;
+}
+
+void Engine::AppendToOrder(GameObject& root) {
+    std::vector<GameObject*>& stack = orderStack_;
+    stack.push_back(&root);
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        // Only reached through active parents.
+        if (!go->activeSelf_) continue;
+        for (auto& component : go->components_) {
+            order_.push_back(component.get());
+            orderClasses_.push_back(ClassNumber(typeid(*component)));
+            const std::uint8_t bits = component->messageBits_;
+            if (!bits) continue;
+            auto* behaviour = static_cast<Behaviour*>(component.get());
+            if (bits & kUpdateBit) updateOrder_.push_back(behaviour);
+            if (bits & kLateUpdateBit) lateUpdateOrder_.push_back(behaviour);
+            if (bits & kFixedUpdateBit) fixedUpdateOrder_.push_back(behaviour);
+        }
+        const auto& children = go->transform_->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back((*it)->gameObject());
+    }
+}
+
+void Engine::DropRemovedFromOrder() {
+    const auto gone = [](const Component* component) { return component->gameObject()->removed_; };
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        if (gone(order_[i])) continue;
+        order_[kept] = order_[i];
+        orderClasses_[kept] = orderClasses_[i];
+        ++kept;
+    }
+    order_.resize(kept);
+    orderClasses_.resize(kept);
+    std::erase_if(updateOrder_, gone);
+    std::erase_if(lateUpdateOrder_, gone);
+    std::erase_if(fixedUpdateOrder_, gone);
+    std::erase_if(appendedRoots_, [](const GameObject* root) { return root->removed_; });
+    CloseRootHoles();
+    const bool mended = appendedRoots_.empty();
+    const std::uint64_t generation = mended ? lastOrderGeneration + 1 : orderGeneration_;
+    for (const auto& cache : typeCaches_) {
+        if (cache->generation != orderGeneration_) continue;
+        kept = 0;
+        for (std::size_t i = 0; i < cache->components.size(); ++i) {
+            if (gone(cache->components[i])) continue;
+            cache->components[kept] = cache->components[i];
+            cache->items[kept] = cache->items[i];
+            ++kept;
+        }
+        cache->components.resize(kept);
+        cache->items.resize(kept);
+        cache->generation = generation;
+    }
+    if (!mended) return;
+    orderDirty_ = false;
+    orderGeneration_ = ++lastOrderGeneration;
 }
 
 std::uint32_t Engine::ClassNumber(const std::type_info& type) {
@@ -617,6 +671,21 @@ std::uint32_t Engine::ClassNumber(const std::type_info& type) {
     return number;
 }
 
+void Engine::AppendToTypeCache(TypeCache& cache, std::size_t from) {
+    cache.offsets.resize(classes_.size(), kNotKnown);
+    for (std::size_t i = from; i < order_.size(); ++i) {
+        std::ptrdiff_t& offset = cache.offsets[orderClasses_[i]];
+        char* const component = reinterpret_cast<char*>(order_[i]);
+        if (offset == kNotKnown) {
+            void* match = cache.cast(order_[i], classes_[orderClasses_[i]]);
+            offset = match ? static_cast<char*>(match) - component : kNoPart;
+        }
+        if (offset == kNoPart) continue;
+        cache.items.push_back(component + offset);
+        cache.components.push_back(order_[i]);
+    }
+}
+
 const std::vector<void*>& Engine::CachedComponents(const void* key,
                                                    void* (*cast)(Component*, const std::type_info*)) {
     SceneOrder();
@@ -627,19 +696,12 @@ const std::vector<void*>& Engine::CachedComponents(const void* key,
         typeCaches_.push_back(std::make_unique<TypeCache>());
         cache = typeCaches_.back().get();
         cache->key = key;
+        cache->cast = cast;
     }
     if (cache->generation != orderGeneration_) {
         cache->items.clear();
-        cache->offsets.resize(classes_.size(), kNotKnown);
-        for (std::size_t i = 0; i < order_.size(); ++i) {
-            std::ptrdiff_t& offset = cache->offsets[orderClasses_[i]];
-            char* const component = reinterpret_cast<char*>(order_[i]);
-            if (offset == kNotKnown) {
-                void* match = cast(order_[i], classes_[orderClasses_[i]]);
-                offset = match ? static_cast<char*>(match) - component : kNoPart;
-            }
-            if (offset != kNoPart) cache->items.push_back(component + offset);
-        }
+        cache->components.clear();
+        AppendToTypeCache(*cache, 0);
         cache->generation = orderGeneration_;
     }
     return cache->items;
@@ -750,7 +812,7 @@ void Engine::PerformSceneLoad() {
     BeginBatch();
     Guarded("Scene build", [&] { (*builder)(); });
     EndBatch();
-    orderDirty_ = true;
+    orderRebuild_ = orderDirty_ = true;
     for (const auto& operation : finished.operations) {
         operation->progress = 1.0f;
         operation->isDone = true;

@@ -140,7 +140,7 @@ public:
     void OnComponentAttached(Component& component);
     void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
-    void OnFrameMessagesChanged() { orderDirty_ = true; }
+    void OnFrameMessagesChanged() { orderRebuild_ = orderDirty_ = true; }
     void OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInHierarchy);
     // Changes whenever objects, components, parents or active states have changed since; 0 while such a
     // change has not been ordered yet. A value found from that structure alone holds while this does. No
@@ -150,8 +150,11 @@ public:
 private:
     struct TypeCache {
         const void* key = nullptr;
+        void* (*cast)(Component*, const std::type_info*) = nullptr;
         std::uint64_t generation = 0;
         std::vector<void*> items;
+        // The components the items are parts of.
+        std::vector<Component*> components;
         // By class number: where the class's part of this type sits, kNotKnown until asked, kNoPart.
         std::vector<std::ptrdiff_t> offsets;
     };
@@ -160,6 +163,12 @@ private:
     // A small number for each component class seen in the scene order, so the lists by type look classes
     // up by index.
     std::uint32_t ClassNumber(const std::type_info& type);
+    // One root's subtree onto the end of the scene order (and the message lists).
+    void AppendToOrder(GameObject& root);
+    // The parts of the components from `from` on in the scene order onto a list made for that order.
+    void AppendToTypeCache(TypeCache& cache, std::size_t from);
+    // Takes what DestroyNow tore down out of the order and its lists while its memory is still there.
+    void DropRemovedFromOrder();
 
     struct DestroyEntry {
         ObjectId id;
@@ -204,6 +213,11 @@ private:
     int batchDepth_ = 0;
     int templateDepth_ = 0;
     bool orderDirty_ = true;
+    // Set by every change of the structure but two: new roots copied by Instantiate (appended to the order,
+    // as a rebuild would place them last) and objects torn down (dropped from it). Those two are mended in
+    // place; anything else walks the whole scene again.
+    bool orderRebuild_ = true;
+    std::vector<GameObject*> appendedRoots_;
     std::uint64_t orderGeneration_ = 0;
     std::vector<std::unique_ptr<TypeCache>> typeCaches_;
     std::string activeScene_;

@@ -61,6 +61,81 @@ TEST_F(SceneBookkeepingTest, TypeLookupsFollowEveryChangeOfTheScene) {
     }
 }
 
+class Ticker : public Behaviour {
+public:
+    std::vector<std::string>* ticks = nullptr;
+    void Update() override { ticks->push_back(name()); }
+};
+
+// Copies made as new roots and objects torn down are mended into the lists instead of a new walk of the
+// scene; the lookups and the Update pass read as a full walk would, also when both happen in one frame.
+TEST_F(SceneBookkeepingTest, CopiesAndTeardownsKeepLookupsAndUpdatesInSceneOrder) {
+    std::vector<std::string> ticks;
+    const auto make = [&](const std::string& name, GameObject* parent) {
+        GameObject* object = MakeObject(name, parent);
+        object->AddComponent<TypedMarker>();
+        object->AddComponent<Ticker>()->ticks = &ticks;
+        return object;
+    };
+    GameObject* a = make("A", nullptr);
+    make("A1", a);
+    GameObject* b = make("B", nullptr);
+    const auto copy = [&](const GameObject* original, const std::string& name) {
+        GameObject* made = Instantiate(original);
+        made->SetName(name);
+        return made;
+    };
+
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    GameObject* c = nullptr;
+    const std::vector<Change> changes = {
+        {"nothing changed", [] {}, {"A", "A1", "B"}},
+        {"a copy of a root with a child", [&] { c = copy(a, "C"); }, {"A", "A1", "B", "C", "A1"}},
+        {"a root destroyed", [&] { Destroy(a); }, {"B", "C", "A1"}},
+        {"a copy destroyed and another made in one frame", [&] { Destroy(c), copy(b, "D"); }, {"B", "D"}},
+        {"a copy made and destroyed in one frame", [&] { Destroy(copy(b, "E")); }, {"B", "D"}},
+        {"a copy of a switched-off object",
+         [&] { b->SetActive(false), copy(b, "F"), b->SetActive(true); },
+         {"B", "D"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.change();
+        ticks.clear();
+        Step();
+        EXPECT_EQ(Names(FindObjectsOfType<TypedMarker>()), change.expected);
+        // Copies made in this frame first tick in the next one.
+        ticks.clear();
+        Step();
+        EXPECT_EQ(ticks, change.expected);
+    }
+}
+
+// Whether an object is active in the hierarchy is remembered, and follows its parents being switched and
+// its moves to other parents.
+TEST_F(SceneBookkeepingTest, ActiveInTheHierarchyFollowsSwitchesAndMoves) {
+    GameObject* top = MakeObject("Top");
+    GameObject* middle = MakeObject("Middle", top);
+    GameObject* leaf = MakeObject("Leaf", middle);
+    GameObject* other = MakeObject("Other");
+    ASSERT_TRUE(leaf->activeInHierarchy());
+    top->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    middle->transform()->SetParent(other->transform(), false);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    other->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    leaf->transform()->SetParent(nullptr, false);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    EXPECT_FALSE(middle->activeInHierarchy());
+    other->SetActive(true);
+    EXPECT_TRUE(middle->activeInHierarchy());
+}
+
 class Watcher : public Behaviour {
 public:
     Ref<GameObject> watched;
