@@ -509,6 +509,7 @@ void Engine::OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInH
 }
 
 void Engine::OnBehaviourEnabledChanged(Behaviour& behaviour) {
+    startsDirty_ = true;
     GameObject* owner = behaviour.gameObject();
     if (!owner || owner->isTemplate_ || !behaviour.awoken_) return;
     if (behaviour.enabled_ && !behaviour.enableSent_ && owner->activeInHierarchy() && Usable(behaviour)) {
@@ -522,6 +523,7 @@ void Engine::OnBehaviourEnabledChanged(Behaviour& behaviour) {
 }
 
 void Engine::QueueStart(Behaviour& behaviour) {
+    startsDirty_ = true;
     if (behaviour.started_ || behaviour.startQueued_) return;
     behaviour.startQueued_ = true;
     pendingStarts_.emplace_back(&behaviour);
@@ -529,6 +531,10 @@ void Engine::QueueStart(Behaviour& behaviour) {
 
 void Engine::RunStarts() {
     if (pendingStarts_.empty()) return;
+    // Nothing queued, enabled, switched on or moved since the last pass: those left waiting still wait.
+    const std::uint64_t generation = orderGeneration();
+    if (!startsDirty_ && generation != 0 && generation == startsGeneration_) return;
+    startsDirty_ = false;
     std::vector<Ref<Behaviour>>& queued = startBatch_;
     std::vector<Ref<Behaviour>>& waiting = startWaiting_;
     queued.clear();
@@ -549,6 +555,7 @@ void Engine::RunStarts() {
     waiting.insert(waiting.end(), pendingStarts_.begin(), pendingStarts_.end());
     pendingStarts_.swap(waiting);
     queued.clear();
+    startsGeneration_ = orderGeneration();
 }
 
 // ---- passes --------------------------------------------------------------------------------------------

@@ -261,6 +261,10 @@ private:
     // Kept between frames so the start pass allocates nothing once the scene has settled.
     std::vector<Ref<Behaviour>> startBatch_;
     std::vector<Ref<Behaviour>> startWaiting_;
+    // Whether a start may be due that the last pass did not see: one queued or a behaviour enabled since,
+    // or the scene's structure changed (the order generation the pass ended with).
+    bool startsDirty_ = true;
+    std::uint64_t startsGeneration_ = 0;
     RoutineScheduler routines_;
     std::vector<DestroyEntry> destroys_;
     std::vector<std::pair<std::string, GameObject*>> templates_;

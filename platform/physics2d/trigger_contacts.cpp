@@ -36,8 +36,8 @@ const bool contactsReset = Statics::Register(&TriggerContacts::Reset);
 // A collider's world shape and bounds are worked out only once a pair that can touch needs them: most
 // colliders of a scene (the units' touch areas) meet no trigger with a body in most steps.
 struct Participant {
-    Collider2D* collider;
-    Rigidbody2D* body;
+    Collider2D* collider = nullptr;
+    Rigidbody2D* body = nullptr;
     ColliderShape2D shape{};
     Bounds bounds{};
     bool placed = false;
@@ -80,15 +80,24 @@ StepBuffers& ContactBuffers() {
     return buffers;
 }
 
+// The entries are reused from step to step: a participant is large (its shape), and only the few that
+// are placed need theirs filled.
 void CollectLive(std::vector<Participant>& live) {
-    live.clear();
+    std::size_t count = 0;
     Engine* engine = Engine::Current();
-    if (!engine) return;
-    for (Collider2D* collider : engine->ComponentsOfType<Collider2D>()) {
-        // The list is the scene order just made and nothing has changed since, so its objects are active.
-        if (!collider->isLiveInSceneOrder()) continue;
-        live.push_back({collider, collider->attachedRigidbody()});
+    if (engine) {
+        for (Collider2D* collider : engine->ComponentsOfType<Collider2D>()) {
+            // The list is the scene order just made and nothing has changed since, so its objects are
+            // active.
+            if (!collider->isLiveInSceneOrder()) continue;
+            if (count == live.size()) live.emplace_back();
+            Participant& participant = live[count++];
+            participant.collider = collider;
+            participant.body = collider->attachedRigidbody();
+            participant.placed = false;
+        }
     }
+    live.resize(count);
 }
 
 void FindTouching(std::vector<Participant>& live, std::vector<Contact>& touching) {

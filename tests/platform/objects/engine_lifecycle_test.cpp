@@ -164,6 +164,22 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActivatedAndDisabledBehaviourS
                                                "s.LateUpdate"}));
 }
 
+// A start left waiting (its parent switched off before it) waits through quiet frames, and comes once the
+// parent is on again.
+TEST_F(LifecycleTest, StartWaitingUnderAnInactiveParentComesWhenTheParentIsOnAgain) {
+    GameObject* parent = MakeObject("Parent");
+    GameObject* child = MakeObject("Child", parent);
+    child->AddComponent<Recorder>("c");
+    parent->SetActive(false);
+    RunFrames(3);
+    lines.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(lines, std::vector<std::string>{"c.OnEnable"});
+    Step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"c.OnEnable", "c.Start", "c.FixedUpdate", "c.Update",
+                                               "c.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ChildOfInactiveParentGetsNoMessages) {
     GameObject* parent = MakeObject("Parent");
     GameObject* child = MakeObject("Child", parent);
