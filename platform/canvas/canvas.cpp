@@ -107,11 +107,18 @@ void Canvas::Refresh() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    // Kept from call to call: a refresh lays widgets out and calls nothing of the game's.
+    // Kept from call to call: a refresh lays widgets out and calls nothing of the game's. A canvas's own
+    // setters refresh it at once, so with the same screen and the same root canvases as last time every
+    // one of them is up to date already.
     static std::vector<Canvas*> roots;
+    static std::vector<Canvas*> refreshed;
+    static Vector2 refreshedScreen;
     RootCanvasesInDrawOrder(roots);
+    if (roots == refreshed && ScreenSize() == refreshedScreen) return;
     for (Canvas* canvas : roots)
         canvas->Refresh();
+    refreshed = roots;
+    refreshedScreen = ScreenSize();
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {

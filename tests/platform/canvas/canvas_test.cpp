@@ -197,6 +197,19 @@ TEST_F(CanvasTest, ResizingARectKeepsTheAnchoredPositionsBelowIt) {
     ExpectRect(badge->screenRect(), {1014, 758, 10, 10});
 }
 
+// A canvas switched off while the screen changed takes the new size at the first pointer phase after it
+// is back on, though the screen has not changed again since.
+TEST_F(CanvasTest, ACanvasSwitchedOffWhileTheScreenChangedCatchesUpWhenBackOn) {
+    Step();
+    canvas->SetEnabled(false);
+    Screen::SetSize(1024, 768);
+    RunFrames(2);
+    EXPECT_EQ(canvas->size(), (Vector2{1136, 640}));
+    canvas->SetEnabled(true);
+    Step();
+    EXPECT_EQ(canvas->size(), (Vector2{1024, 768}));
+}
+
 TEST_F(CanvasTest, ReparentingWithoutKeepingWorldPlacementKeepsTheAnchoredPosition) {
     RectTransform* corner =
         Widget("Corner", canvas->transform(),
