@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bench/support/allocation_count.h"
 #include "libs/tween_engine.h"
 #include "platform/base/statics.h"
 #include "platform/objects/engine.h"
@@ -56,8 +57,11 @@ void EngineTweensStepped(benchmark::State& state) {
         }
     }
     engine.Step(1.0f / 60.0f);
+    const long before = bench::AllocationCount();
     for (auto _ : state)
         engine.Step(1.0f / 60.0f);
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["tweens"] = static_cast<double>(libs::TweenEngine::CountTweens());
     ResetStatics();
 }
@@ -89,14 +93,19 @@ void EngineTweensLaunched(benchmark::State& state) {
     for (int i = 0; i < count; ++i)
         objects.push_back(GameObject::Create("Shaken"));
     engine.Step(1.0f / 60.0f);
+    long made = 0;
     for (auto _ : state) {
+        const long before = bench::AllocationCount();
         for (GameObject* object : objects)
             libs::TweenEngine::Shake(object, Vector3{0.1f, 0.1f, 0.0f}, 0.5f);
+        made += bench::AllocationCount() - before;
         state.PauseTiming();
         libs::TweenEngine::StopTweens();
         engine.Step(1.0f / 60.0f);
         state.ResumeTiming();
     }
+    state.counters["allocs/launch"] =
+        static_cast<double>(made) / static_cast<double>(state.iterations() * static_cast<long>(count));
     ResetStatics();
 }
 BENCHMARK(EngineTweensLaunched)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "libs/tween_text.h"
+
 namespace fern::libs {
 
 namespace {
 
-const std::vector<TweenArgs::Entry>& NoEntries() {
-    static const std::vector<TweenArgs::Entry> none;
+const TweenArgs::Entries& NoEntries() {
+    static const TweenArgs::Entries none;
     return none;
 }
 
@@ -25,7 +27,7 @@ int TweenArgs::Count() const {
     return table_ ? static_cast<int>(table_->entries.size()) : 0;
 }
 
-const std::vector<TweenArgs::Entry>& TweenArgs::entries() const {
+const TweenArgs::Entries& TweenArgs::entries() const {
     return table_ ? table_->entries : NoEntries();
 }
 
@@ -37,7 +39,7 @@ const TweenValue* TweenArgs::Find(std::string_view key) const {
 }
 
 void TweenArgs::Set(std::string_view key, TweenValue value) {
-    std::vector<Entry>& all = Mutable();
+    Entries& all = Mutable();
     for (Entry& entry : all) {
         if (entry.first == key) {
             entry.second = std::move(value);
@@ -45,13 +47,13 @@ void TweenArgs::Set(std::string_view key, TweenValue value) {
         }
     }
     all.emplace_back(std::string(key), std::move(value));
-    ++table_->shapeVersion;
+    ShapeChanged();
 }
 
 void TweenArgs::Add(std::string key, TweenValue value) {
-    if (Has(key)) throw TweenArgError("Tween arguments: the key '" + key + "' is given twice");
+    if (Has(key)) FailTwice(key);
     Mutable().emplace_back(std::move(key), std::move(value));
-    ++table_->shapeVersion;
+    ShapeChanged();
 }
 
 void TweenArgs::Remove(std::string_view key) {
@@ -61,17 +63,28 @@ void TweenArgs::Remove(std::string_view key) {
         std::remove_if(all.begin(), all.end(), [key](const Entry& e) { return e.first == key; });
     if (gone == all.end()) return;
     all.erase(gone, all.end());
-    ++table_->shapeVersion;
+    ShapeChanged();
 }
 
 void TweenArgs::Reserve(std::size_t count) {
     Mutable().reserve(count);
 }
 
+void TweenArgs::LowerKeys() {
+    if (!table_) return;
+    Entries& all = table_->entries;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        TweenText::LowerInPlace(all[i].first);
+        for (std::size_t j = 0; j < i; ++j)
+            if (all[j].first == all[i].first) FailTwice(all[i].first);
+    }
+    ShapeChanged();
+}
+
 void TweenArgs::Clear() {
     if (!table_) return;
     table_->entries.clear();
-    ++table_->shapeVersion;
+    ShapeChanged();
 }
 
 void TweenArgs::Fail(std::string_view key, std::string_view wanted, const TweenValue* found) {
@@ -85,7 +98,11 @@ void TweenArgs::Fail(std::string_view key, std::string_view wanted, const TweenV
     throw TweenArgError(text);
 }
 
-std::vector<TweenArgs::Entry>& TweenArgs::Mutable() {
+void TweenArgs::FailTwice(std::string_view key) {
+    throw TweenArgError("Tween arguments: the key '" + std::string(key) + "' is given twice");
+}
+
+TweenArgs::Entries& TweenArgs::Mutable() {
     if (!table_) table_ = std::make_shared<Table>();
     return table_->entries;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +27,7 @@ public:
 class TweenArgs {
 public:
     using Entry = std::pair<std::string, TweenValue>;
+    using Entries = std::pmr::vector<Entry>;
 
     // A new, empty table.
     TweenArgs();
@@ -37,10 +40,12 @@ public:
     TweenArgs Copy() const;
 
     int Count() const;
-    // Changes whenever a key is added or removed (not when a value is replaced), so a reader can keep what
-    // it looked up until then.
-    std::uint64_t shapeVersion() const { return table_ ? table_->shapeVersion : 0; }
-    const std::vector<Entry>& entries() const;
+    // True when this handle is the table's only holder, so a change to it can be seen by no one else.
+    bool Unshared() const { return table_ && table_.use_count() == 1; }
+    // Changes whenever a key is added to or removed from any table (not when a value is replaced), so a
+    // reader can keep what it looked up until then without reaching into the table itself. Never 0.
+    static std::uint64_t shapeEpoch() { return shapeEpoch_; }
+    const Entries& entries() const;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     const TweenValue* Find(std::string_view key) const;
 
@@ -62,16 +67,26 @@ public:
     void Clear();
     // Room for this many entries, so a table filled key by key grows its storage once.
     void Reserve(std::size_t count);
+    // Lower-cases every key where it stands (ASCII only); two keys that then collide: TweenArgError.
+    void LowerKeys();
 
 private:
+    // Room for the entries of a usual table inside the table itself, so a table is one allocation; a
+    // bigger one takes more from the heap.
     struct Table {
-        std::vector<Entry> entries;
-        std::uint64_t shapeVersion = 1;
+        static constexpr std::size_t kEntriesInPlace = 8;
+        Table() { entries.reserve(kEntriesInPlace); }
+        alignas(Entry) std::byte room[kEntriesInPlace * sizeof(Entry)];
+        std::pmr::monotonic_buffer_resource storage{room, sizeof(room), std::pmr::new_delete_resource()};
+        Entries entries{&storage};
     };
     [[noreturn]] static void Fail(std::string_view key, std::string_view wanted, const TweenValue* found);
-    std::vector<Entry>& Mutable();
+    [[noreturn]] static void FailTwice(std::string_view key);
+    Entries& Mutable();
+    static void ShapeChanged() { ++shapeEpoch_; }
 
     std::shared_ptr<Table> table_;
+    inline static std::uint64_t shapeEpoch_ = 1;
 };
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "libs/tween_component_pool.h"
 #include "libs/tween_keys.h"
 #include "libs/tween_text.h"
 #include "platform/base/log.h"
@@ -44,16 +45,36 @@ Kind ReadKind(const TweenArgs& args, std::string_view key, Kind fallback,
     return fallback;
 }
 
+// Made on first use and kept to the end of the process: a component may outlive any owner of the pool.
+TweenComponentPool& ComponentPool() {
+    static TweenComponentPool* const pool = new TweenComponentPool(sizeof(TweenEngine));
+    return *pool;
+}
+
 }  // namespace
 
 // ---- process-wide state and the launch pipeline ------------------------------------------------------
+
+void* TweenEngine::operator new(std::size_t size) {
+    // A class derived from this one is bigger than the pool's blocks.
+    if (size != sizeof(TweenEngine)) return ::operator new(size);
+    return ComponentPool().Take();
+}
+
+void TweenEngine::operator delete(void* block, std::size_t size) {
+    if (size != sizeof(TweenEngine)) {
+        ::operator delete(block);
+        return;
+    }
+    ComponentPool().Give(block);
+}
 
 GameObject* TweenEngine::fadeLayer() {
     return fadeLayer_.get();
 }
 
 void TweenEngine::RestoreProcessStart() {
-    activeTables_.Clear();
+    activeTables_ = TweenTableList();
     fadeLayer_.reset();
     idState_ = 0;
 }
@@ -64,6 +85,7 @@ TweenArgs TweenEngine::MakeArgs(std::vector<TweenValue> values) {
         return nullptr;
     }
     TweenArgs table;
+    table.Reserve(values.size() / 2);
     try {
         for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
             const std::string* key = values[i].GetIf<std::string>();
@@ -79,15 +101,22 @@ TweenArgs TweenEngine::MakeArgs(std::vector<TweenValue> values) {
 
 TweenArgs TweenEngine::NormaliseArgs(TweenArgs args) {
     // By position: replacing a value keeps every entry where it is.
-    const std::vector<TweenArgs::Entry>& entries = args.entries();
+    const TweenArgs::Entries& entries = args.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& [key, value] = entries[i];
         if (const int* whole = value.GetIf<int>()) args.Set(key, static_cast<float>(*whole));
         if (const double* wide = value.GetIf<double>()) args.Set(key, static_cast<float>(*wide));
     }
-    TweenArgs result;
     // The launch adds its family, variant, id and subject.
-    result.Reserve(entries.size() + 4);
+    constexpr std::size_t kLaunchKeys = 4;
+    if (args.Unshared()) {
+        // No one else holds the table, so no one can tell it from a copy: it is normalised where it is.
+        args.Reserve(entries.size() + kLaunchKeys);
+        args.LowerKeys();
+        return args;
+    }
+    TweenArgs result;
+    result.Reserve(entries.size() + kLaunchKeys);
     for (const auto& [key, value] : entries)
         result.Add(TweenText::Lower(key), value);
     return result;
@@ -149,6 +178,11 @@ void TweenEngine::Guarded(std::string_view what, F&& body) {
 void TweenEngine::RegisterMethods(platform::MethodTable& table) {
     table.Coroutine(std::string(waitRoutineName), &TweenEngine::WaitRoutine);
     table.Coroutine(std::string(repeatRoutineName), &TweenEngine::RepeatRoutine);
+}
+
+// Also for a copy made by Instantiate, which would otherwise keep the original's transform.
+void TweenEngine::OnAttached() {
+    subject_ = transform();
 }
 
 void TweenEngine::Awake() {
@@ -233,8 +267,12 @@ void TweenEngine::BeginPass() {
     running = true;
 }
 
+// Only the subject's own tweens are looked at. Destroying is deferred, so the components stay in place
+// while they are walked.
 void TweenEngine::DropDuplicates() {
-    for (TweenEngine* other : gameObject()->GetComponents<TweenEngine>()) {
+    for (const auto& component : gameObject()->components()) {
+        auto* other = platform::ComponentCast<TweenEngine>(component.get());
+        if (!other) continue;
         if (other->family == TweenFamilies::plainValue) return;
         if (!other->running || other->family != family) continue;
         if (other->variant != variant) return;
@@ -294,25 +332,36 @@ void TweenEngine::FixedUpdate() {
 
 void TweenEngine::StepTween() {
     (this->*applyStep)();
-    if (stepKeys().onStep) SendCallback(TweenKeys::onStep);
+    if (TableHasOnStep()) SendCallback(TweenKeys::onStep);
     AdvanceFraction();
 }
 
-const TweenEngine::StepKeys& TweenEngine::stepKeys() {
-    if (stepKeys_.shapeVersion != args.shapeVersion()) {
-        stepKeys_.shapeVersion = args.shapeVersion();
-        stepKeys_.onStep = args.Has(TweenKeys::onStep);
-        stepKeys_.facing = args.Has(TweenKeys::facing);
-    }
-    return stepKeys_;
+void TweenEngine::RefreshTableKeys() {
+    if (keysEpoch_ == TweenArgs::shapeEpoch()) return;
+    keysEpoch_ = TweenArgs::shapeEpoch();
+    hasOnStep_ = args.Has(TweenKeys::onStep);
+    hasFacing_ = args.Has(TweenKeys::facing);
+}
+
+bool TweenEngine::TableHasOnStep() {
+    RefreshTableKeys();
+    return hasOnStep_;
+}
+
+bool TweenEngine::TableHasFacing() {
+    RefreshTableKeys();
+    return hasFacing_;
 }
 
 void TweenEngine::AdvanceFraction() {
-    const float step =
-        unscaled ? platform::Time::realtimeSinceStartup() - realTimeMark : platform::Time::deltaTime();
+    float step = platform::Time::deltaTime();
+    if (unscaled) {
+        const float now = platform::Time::realtimeSinceStartup();
+        step = now - realTimeMark;
+        realTimeMark = now;
+    }
     elapsed += step;
     fraction = reversed ? 1.0f - elapsed / duration : elapsed / duration;
-    realTimeMark = platform::Time::realtimeSinceStartup();
 }
 
 void TweenEngine::CompleteTween() {
@@ -356,7 +405,7 @@ platform::Routine TweenEngine::RepeatRoutine() {
 }
 
 void TweenEngine::LateUpdate() {
-    if (!Steps() || !looksAtFacing_ || !stepKeys().facing) return;
+    if (!Steps() || !looksAtFacing_ || !TableHasFacing()) return;
     Guarded("look", [this] { FaceUpdate(gameObject(), args); });
 }
 

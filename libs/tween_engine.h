@@ -12,6 +12,7 @@
 #include "libs/tween_kinds.h"
 #include "libs/tween_path_spline.h"
 #include "libs/tween_table_list.h"
+#include "libs/tween_triples.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/math.h"
 #include "platform/base/rect.h"
@@ -42,25 +43,40 @@ using TweenApplyStep = void (TweenEngine::*)();
 // caller or the engine.
 class TweenEngine : public platform::Behaviour {
 public:
-    // The component's fields, read by the control functions and by the family steps. Those every step reads
-    // come first, so a step touches few cache lines of the component.
+    // The component's fields, read by the control functions and by the family steps. Those a step reads
+    // come first, with the few private ones it reads among them, so that a step touches the component's
+    // first three cache lines (it is allocated on a line boundary) and nothing else but its transform.
     bool running = false;
     bool reversed = false;
     bool rigidBodyDriven = false;
     bool unscaled = TweenDefaults::unscaled;
     bool useLocal = TweenDefaults::useLocal;
+
+private:
+    // Travel, shake and punch tweens turn towards `facing` in the late update.
+    bool looksAtFacing_ = false;
+    // Whether the table holds `onstep` and `facing`, as of the shape epoch noted (see RefreshTableKeys).
+    bool hasOnStep_ = false;
+    bool hasFacing_ = false;
+    // The object's transform, which lives as long as the component; noted when the component is attached.
+    platform::Transform* subject_ = nullptr;
+    std::uint64_t keysEpoch_ = 0;
+
+public:
     platform::Space coords = TweenDefaults::coords;
     float fraction = 0.0f;
     float elapsed = 0.0f;
     float duration = TweenDefaults::duration;
-    float realTimeMark = 0.0f;
-    TweenApplyStep applyStep = nullptr;
     TweenEaseFunction easeFunction = nullptr;
-    TweenArgs args{nullptr};
+    TweenApplyStep applyStep = nullptr;
     // Target buffers: slot 0 start, 1 end, 2 current, 3 applied so far, 4 rotation at preparation.
-    std::vector<platform::Vector3> triples;
+    TweenTriples triples;
+    // Where a step a rigid body carries began and ended.
     platform::Vector3 preStep;
     platform::Vector3 postStep;
+    // Real time at the last step, for a tween on unscaled time.
+    float realTimeMark = 0.0f;
+    TweenArgs args{nullptr};
 
     std::string tweenId;
     std::string family;
@@ -94,7 +110,8 @@ public:
     // From alternating keys and values; null (and a log line) for an odd count or a key that is no text.
     static TweenArgs MakeArgs(std::vector<TweenValue> values);
     // A new table with lower-case keys and 32-bit float numbers; the given table's numbers are converted in
-    // place as well. Keys that differ only in case collide: TweenArgError.
+    // place as well. Keys that differ only in case collide: TweenArgError. A table handed over that no one
+    // else holds is normalised where it is and returned, which no holder could tell from a copy.
     static TweenArgs NormaliseArgs(TweenArgs args);
     // Completes the table, makes it the newest active table and adds the component that runs it.
     static void StartTween(platform::GameObject* subject, TweenArgs args);
@@ -337,7 +354,12 @@ public:
     static void FaceUpdate(platform::GameObject* subject, TweenArgs args);
     static void FaceUpdate(platform::GameObject* subject, platform::Vector3 point, float time);
 
+    // Components come from their own pool, so those made one after another lie together in memory.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+
     // ---- engine messages ----
+    void OnAttached() override;
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -438,6 +460,8 @@ private:
     platform::Vector3 Eased(platform::Vector3 a, platform::Vector3 b) const;
     platform::Color Eased(platform::Color a, platform::Color b) const;
     float Eased(float a, float b) const;
+    void NotePosition(platform::Vector3& into) const;
+    void NoteRotation(platform::Vector3& into) const;
     void HandOverPosition();
     void HandOverRotation();
     void MoveByDifference(bool rotation);
@@ -445,16 +469,11 @@ private:
     platform::Vector3 Jitter() const;
     void WriteTint(int column);
 
-    // Travel, shake and punch tweens turn towards `facing` in the late update.
-    bool looksAtFacing_ = false;
-    // What every step looks up in the table, kept until a key is added or removed.
-    struct StepKeys {
-        std::uint64_t shapeVersion = 0;
-        bool onStep = false;
-        bool facing = false;
-    };
-    const StepKeys& stepKeys();
-    StepKeys stepKeys_;
+    // What a step looks up in the table, looked up again only after a key was added to or removed from
+    // some table.
+    void RefreshTableKeys();
+    bool TableHasOnStep();
+    bool TableHasFacing();
 
     static void RestoreProcessStart();
     inline static TweenTableList activeTables_;

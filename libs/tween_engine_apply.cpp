@@ -27,6 +27,16 @@ Color TweenEngine::Eased(Color a, Color b) const {
     return {Eased(a.r, b.r), Eased(a.g, b.g), Eased(a.b, b.b), Eased(a.a, b.a)};
 }
 
+// Only a step a rigid body carries is handed over, so only such a tween notes where its step began and
+// ended.
+void TweenEngine::NotePosition(Vector3& into) const {
+    if (rigidBodyDriven) into = Subject().position();
+}
+
+void TweenEngine::NoteRotation(Vector3& into) const {
+    if (rigidBodyDriven) into = Subject().eulerAngles();
+}
+
 // The physics engine moves a body during its own step: the transform goes back to where it was and the
 // body is asked to move there.
 void TweenEngine::HandOverPosition() {
@@ -49,7 +59,7 @@ void TweenEngine::MoveByDifference(bool rotation) {
     const Vector3 step = triples[2] - triples[3];
     if (rotation) {
         Subject().Rotate(step, coords);
-    } else if (stepKeys().facing) {
+    } else if (TableHasFacing()) {
         const Vector3 facingAngles = Subject().eulerAngles();
         Subject().SetEulerAngles(triples[4]);
         Subject().Translate(step, coords);
@@ -145,7 +155,7 @@ void TweenEngine::ApplyChime() {}
 // ---- travel, size, spin, face --------------------------------------------------------------------------
 
 void TweenEngine::ApplyRoute() {
-    preStep = Subject().position();
+    NotePosition(preStep);
     const float t = easeFunction(0.0f, 1.0f, fraction);
     SetPosition(routeSpline->Interp(platform::Mathf::Clamp01(t)));
     if (args.GetOr(TweenKeys::followRoute, false)) {
@@ -153,24 +163,24 @@ void TweenEngine::ApplyRoute() {
         const float ahead = easeFunction(0.0f, 1.0f, std::fmin(1.0f, fraction + lead));
         args.Set(TweenKeys::facing, routeSpline->Interp(platform::Mathf::Clamp01(ahead)));
     }
-    postStep = Subject().position();
+    NotePosition(postStep);
     HandOverPosition();
 }
 
 void TweenEngine::ApplyTravelGoal() {
-    preStep = Subject().position();
+    NotePosition(preStep);
     triples[2] = Eased(triples[0], triples[1]);
     SetPosition(triples[2]);
     if (fraction == 1.0f) SetPosition(triples[1]);
-    postStep = Subject().position();
+    NotePosition(postStep);
     HandOverPosition();
 }
 
 void TweenEngine::ApplyTravelOffset() {
-    preStep = Subject().position();
+    NotePosition(preStep);
     triples[2] = Eased(triples[0], triples[1]);
     MoveByDifference(false);
-    postStep = Subject().position();
+    NotePosition(postStep);
     HandOverPosition();
 }
 
@@ -186,19 +196,19 @@ void TweenEngine::ApplyFace() {
 }
 
 void TweenEngine::ApplySpinGoal() {
-    preStep = Subject().eulerAngles();
+    NoteRotation(preStep);
     triples[2] = Eased(triples[0], triples[1]);
     SetRotation(triples[2]);
     if (fraction == 1.0f) SetRotation(triples[1]);
-    postStep = Subject().eulerAngles();
+    NoteRotation(postStep);
     HandOverRotation();
 }
 
 void TweenEngine::ApplySpinOffset() {
-    preStep = Subject().eulerAngles();
+    NoteRotation(preStep);
     triples[2] = Eased(triples[0], triples[1]);
     MoveByDifference(true);
-    postStep = Subject().eulerAngles();
+    NoteRotation(postStep);
     HandOverRotation();
 }
 
@@ -206,10 +216,10 @@ void TweenEngine::ApplySpinOffset() {
 
 void TweenEngine::ApplyJitterPlace() {
     triples[2] = Jitter();
-    preStep = Subject().position();
+    NotePosition(preStep);
     SetPosition(triples[0]);
     SetPosition(Position() + triples[2]);
-    postStep = Subject().position();
+    NotePosition(postStep);
     HandOverPosition();
 }
 
@@ -221,26 +231,26 @@ void TweenEngine::ApplyJitterSize() {
 
 void TweenEngine::ApplyJitterTurn() {
     triples[2] = Jitter();
-    preStep = Subject().eulerAngles();
+    NoteRotation(preStep);
     Subject().SetEulerAngles(triples[0]);
     Subject().Rotate(triples[2], coords);
-    postStep = Subject().eulerAngles();
+    NoteRotation(postStep);
     HandOverRotation();
 }
 
 void TweenEngine::ApplyJoltPlace() {
     triples[2] = Punch();
-    preStep = Subject().position();
+    NotePosition(preStep);
     MoveByDifference(false);
-    postStep = Subject().position();
+    NotePosition(postStep);
     HandOverPosition();
 }
 
 void TweenEngine::ApplyJoltTurn() {
     triples[2] = Punch();
-    preStep = Subject().eulerAngles();
+    NoteRotation(preStep);
     MoveByDifference(true);
-    postStep = Subject().eulerAngles();
+    NoteRotation(postStep);
     HandOverRotation();
 }
 

@@ -24,7 +24,7 @@ using V = TweenVariants;
 
 // Normalises the table and runs the launch's own steps on it; bad input ends the launch with a log line.
 template <class Body>
-void Launch(std::string_view what, GameObject* subject, const TweenArgs& args, Body&& body) {
+void Launch(std::string_view what, GameObject* subject, TweenArgs args, Body&& body) {
     if (!subject) {
         Log::Error("Tween " + std::string(what) + ": no object to tween; nothing starts");
         return;
@@ -34,7 +34,8 @@ void Launch(std::string_view what, GameObject* subject, const TweenArgs& args, B
         return;
     }
     try {
-        TweenArgs table = TweenEngine::NormaliseArgs(args);
+        // Handed on, so a table only this launch holds is normalised where it is instead of copied.
+        TweenArgs table = TweenEngine::NormaliseArgs(std::move(args));
         body(table);
     } catch (const TweenArgError& error) {
         Log::Error("Tween " + std::string(what) + " on '" + subject->name() + "': " + error.what() +
@@ -54,7 +55,10 @@ void CurveWhenAbsent(TweenArgs& args, TweenEaseKind kind) {
 
 // A launch short form: one keyed value and a time.
 TweenArgs Pair(std::string_view key, TweenValue value, float time) {
-    return TweenEngine::MakeArgs({key, std::move(value), K::duration, time});
+    TweenArgs table;
+    table.Add(std::string(key), std::move(value));
+    table.Add(std::string(K::duration), time);
+    return table;
 }
 
 // Puts a Transform under `key` aside as its position, rotation and scale under `place`, `turn`, `size`.
@@ -206,7 +210,7 @@ void TweenEngine::JoltSize(GameObject* subject, Vector3 amount, float time) {
 // ---- table forms -------------------------------------------------------------------------------------
 
 void TweenEngine::TweenValueWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("value", subject, args, [subject](TweenArgs& table) {
+    Launch("value", subject, std::move(args), [subject](TweenArgs& table) {
         if (!table.Has(K::onStep) || !table.Has(K::origin) || !table.Has(K::goal)) {
             Log::Error("Tween value: 'onstep', 'origin' and 'goal' are all needed; nothing starts");
             return;
@@ -235,7 +239,7 @@ void TweenEngine::TweenValueWithArgs(GameObject* subject, TweenArgs args) {
 }
 
 void TweenEngine::TintFromWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("tint from", subject, args, [subject](TweenArgs& table) {
+    Launch("tint from", subject, std::move(args), [subject](TweenArgs& table) {
         TintChildren(subject, table, &TintFromWithArgs);
         CurveWhenAbsent(table, TweenDefaults::launchCurve);
         const Color starting = TweenHolders::MainColour(*subject).value_or(Color::clear());
@@ -254,7 +258,7 @@ void TweenEngine::TintFromWithArgs(GameObject* subject, TweenArgs args) {
 }
 
 void TweenEngine::TintToWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("tint to", subject, args, [subject](TweenArgs& table) {
+    Launch("tint to", subject, std::move(args), [subject](TweenArgs& table) {
         TintChildren(subject, table, &TintToWithArgs);
         CurveWhenAbsent(table, TweenDefaults::launchCurve);
         Begin(subject, table, F::tint, V::goal);
@@ -288,7 +292,7 @@ void TweenEngine::ScreenFadeToWithArgs(TweenArgs args) {
 }
 
 void TweenEngine::SoundFromWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("sound from", subject, args, [subject](TweenArgs& table) {
+    Launch("sound from", subject, std::move(args), [subject](TweenArgs& table) {
         platform::AudioSource* source = TweenHolders::Source(table, *subject);
         if (!source) {
             Log::Error("Tween sound from: '" + subject->name() + "' has no audio source; nothing starts");
@@ -306,18 +310,19 @@ void TweenEngine::SoundFromWithArgs(GameObject* subject, TweenArgs args) {
 }
 
 void TweenEngine::SoundToWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("sound to", subject, args, [subject](TweenArgs& table) {
+    Launch("sound to", subject, std::move(args), [subject](TweenArgs& table) {
         CurveWhenAbsent(table, TweenDefaults::launchCurve);
         Begin(subject, table, F::sound, V::goal);
     });
 }
 
 void TweenEngine::ChimeWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("chime", subject, args, [subject](TweenArgs& table) { Begin(subject, table, F::chime, {}); });
+    Launch("chime", subject, std::move(args),
+           [subject](TweenArgs& table) { Begin(subject, table, F::chime, {}); });
 }
 
 void TweenEngine::FaceFromWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("face from", subject, args, [subject](TweenArgs& table) {
+    Launch("face from", subject, std::move(args), [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const Vector3 noted = t.eulerAngles();
         TweenHolders::LookAtFacing(table, t);
@@ -329,7 +334,7 @@ void TweenEngine::FaceFromWithArgs(GameObject* subject, TweenArgs args) {
 }
 
 void TweenEngine::FaceTowardsWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("face", subject, args, [subject](TweenArgs& table) {
+    Launch("face", subject, std::move(args), [subject](TweenArgs& table) {
         const TweenValue* facing = table.Find(K::facing);
         const auto* target = facing ? facing->GetIf<platform::Ref<Transform>>() : nullptr;
         if (target && *target) {
@@ -341,14 +346,14 @@ void TweenEngine::FaceTowardsWithArgs(GameObject* subject, TweenArgs args) {
 }
 
 void TweenEngine::TravelToWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("travel to", subject, args, [subject](TweenArgs& table) {
+    Launch("travel to", subject, std::move(args), [subject](TweenArgs& table) {
         SpreadTransform(table, K::place);
         Begin(subject, table, F::travel, V::goal);
     });
 }
 
 void TweenEngine::TravelFromWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("travel from", subject, args, [subject](TweenArgs& table) {
+    Launch("travel from", subject, std::move(args), [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const bool local = UseLocal(table);
         const auto place = [&t, local](Vector3 p) { local ? t.SetLocalPosition(p) : t.SetPosition(p); };
@@ -377,24 +382,24 @@ void TweenEngine::TravelFromWithArgs(GameObject* subject, TweenArgs args) {
 }
 
 void TweenEngine::TravelOffsetWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("travel offset", subject, args,
+    Launch("travel offset", subject, std::move(args),
            [subject](TweenArgs& table) { Begin(subject, table, F::travel, V::offset); });
 }
 
 void TweenEngine::TravelRelativeWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("travel relative", subject, args,
+    Launch("travel relative", subject, std::move(args),
            [subject](TweenArgs& table) { Begin(subject, table, F::travel, V::relative); });
 }
 
 void TweenEngine::SizeToWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("size to", subject, args, [subject](TweenArgs& table) {
+    Launch("size to", subject, std::move(args), [subject](TweenArgs& table) {
         SpreadTransform(table, K::size);
         Begin(subject, table, F::size, V::goal);
     });
 }
 
 void TweenEngine::SizeFromWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("size from", subject, args, [subject](TweenArgs& table) {
+    Launch("size from", subject, std::move(args), [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const Vector3 current = t.localScale();
         t.SetLocalScale(
@@ -405,24 +410,24 @@ void TweenEngine::SizeFromWithArgs(GameObject* subject, TweenArgs args) {
 }
 
 void TweenEngine::SizeOffsetWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("size offset", subject, args,
+    Launch("size offset", subject, std::move(args),
            [subject](TweenArgs& table) { Begin(subject, table, F::size, V::offset); });
 }
 
 void TweenEngine::SizeRelativeWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("size relative", subject, args,
+    Launch("size relative", subject, std::move(args),
            [subject](TweenArgs& table) { Begin(subject, table, F::size, V::relative); });
 }
 
 void TweenEngine::SpinToWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("spin to", subject, args, [subject](TweenArgs& table) {
+    Launch("spin to", subject, std::move(args), [subject](TweenArgs& table) {
         SpreadTransform(table, K::turn);
         Begin(subject, table, F::spin, V::goal);
     });
 }
 
 void TweenEngine::SpinFromWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("spin from", subject, args, [subject](TweenArgs& table) {
+    Launch("spin from", subject, std::move(args), [subject](TweenArgs& table) {
         Transform& t = *subject->transform();
         const bool local = UseLocal(table);
         const Vector3 current = local ? t.localEulerAngles() : t.eulerAngles();
@@ -435,46 +440,46 @@ void TweenEngine::SpinFromWithArgs(GameObject* subject, TweenArgs args) {
 }
 
 void TweenEngine::SpinOffsetWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("spin offset", subject, args,
+    Launch("spin offset", subject, std::move(args),
            [subject](TweenArgs& table) { Begin(subject, table, F::spin, V::offset); });
 }
 
 void TweenEngine::SpinRelativeWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("spin relative", subject, args,
+    Launch("spin relative", subject, std::move(args),
            [subject](TweenArgs& table) { Begin(subject, table, F::spin, V::relative); });
 }
 
 void TweenEngine::ShakeWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("shake", subject, args,
+    Launch("shake", subject, std::move(args),
            [subject](TweenArgs& table) { Begin(subject, table, F::jitter, V::place); });
 }
 
 void TweenEngine::ShakeSizeWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("shake size", subject, args,
+    Launch("shake size", subject, std::move(args),
            [subject](TweenArgs& table) { Begin(subject, table, F::jitter, V::size); });
 }
 
 void TweenEngine::ShakeTurnWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("shake turn", subject, args,
+    Launch("shake turn", subject, std::move(args),
            [subject](TweenArgs& table) { Begin(subject, table, F::jitter, V::turn); });
 }
 
 void TweenEngine::JoltWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("jolt", subject, args, [subject](TweenArgs& table) {
+    Launch("jolt", subject, std::move(args), [subject](TweenArgs& table) {
         table.Set(K::curve, TweenEaseKind::NoCurve);
         Begin(subject, table, F::jolt, V::place);
     });
 }
 
 void TweenEngine::JoltTurnWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("jolt turn", subject, args, [subject](TweenArgs& table) {
+    Launch("jolt turn", subject, std::move(args), [subject](TweenArgs& table) {
         table.Set(K::curve, TweenEaseKind::NoCurve);
         Begin(subject, table, F::jolt, V::turn);
     });
 }
 
 void TweenEngine::JoltSizeWithArgs(GameObject* subject, TweenArgs args) {
-    Launch("jolt size", subject, args, [subject](TweenArgs& table) {
+    Launch("jolt size", subject, std::move(args), [subject](TweenArgs& table) {
         table.Set(K::curve, TweenEaseKind::NoCurve);
         Begin(subject, table, F::jolt, V::size);
     });

@@ -111,7 +111,7 @@ void TweenEngine::PrepareTargets() {
 
 // The tween's own object's transform, which lives as long as the component.
 Transform& TweenEngine::Subject() const {
-    return *transform();
+    return *subject_;
 }
 
 Vector3 TweenEngine::Position() const {

@@ -14,9 +14,13 @@ char LowerAscii(char c) {
 
 std::string TweenText::Lower(std::string_view text) {
     std::string lower(text);
-    for (char& c : lower)
-        c = LowerAscii(c);
+    LowerInPlace(lower);
     return lower;
+}
+
+void TweenText::LowerInPlace(std::string& text) {
+    for (char& c : text)
+        c = LowerAscii(c);
 }
 
 bool TweenText::EqualsIgnoringCase(std::string_view a, std::string_view b) {

@@ -36,6 +36,18 @@ TEST_F(TweenArgsTest, NormaliseLowersKeysAndTurnsNumbersIntoFloatsInTheCallersTa
     EXPECT_THROW(TweenEngine::NormaliseArgs(TweenEngine::MakeArgs({"a", 1, "A", 2})), TweenArgError);
 }
 
+TEST_F(TweenArgsTest, ALaunchNormalisesACopyOfATableItsCallerStillHolds) {
+    TweenArgs callers = TweenEngine::MakeArgs({"Place", Vector3(1.0f, 0.0f, 0.0f), "Duration", 2});
+    TweenEngine::TravelToWithArgs(Subject(), callers);
+    const TweenArgs& active = TweenEngine::activeTables().front();
+    EXPECT_FALSE(active.SameTable(callers));
+    EXPECT_EQ(active.Get<float>("duration"), 2.0f);
+    EXPECT_EQ(active.Get<std::string>("family"), "travel");
+    EXPECT_EQ(callers.Count(), 2);
+    EXPECT_TRUE(callers.Has("Place"));
+    EXPECT_EQ(callers.Get<float>("Duration"), 2.0f);
+}
+
 TEST_F(TweenArgsTest, TablesAreSharedByHandleAndCastsFailOnTheWrongKind) {
     TweenArgs one = TweenEngine::MakeArgs({"delta", 0.5f});
     TweenArgs same = one;
