@@ -349,7 +349,15 @@ void Engine::DestroyNow(GameObject& object) {
 
 void Engine::ReleaseRemoved() {
     if (removedCount_ == 0) return;
-    if (orderDirty_ && !orderRebuild_) DropRemovedFromOrder();
+    if (orderDirty_ && !orderRebuild_) {
+        // A few torn down among many are dropped in place; when they are a large share of the order, the
+        // walk of what is left costs less than picking them out.
+        if (removedCount_ * 4 <= order_.size()) {
+            DropRemovedFromOrder();
+        } else {
+            orderRebuild_ = true;
+        }
+    }
     std::erase_if(objects_, [](const auto& object) { return object->removed_; });
     removedCount_ = 0;
 }
