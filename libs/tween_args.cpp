@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "libs/tween_pool_allocator.h"
 #include "libs/tween_text.h"
 
 namespace fern::libs {
@@ -15,7 +16,7 @@ const TweenArgs::Entries& NoEntries() {
 
 }  // namespace
 
-TweenArgs::TweenArgs() : table_(std::make_shared<Table>()) {}
+TweenArgs::TweenArgs() : table_(std::allocate_shared<Table>(TweenPoolAllocator<Table>())) {}
 
 TweenArgs TweenArgs::Copy() const {
     TweenArgs copy;
@@ -103,7 +104,7 @@ void TweenArgs::FailTwice(std::string_view key) {
 }
 
 TweenArgs::Entries& TweenArgs::Mutable() {
-    if (!table_) table_ = std::make_shared<Table>();
+    if (!table_) table_ = std::allocate_shared<Table>(TweenPoolAllocator<Table>());
     return table_->entries;
 }
 

@@ -71,8 +71,8 @@ public:
     void LowerKeys();
 
 private:
-    // Room for the entries of a usual table inside the table itself, so a table is one allocation; a
-    // bigger one takes more from the heap.
+    // Room for the entries of a usual table inside the table itself, so a table is one block of the
+    // tables' pool (see TweenBlockPool); a bigger one takes more from the heap.
     struct Table {
         static constexpr std::size_t kEntriesInPlace = 8;
         Table() { entries.reserve(kEntriesInPlace); }

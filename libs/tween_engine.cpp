@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "libs/tween_component_pool.h"
 #include "libs/tween_keys.h"
+#include "libs/tween_pool_allocator.h"
 #include "libs/tween_text.h"
 #include "platform/base/log.h"
 #include "platform/objects/engine.h"
@@ -45,12 +45,6 @@ Kind ReadKind(const TweenArgs& args, std::string_view key, Kind fallback,
     return fallback;
 }
 
-// Made on first use and kept to the end of the process: a component may outlive any owner of the pool.
-TweenComponentPool& ComponentPool() {
-    static TweenComponentPool* const pool = new TweenComponentPool(sizeof(TweenEngine));
-    return *pool;
-}
-
 }  // namespace
 
 // ---- process-wide state and the launch pipeline ------------------------------------------------------
@@ -58,7 +52,7 @@ TweenComponentPool& ComponentPool() {
 void* TweenEngine::operator new(std::size_t size) {
     // A class derived from this one is bigger than the pool's blocks.
     if (size != sizeof(TweenEngine)) return ::operator new(size);
-    return ComponentPool().Take();
+    return TweenPoolAllocator<TweenEngine>().allocate(1);
 }
 
 void TweenEngine::operator delete(void* block, std::size_t size) {
@@ -66,7 +60,7 @@ void TweenEngine::operator delete(void* block, std::size_t size) {
         ::operator delete(block);
         return;
     }
-    ComponentPool().Give(block);
+    TweenPoolAllocator<TweenEngine>().deallocate(static_cast<TweenEngine*>(block), 1);
 }
 
 GameObject* TweenEngine::fadeLayer() {

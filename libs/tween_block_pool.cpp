@@ -1,4 +1,4 @@
-#include "libs/tween_component_pool.h"
+#include "libs/tween_block_pool.h"
 
 #include <new>
 
@@ -12,10 +12,15 @@ constexpr std::size_t RoundUp(std::size_t size, std::size_t step) {
 
 }  // namespace
 
-TweenComponentPool::TweenComponentPool(std::size_t blockSize)
+TweenBlockPool::TweenBlockPool(std::size_t blockSize)
     : blockSize_(RoundUp(blockSize < sizeof(FreeBlock) ? sizeof(FreeBlock) : blockSize, kAlignment)) {}
 
-void* TweenComponentPool::Take() {
+TweenBlockPool::~TweenBlockPool() {
+    for (std::byte* chunk : chunks_)
+        ::operator delete (chunk, std::align_val_t{kAlignment});
+}
+
+void* TweenBlockPool::Take() {
 #if defined(__SANITIZE_ADDRESS__)
     return ::operator new (blockSize_, std::align_val_t{kAlignment});
 #else
@@ -36,7 +41,7 @@ void* TweenComponentPool::Take() {
 #endif
 }
 
-void TweenComponentPool::Give(void* block) {
+void TweenBlockPool::Give(void* block) {
     if (!block) return;
 #if defined(__SANITIZE_ADDRESS__)
     ::operator delete (block, std::align_val_t{kAlignment});
