@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/objects/object_pool.h"
+
 // Every allocation of the program is counted, so a figure can say how many a frame makes. g++ sees the
 // replaced operator new inlined next to free() and takes them for a mismatched pair.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -34,8 +36,9 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace fern::bench {
 
+// Objects come from the engine's own pool, which is counted too: making one costs what it did on the heap.
 long AllocationCount() {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations.load(std::memory_order_relaxed) + platform::ObjectPool::allocations();
 }
 
 }  // namespace fern::bench

@@ -49,7 +49,7 @@ enum MessageBits : std::uint8_t { kUpdateBit = 1, kLateUpdateBit = 2, kFixedUpda
 // Something attached to a game object. Copied (with its fields) when its object is instantiated.
 class Component : public Object {
 public:
-    Component() = default;
+    Component() : Object(ObjectKind::Component) {}
     Component(const Component& other) = default;
 
     GameObject* gameObject() const { return gameObject_; }

@@ -27,6 +27,17 @@ std::uint64_t lastOrderGeneration = 0;
 constexpr std::ptrdiff_t kNotKnown = PTRDIFF_MIN;
 constexpr std::ptrdiff_t kNoPart = PTRDIFF_MIN + 1;
 
+// How far ahead the bulk passes over objects ask for memory: an object's own lines first, then (once those
+// have arrived) what it points to.
+constexpr std::size_t kFetchFar = 16;
+constexpr std::size_t kFetchNear = 8;
+
+void FetchLines(const void* at, std::size_t lines) {
+    const auto* bytes = static_cast<const char*>(at);
+    for (std::size_t i = 0; i < lines; ++i)
+        __builtin_prefetch(bytes + i * 64);
+}
+
 bool Usable(const Component& component) {
     const GameObject* owner = component.gameObject();
     return !component.IsDestroyPending() && owner && !owner->IsDestroyPending();
@@ -200,8 +211,9 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 
 void Engine::Destroy(Object* object, float delay) {
     if (!object) return;
-    auto* component = dynamic_cast<Component*>(object);
-    const GameObject* owner = component ? component->gameObject() : dynamic_cast<const GameObject*>(object);
+    auto* component =
+        object->objectKind() == Object::ObjectKind::Component ? static_cast<Component*>(object) : nullptr;
+    const GameObject* owner = component ? component->gameObject() : AsGameObject(object);
     if (owner && owner->isTemplate_) {
         Log::Warning("Destroy: '" + owner->name() + "' is a prefab template; destroy its copies instead");
         return;
@@ -219,16 +231,27 @@ void Engine::Destroy(Object* object, float delay) {
     destroys_.push_back({object->id(), Time::timeExact(), true});
 }
 
+GameObject* Engine::AsGameObject(Object* object) {
+    return object && object->objectKind() == Object::ObjectKind::GameObject ? static_cast<GameObject*>(object)
+                                                                            : nullptr;
+}
+
 void Engine::MarkForDestroy(Object& object) {
-    auto* go = dynamic_cast<GameObject*>(&object);
-    if (go && !go->IsDestroyPending() && !go->removed_) ++markedObjects_;
-    object.MarkDestroyPending();
-    if (go) {
-        for (auto& component : go->components_)
-            component->MarkDestroyPending();
-        for (Transform* child : go->transform_->children())
-            MarkForDestroy(*child->gameObject());
+    GameObject* go = AsGameObject(&object);
+    if (!go) {
+        object.MarkDestroyPending();
+        return;
     }
+    MarkOne(*go);
+    for (Transform* child : go->transform_->children())
+        MarkForDestroy(*child->gameObject());
+}
+
+void Engine::MarkOne(GameObject& object) {
+    if (!object.IsDestroyPending() && !object.removed_) ++markedObjects_;
+    object.MarkDestroyPending();
+    for (auto& component : object.components_)
+        component->MarkDestroyPending();
 }
 
 void Engine::RunDestroys() {
@@ -250,18 +273,20 @@ void Engine::RunDestroys() {
             ReleaseRemoved();
             return;
         }
-        for (const DestroyEntry& entry : due) {
+        for (std::size_t i = 0; i < due.size(); ++i) {
+            FetchAhead(due, i);
+            const DestroyEntry& entry = due[i];
             Object* object = Object::Resolve(entry.id);
             if (!object) continue;
-            if (!entry.marked) {
-                if (object->IsDestroyPending()) continue;
-                MarkForDestroy(*object);
+            if (!entry.marked && object->IsDestroyPending()) continue;
+            if (GameObject* go = AsGameObject(object)) {
+                // A delayed destroy marks the hierarchy as it collects it.
+                DestroyNow(*go, !entry.marked);
+                continue;
             }
-            if (auto* go = dynamic_cast<GameObject*>(object)) {
-                DestroyNow(*go);
-            } else if (auto* component = dynamic_cast<Component*>(object)) {
-                DestroyComponentNow(*component);
-            }
+            if (!entry.marked) MarkForDestroy(*object);
+            if (object->objectKind() == Object::ObjectKind::Component)
+                DestroyComponentNow(*static_cast<Component*>(object));
         }
     }
     ReleaseRemoved();
@@ -278,13 +303,37 @@ void Engine::DestroyStrays() {
         if (object->IsDestroyPending() && !object->isTemplate_ && !object->removed_)
             strays.push_back(object->id());
     for (ObjectId id : strays)
-        if (auto* go = static_cast<GameObject*>(Object::Resolve(id))) DestroyNow(*go);
+        if (auto* go = static_cast<GameObject*>(Object::Resolve(id))) DestroyNow(*go, false);
 }
 
-void Engine::Collect(GameObject& root, std::vector<GameObject*>& out) const {
+void Engine::CollectDoomed(GameObject& root, bool mark, std::vector<GameObject*>& out) {
     out.push_back(&root);
-    for (Transform* child : root.transform_->children())
-        Collect(*child->gameObject(), out);
+    root.doomed_ = true;
+    if (mark) MarkOne(root);
+    const std::vector<Transform*>& children = root.transform_->children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + kFetchFar < children.size()) FetchLines(children[i + kFetchFar], 2);
+        if (i + kFetchNear < children.size()) FetchAhead(children[i + kFetchNear]->gameObject());
+        CollectDoomed(*children[i]->gameObject(), mark, out);
+    }
+}
+
+void Engine::FetchAhead(const GameObject* object) {
+    FetchLines(object, (sizeof(GameObject) + 63) / 64);
+    for (const auto& component : object->components_)
+        FetchLines(component.get(), 2);
+}
+
+void Engine::FetchAhead(const std::vector<DestroyEntry>& entries, std::size_t at) {
+    if (at + kFetchFar < entries.size())
+        if (const Object* far = Object::Resolve(entries[at + kFetchFar].id)) FetchLines(far, 2);
+    if (at + kFetchNear < entries.size())
+        if (GameObject* near = AsGameObject(Object::Resolve(entries[at + kFetchNear].id))) FetchAhead(near);
+}
+
+void Engine::FetchAhead(const std::vector<GameObject*>& objects, std::size_t at) {
+    if (at + kFetchFar < objects.size()) FetchLines(objects[at + kFetchFar], (sizeof(GameObject) + 63) / 64);
+    if (at + kFetchNear < objects.size()) FetchAhead(objects[at + kFetchNear]);
 }
 
 void Engine::ReportLeftHandlers(const Object& object) {
@@ -301,7 +350,7 @@ void Engine::ReportLeftHandlers(const Object& object) {
 #endif
 }
 
-void Engine::DestroyNow(GameObject& object) {
+void Engine::DestroyNow(GameObject& object, bool mark) {
     // The teardown messages may move objects into the dying hierarchy or out of it. What hangs under it once
     // they are done goes with it (after its own messages), and so does what they took out.
     if (object.removed_) return;
@@ -309,12 +358,13 @@ void Engine::DestroyNow(GameObject& object) {
     std::vector<GameObject*> doomed;
     doomed.swap(teardownScratch_);
     doomed.clear();
-    Collect(object, doomed);
-    for (GameObject* go : doomed)
-        go->doomed_ = true;
+    CollectDoomed(object, mark, doomed);
     for (std::size_t sent = 0; sent < doomed.size();) {
+        const std::uint64_t parentChanges = parentChanges_;
         SendTeardown(doomed, sent);
         sent = doomed.size();
+        // Only a change of parent during the messages can have hung something new under the dying objects.
+        if (parentChanges_ == parentChanges) break;
         for (std::size_t i = 0; i < doomed.size(); ++i) {
             for (Transform* child : doomed[i]->transform_->children()) {
                 GameObject* go = child->gameObject();
@@ -328,7 +378,9 @@ void Engine::DestroyNow(GameObject& object) {
     // Every child of a doomed object is doomed too now, so only what hangs under a surviving parent is
     // taken out of a child list; the others' lists go with their owners. Handles to all of them end here;
     // the memory goes in one pass at the end of the teardown (ReleaseRemoved).
-    for (GameObject* go : doomed) {
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        FetchAhead(doomed, i);
+        GameObject* go = doomed[i];
         Transform* parent = go->transform_->parent_;
         if (parent && !parent->gameObject()->doomed_) go->transform_->DetachFromParent();
         RemoveRoot(*go);
@@ -358,7 +410,19 @@ void Engine::ReleaseRemoved() {
             orderRebuild_ = true;
         }
     }
-    std::erase_if(objects_, [](const auto& object) { return object->removed_; });
+    // In creation order, survivors closing up behind.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (i + kFetchFar < objects_.size()) FetchLines(objects_[i + kFetchFar].get(), 2);
+        if (i + kFetchNear < objects_.size()) FetchAhead(objects_[i + kFetchNear].get());
+        if (objects_[i]->removed_) {
+            objects_[i].reset();
+        } else {
+            if (kept != i) objects_[kept] = std::move(objects_[i]);
+            ++kept;
+        }
+    }
+    objects_.resize(kept);
     removedCount_ = 0;
 }
 
@@ -392,6 +456,7 @@ void Engine::QueueWake(GameObject& root) {
 // OnDisable to all, then OnDestroy to all. By index: a message may add components to its own object.
 void Engine::SendTeardown(const std::vector<GameObject*>& objects, std::size_t from) {
     for (std::size_t at = from; at < objects.size(); ++at) {
+        FetchAhead(objects, at);
         GameObject* go = objects[at];
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             auto* behaviour = ComponentCast<Behaviour>(go->components_[i].get());
@@ -402,6 +467,7 @@ void Engine::SendTeardown(const std::vector<GameObject*>& objects, std::size_t f
         }
     }
     for (std::size_t at = from; at < objects.size(); ++at) {
+        FetchAhead(objects, at);
         GameObject* go = objects[at];
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& component = *go->components_[i];
@@ -504,6 +570,7 @@ void Engine::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
 }
 
 void Engine::OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInHierarchy) {
+    ++parentChanges_;
     const bool isRoot = object.transform_->parent() == nullptr;
     if (!object.isTemplate_ && wasRoot != isRoot) {
         if (isRoot) {
@@ -852,8 +919,7 @@ void Engine::DestroyOldScene(const std::string& target) {
         for (ObjectId id : oldRoots) {
             auto* root = static_cast<GameObject*>(Object::Resolve(id));
             if (!root || root->kept_) continue;
-            MarkForDestroy(*root);
-            DestroyNow(*root);
+            DestroyNow(*root, true);
         }
     }
     ReleaseRemoved();

@@ -189,8 +189,16 @@ private:
     void WakeComponent(Component& component);
     void Deactivate(GameObject& root);
     void QueueStart(Behaviour& behaviour);
+    static GameObject* AsGameObject(Object* object);
+    // Asks for an object's memory (and its components') ahead of a bulk pass reaching it.
+    static void FetchAhead(const GameObject* object);
+    static void FetchAhead(const std::vector<GameObject*>& objects, std::size_t at);
+    static void FetchAhead(const std::vector<DestroyEntry>& entries, std::size_t at);
     void MarkForDestroy(Object& object);
-    void DestroyNow(GameObject& object);
+    // Marks one object and its components (not what hangs under it).
+    void MarkOne(GameObject& object);
+    // Marks too, when asked, as it goes, so a teardown walks its objects once before the messages.
+    void DestroyNow(GameObject& object, bool mark);
     // Frees what DestroyNow tore down, in one pass over the objects.
     void ReleaseRemoved();
     void AddRoot(GameObject& object);
@@ -203,7 +211,8 @@ private:
     void DestroyStrays();
     void DestroyComponentNow(Component& component);
     void ReportLeftHandlers(const Object& object);
-    void Collect(GameObject& root, std::vector<GameObject*>& out) const;
+    // The hierarchy in teardown order, each flagged as doomed.
+    void CollectDoomed(GameObject& root, bool mark, std::vector<GameObject*>& out);
     GameObject* CloneTree(const GameObject& original, CloneMap& map);
     void ReserveIds(const GameObject& original, CloneMap& map) const;
 
@@ -239,6 +248,8 @@ private:
     // Objects marked for destruction and not yet torn down, so the search for strays runs only when some
     // are left after the frame's destroys.
     std::size_t markedObjects_ = 0;
+    // Counts changes of parent, so a teardown looks for objects moved under it only when there were some.
+    std::uint64_t parentChanges_ = 0;
     std::vector<GameObject*> teardownScratch_;
     std::vector<DestroyEntry> destroysDue_;
     std::vector<DestroyEntry> destroysLater_;

@@ -15,14 +15,19 @@ GameObject* GameObject::Create(std::string name, std::unique_ptr<Transform> tran
     return Engine::Require().CreateObject(std::move(name), std::move(transform));
 }
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+// Most objects hold a transform and a component or two: room for them from the start.
+GameObject::GameObject(std::string name) : Object(ObjectKind::GameObject), name_(std::move(name)) {
+    components_.reserve(kUsualComponents);
+}
 
 GameObject::GameObject(const GameObject& original, CopyTag)
     : Object(original),
       name_(original.name_),
       tag_(original.tag_),
       layer_(original.layer_),
-      activeSelf_(original.activeSelf_) {}
+      activeSelf_(original.activeSelf_) {
+    components_.reserve(kUsualComponents);
+}
 
 GameObject::~GameObject() {
     // Components go in reverse add order; the transform (first) goes last.

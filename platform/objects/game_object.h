@@ -13,6 +13,7 @@
 #include "platform/objects/behaviour.h"
 #include "platform/objects/component.h"
 #include "platform/objects/component_cast.h"
+#include "platform/objects/object_pool.h"
 #include "platform/objects/property_table.h"
 #include "platform/objects/transform.h"
 #include "platform/time/routine.h"
@@ -20,6 +21,8 @@
 namespace fern::platform {
 
 inline constexpr std::string_view kUntagged = "Untagged";
+
+using ComponentVector = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
 
 // A named object in a scene: tag, layer, active flag, a transform and components in add order.
 class GameObject final : public Object {
@@ -60,7 +63,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentVector& components() const { return components_; }
 
     // Calls the method of that name on every behaviour of this object that registered one.
     void SendMessage(std::string_view method);
@@ -80,6 +83,7 @@ private:
     // A copy for Instantiate: takes the id reserved for it, copies name, tag, layer and active flag.
     GameObject(const GameObject& original, CopyTag);
 
+    static constexpr std::size_t kUsualComponents = 4;
     Component* Attach(std::unique_ptr<Component> component);
     // Any object switched on or off or moved to another parent: every remembered activeInHierarchy is old.
     static void HierarchyChanged();
@@ -102,7 +106,7 @@ private:
     bool removed_ = false;
     std::size_t rootSlot_ = static_cast<std::size_t>(-1);
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentVector components_;
     std::uint64_t creationIndex_ = 0;
 };
 

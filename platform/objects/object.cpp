@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/objects/clone_scope.h"
+#include "platform/objects/object_pool.h"
 #include "platform/objects/ref.h"
 
 namespace fern::platform {
@@ -87,14 +88,24 @@ ObjectId CloneScope::Remap(ObjectId id) {
     return copy ? copy : id;
 }
 
-Object::Object() : id_(TheRegistry().Reserve()) {
+Object::Object() : Object(ObjectKind::Other) {}
+
+Object::Object(ObjectKind kind) : id_(TheRegistry().Reserve()), kind_(kind) {
     TheRegistry().Bind(id_, this);
 }
 
-Object::Object(const Object& other) {
+Object::Object(const Object& other) : kind_(other.kind_) {
     const ObjectId reserved = currentClone ? currentClone->Find(other.id_) : ObjectId{};
     id_ = reserved ? reserved : TheRegistry().Reserve();
     TheRegistry().Bind(id_, this);
+}
+
+void* Object::operator new(std::size_t size) {
+    return ObjectPool::Allocate(size);
+}
+
+void Object::operator delete(void* block, std::size_t size) noexcept {
+    ObjectPool::Release(block, size);
 }
 
 Object::~Object() {

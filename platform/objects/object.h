@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,17 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
+    // Every object's memory comes from the engine's pool (object_pool.h); the virtual destructor hands the
+    // whole object's size back.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* block, std::align_val_t alignment) noexcept {
+        ::operator delete(block, alignment);
+    }
+
     ObjectId id() const { return id_; }
     // True once Destroy was called on this object (or its game object); it still exists until frame end.
     bool IsDestroyPending() const { return destroyPending_; }
@@ -37,6 +50,10 @@ public:
 protected:
     friend class Engine;
     friend class GameObject;
+    // Which of the two kinds of object this is, so the engine's bulk work tells them apart without a cast.
+    enum class ObjectKind : std::uint8_t { Other, GameObject, Component };
+    explicit Object(ObjectKind kind);
+    ObjectKind objectKind() const { return kind_; }
     void MarkDestroyPending() { destroyPending_ = true; }
     // Gone for every handle from now on, though the memory is freed a little later (with others, in one
     // pass).
@@ -44,6 +61,7 @@ protected:
 
 private:
     ObjectId id_;
+    ObjectKind kind_ = ObjectKind::Other;
     bool destroyPending_ = false;
     bool retired_ = false;
 };
