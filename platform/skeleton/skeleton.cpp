@@ -1,6 +1,8 @@
 #include "platform/skeleton/skeleton.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/base/log.h"
 
@@ -43,6 +45,25 @@ void Bone::UpdateWorldTransform(bool flipX, bool flipY) {
         m10_ = -m10_;
         m11_ = -m11_;
     }
+    posedX_ = x;
+    posedY_ = y;
+    posedRotation_ = rotation;
+    posedScaleX_ = scaleX;
+    posedScaleY_ = scaleY;
+    posedFlipX_ = flipX;
+    posedFlipY_ = flipY;
+    posedParentVersion_ = parent_ ? parent_->worldVersion_ : 0;
+    posed_ = true;
+    ++worldVersion_;
+}
+
+bool Bone::PoseUnchanged(bool flipX, bool flipY) const {
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    if (parent_ && parent_->worldVersion_ != posedParentVersion_) return false;
+    return posed_ && flipX == posedFlipX_ && flipY == posedFlipY_ && same(x, posedX_) && same(y, posedY_) &&
+           same(rotation, posedRotation_) && same(scaleX, posedScaleX_) && same(scaleY, posedScaleY_);
 }
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
@@ -191,9 +212,11 @@ void Skeleton::SetSlotsToSetupPose() {
     }
 }
 
+// Most bones hold still from frame to frame: a bone is remade only when its own pose, a parent's world
+// transform or the flips changed since the last update (parents come first).
 void Skeleton::UpdateWorldTransform() {
     for (Bone& bone : bones_)
-        bone.UpdateWorldTransform(flipX, flipY);
+        if (!bone.PoseUnchanged(flipX, flipY)) bone.UpdateWorldTransform(flipX, flipY);
 }
 
 void Skeleton::SetColor(Color color) {

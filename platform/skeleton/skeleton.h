@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,8 +42,23 @@ public:
 
 private:
     friend class Skeleton;
+    // Whether the local pose, the flips and the parent's world transform are still, bit for bit, the ones
+    // the world transform was last made from.
+    bool PoseUnchanged(bool flipX, bool flipY) const;
+
     const BoneData* data_ = nullptr;
     Bone* parent_ = nullptr;
+    // What the world transform was last made from; the version counts the times it was made.
+    float posedX_ = 0.0f;
+    float posedY_ = 0.0f;
+    float posedRotation_ = 0.0f;
+    float posedScaleX_ = 1.0f;
+    float posedScaleY_ = 1.0f;
+    bool posedFlipX_ = false;
+    bool posedFlipY_ = false;
+    bool posed_ = false;
+    std::uint32_t worldVersion_ = 0;
+    std::uint32_t posedParentVersion_ = 0;
     float worldX_ = 0.0f;
     float worldY_ = 0.0f;
     float worldRotation_ = 0.0f;

@@ -563,6 +563,19 @@ TEST_F(SkeletonLookTest, BoneWorldTransformsFollowParentsAndMirroring) {
     EXPECT_NEAR(hand->worldY(), -3.0f, 1e-5f);
     EXPECT_EQ(hand->worldRotation(), 90.0f) << "the world rotation leaves the mirror to its readers";
     EXPECT_EQ(skeleton().FindBone("tail"), nullptr);
+
+    // A bone between others changed alone carries what hangs below it along; an update with nothing
+    // changed leaves every bone where it was.
+    skeleton().UpdateWorldTransform();
+    EXPECT_NEAR(hand->worldY(), -3.0f, 1e-5f);
+    hand->parent()->rotation = 0.0f;
+    skeleton().UpdateWorldTransform();
+    EXPECT_NEAR(hand->worldX(), 3.0f, 1e-5f);
+    EXPECT_NEAR(hand->worldY(), -1.0f, 1e-5f);
+    EXPECT_EQ(hand->worldRotation(), 0.0f);
+    skeleton().flipY = false;
+    skeleton().UpdateWorldTransform();
+    EXPECT_NEAR(hand->worldY(), 1.0f, 1e-5f);
 }
 
 TEST_F(SkeletonLookTest, TintIsTheRendererColourProperty) {
