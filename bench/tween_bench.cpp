@@ -108,7 +108,8 @@ void EngineTweensLaunched(benchmark::State& state) {
         static_cast<double>(made) / static_cast<double>(state.iterations() * static_cast<long>(count));
     ResetStatics();
 }
-BENCHMARK(EngineTweensLaunched)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+// 3,000 shows where the launches' memory stops fitting the processor's caches between two batches.
+BENCHMARK(EngineTweensLaunched)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fern::platform
