@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "libs/tween_pool_allocator.h"
 #include "libs/tween_text.h"
+#include "platform/objects/object_pool.h"
 
 namespace fern::libs {
 
@@ -16,7 +16,7 @@ const TweenArgs::Entries& NoEntries() {
 
 }  // namespace
 
-TweenArgs::TweenArgs() : table_(std::allocate_shared<Table>(TweenPoolAllocator<Table>())) {}
+TweenArgs::TweenArgs() : table_(std::allocate_shared<Table>(platform::PoolAllocator<Table>())) {}
 
 TweenArgs TweenArgs::Copy() const {
     TweenArgs copy;
@@ -104,7 +104,7 @@ void TweenArgs::FailTwice(std::string_view key) {
 }
 
 TweenArgs::Entries& TweenArgs::Mutable() {
-    if (!table_) table_ = std::allocate_shared<Table>(TweenPoolAllocator<Table>());
+    if (!table_) table_ = std::allocate_shared<Table>(platform::PoolAllocator<Table>());
     return table_->entries;
 }
 

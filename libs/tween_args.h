@@ -72,7 +72,8 @@ public:
 
 private:
     // Room for the entries of a usual table inside the table itself, so a table is one block of the
-    // tables' pool (see TweenBlockPool); a bigger one takes more from the heap.
+    // objects' pool (platform::ObjectPool), next to the components that use it; a bigger one takes more
+    // from the heap.
     struct Table {
         static constexpr std::size_t kEntriesInPlace = 8;
         Table() { entries.reserve(kEntriesInPlace); }

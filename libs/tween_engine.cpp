@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "libs/tween_keys.h"
-#include "libs/tween_pool_allocator.h"
 #include "libs/tween_text.h"
 #include "platform/base/log.h"
 #include "platform/objects/engine.h"
@@ -48,20 +47,6 @@ Kind ReadKind(const TweenArgs& args, std::string_view key, Kind fallback,
 }  // namespace
 
 // ---- process-wide state and the launch pipeline ------------------------------------------------------
-
-void* TweenEngine::operator new(std::size_t size) {
-    // A class derived from this one is bigger than the pool's blocks.
-    if (size != sizeof(TweenEngine)) return ::operator new(size);
-    return TweenPoolAllocator<TweenEngine>().allocate(1);
-}
-
-void TweenEngine::operator delete(void* block, std::size_t size) {
-    if (size != sizeof(TweenEngine)) {
-        ::operator delete(block);
-        return;
-    }
-    TweenPoolAllocator<TweenEngine>().deallocate(static_cast<TweenEngine*>(block), 1);
-}
 
 GameObject* TweenEngine::fadeLayer() {
     return fadeLayer_.get();

@@ -354,10 +354,6 @@ public:
     static void FaceUpdate(platform::GameObject* subject, TweenArgs args);
     static void FaceUpdate(platform::GameObject* subject, platform::Vector3 point, float time);
 
-    // Components come from their own pool, so those made one after another lie together in memory.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size);
-
     // ---- engine messages ----
     void OnAttached() override;
     void Awake() override;

@@ -4,10 +4,11 @@
 
 namespace fern::platform {
 
-// Memory for game objects and components. Blocks of one size come from a free list, or else are cut in
-// order from large chunks, so an object, its transform and its components sit side by side in the order
-// they were made and a pass over a scene walks memory forwards. A freed block only goes back on its list,
-// with none of the general heap's merging. Objects are made and freed on the frame loop's thread only.
+// Memory for game objects, components and the small data they keep. Blocks of one size come from a free list,
+// or else are cut in order from large chunks, so an object, its transform and its components sit side by side
+// in the order they were made and a pass over a scene walks memory forwards. A freed block only goes back on
+// its list, with none of the general heap's merging. Objects are made and freed on the frame loop's thread
+// only.
 class ObjectPool {
 public:
     static void* Allocate(std::size_t size);
