@@ -186,6 +186,8 @@ void BM_WholeStageAuto(benchmark::State& state) {
         run.Load();
         while (!run.Over())
             run.Step();
+        // The stage's last saves are on disk before the clock stops, as the next scene load would have them.
+        platform::SaveFiles::Flush();
         wall += std::chrono::steady_clock::now() - begun;
         gameSeconds += static_cast<double>(run.frames()) * static_cast<double>(kFrame);
     }
