@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/persistence/sqlite_prefs_store.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/store_moments.h"
 #include "tests/support/temp_folder.h"
 
 namespace fern::platform {
@@ -130,20 +130,7 @@ protected:
 };
 
 TEST_F(PrefsCheckpointTest, LogIsFoldedInWhenTheGamePausesQuitsOrLoadsASceneNotDuringPlay) {
-    struct Case {
-        const char* name;
-        std::function<void(Engine&)> moment;
-    };
-    const Case cases[] = {
-        {"pause", [](Engine& engine) { engine.SendApplicationPause(true); }},
-        {"quit", [](Engine& engine) { engine.SendApplicationQuit(); }},
-        {"scene load",
-         [](Engine& engine) {
-             engine.LoadScene("Quiet");
-             engine.Step();
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const test::StoreMoment& c : test::StoreMoments()) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::Save();
         const auto before = FileSize();
@@ -155,7 +142,7 @@ TEST_F(PrefsCheckpointTest, LogIsFoldedInWhenTheGamePausesQuitsOrLoadsASceneNotD
         engine().SendApplicationPause(false);
         EXPECT_EQ(FileSize(), before) << "folded in during play";
 
-        c.moment(engine());
+        c.happen(engine());
         EXPECT_GT(FileSize(), before);
     }
 }

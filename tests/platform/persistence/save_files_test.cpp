@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "tests/support/engine_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/store_moments.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -410,28 +410,15 @@ protected:
 // A write that cannot land (a folder holds its name) is reported only by a flush, so its log line shows
 // that the moment flushed.
 TEST_F(SaveFilesCheckpointTest, SavesReachTheDiskWhenTheGamePausesQuitsOrLoadsAScene) {
-    struct Case {
-        const char* name;
-        std::function<void(Engine&)> moment;
-    };
-    const Case cases[] = {
-        {"pause", [](Engine& engine) { engine.SendApplicationPause(true); }},
-        {"quit", [](Engine& engine) { engine.SendApplicationQuit(); }},
-        {"scene load",
-         [](Engine& engine) {
-             engine.LoadScene("Quiet");
-             engine.Step();
-         }},
-    };
     fs::create_directory(dataDir() / "blocked");
     int value = 0;
-    for (const Case& c : cases) {
+    for (const test::StoreMoment& c : test::StoreMoments()) {
         SCOPED_TRACE(c.name);
         log().Clear();
         ASSERT_TRUE(SaveFiles::Save("stage", ++value));
         ASSERT_TRUE(SaveFiles::Save("blocked", value));
 
-        c.moment(engine());
+        c.happen(engine());
         EXPECT_TRUE(log().Contains("Could not save 'blocked'")) << log().Text();
         EXPECT_EQ(test::ReadBytes(dataDir() / "stage"), std::to_string(value) + "\n");
     }
