@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/objects/component.h"
+#include "platform/objects/type_table.h"
 
 namespace fern::platform {
 
@@ -16,53 +17,11 @@ namespace detail {
 // A complete object's layout is fixed by its class, so one answer serves every object of that class; a
 // failed dynamic_cast walks the class graph comparing type names, which lookups by type did all day.
 struct CastAnswer {
-    const std::type_info* type = nullptr;
     std::ptrdiff_t offset = 0;
     bool matches = false;
 };
 
-// Open addressing on the type_info address; a power-of-two table kept at most half full.
-class CastAnswers {
-public:
-    const CastAnswer* Find(const std::type_info* type) const {
-        if (slots_.empty()) return nullptr;
-        for (std::size_t i = Home(type);; i = (i + 1) & (slots_.size() - 1)) {
-            const CastAnswer& slot = slots_[i];
-            if (slot.type == type) return &slot;
-            if (!slot.type) return nullptr;
-        }
-    }
-
-    void Add(const CastAnswer& answer) {
-        if ((count_ + 1) * 2 > slots_.size()) Grow();
-        Place(answer);
-        ++count_;
-    }
-
-private:
-    std::size_t Home(const std::type_info* type) const {
-        const auto bits = reinterpret_cast<std::uintptr_t>(type);
-        return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
-    }
-
-    void Place(const CastAnswer& answer) {
-        std::size_t i = Home(answer.type);
-        while (slots_[i].type)
-            i = (i + 1) & (slots_.size() - 1);
-        slots_[i] = answer;
-    }
-
-    void Grow() {
-        std::vector<CastAnswer> old;
-        old.swap(slots_);
-        slots_.assign(old.empty() ? 16 : old.size() * 2, CastAnswer{});
-        for (const CastAnswer& answer : old)
-            if (answer.type) Place(answer);
-    }
-
-    std::vector<CastAnswer> slots_;
-    std::size_t count_ = 0;
-};
+using CastAnswers = TypeTable<CastAnswer>;
 
 // Constant-initialised, so a lookup pays no guard; components are only searched on the frame loop's thread.
 template <class T>
@@ -93,7 +52,7 @@ T* ComponentCastOfType(Component* component, const std::type_info* type) {
             result ? reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(result)) -
                          reinterpret_cast<char*>(component)
                    : 0;
-        answers.Add({type, offset, result != nullptr});
+        answers.Add(type, {offset, result != nullptr});
         return result;
     }
 }

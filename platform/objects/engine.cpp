@@ -725,31 +725,10 @@ void Engine::DropRemovedFromOrder() {
 }
 
 std::uint32_t Engine::ClassNumber(const std::type_info& type) {
-    const auto home = [this](const std::type_info* key) {
-        const auto bits = reinterpret_cast<std::uintptr_t>(key);
-        return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & (classSlots_.size() - 1);
-    };
-    if (!classSlots_.empty()) {
-        for (std::size_t i = home(&type);; i = (i + 1) & (classSlots_.size() - 1)) {
-            if (classSlots_[i].first == &type) return classSlots_[i].second;
-            if (!classSlots_[i].first) break;
-        }
-    }
-    if ((classes_.size() + 1) * 2 > classSlots_.size()) {
-        classSlots_.assign(classSlots_.empty() ? 64 : classSlots_.size() * 2, {nullptr, 0});
-        for (std::uint32_t number = 0; number < classes_.size(); ++number) {
-            std::size_t i = home(classes_[number]);
-            while (classSlots_[i].first)
-                i = (i + 1) & (classSlots_.size() - 1);
-            classSlots_[i] = {classes_[number], number};
-        }
-    }
+    if (const std::uint32_t* known = classNumbers_.Find(&type)) return *known;
     const auto number = static_cast<std::uint32_t>(classes_.size());
     classes_.push_back(&type);
-    std::size_t i = home(&type);
-    while (classSlots_[i].first)
-        i = (i + 1) & (classSlots_.size() - 1);
-    classSlots_[i] = {&type, number};
+    classNumbers_.Add(&type, number);
     return number;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/objects/clone_scope.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
+#include "platform/objects/type_table.h"
 #include "platform/time/routine.h"
 #include "platform/time/routine_scheduler.h"
 
@@ -259,8 +260,8 @@ private:
     // components.
     std::vector<std::uint32_t> orderClasses_;
     std::vector<const std::type_info*> classes_;
-    // Open addressing on the type_info address into classes_; a power-of-two table kept at most half full.
-    std::vector<std::pair<const std::type_info*, std::uint32_t>> classSlots_;
+    // Each class's index in classes_.
+    detail::TypeTable<std::uint32_t> classNumbers_;
     std::vector<GameObject*> orderStack_;
     // Scene order again, only the behaviours that override that message, so idle components cost nothing.
     std::vector<Behaviour*> updateOrder_;
