@@ -31,8 +31,9 @@ constexpr std::ptrdiff_t kNoPart = PTRDIFF_MIN + 1;
 // have arrived) what it points to.
 constexpr std::size_t kFetchFar = 16;
 constexpr std::size_t kFetchNear = 8;
+constexpr std::size_t kFetchNearest = 4;
 
-void FetchLines(const void* at, std::size_t lines) {
+[[gnu::always_inline]] inline void FetchLines(const void* at, std::size_t lines) {
     const auto* bytes = static_cast<const char*>(at);
     for (std::size_t i = 0; i < lines; ++i)
         __builtin_prefetch(bytes + i * 64);
@@ -334,6 +335,16 @@ void Engine::FetchAhead(const std::vector<DestroyEntry>& entries, std::size_t at
 void Engine::FetchAhead(const std::vector<GameObject*>& objects, std::size_t at) {
     if (at + kFetchFar < objects.size()) FetchLines(objects[at + kFetchFar], (sizeof(GameObject) + 63) / 64);
     if (at + kFetchNear < objects.size()) FetchAhead(objects[at + kFetchNear]);
+}
+
+// A per-frame pass reads each behaviour, then its object, then (in most updates) its transform: each asked
+// for once the one before it has arrived, so a long list does not wait on memory one pointer at a time.
+void Engine::FetchAhead(const std::vector<Behaviour*>& behaviours, std::size_t at) {
+    if (at + kFetchFar < behaviours.size()) FetchLines(behaviours[at + kFetchFar], 3);
+    if (at + kFetchNear < behaviours.size()) FetchLines(behaviours[at + kFetchNear]->gameObject(), 1);
+    if (at + kFetchNearest < behaviours.size())
+        if (const GameObject* owner = behaviours[at + kFetchNearest]->gameObject())
+            FetchLines(owner->transform(), 2);
 }
 
 void Engine::ReportLeftHandlers(const Object& object) {
@@ -772,7 +783,10 @@ void Engine::RunPass(std::uint8_t bit) {
     SceneOrder();
     messageList_ =
         bit == kUpdateBit ? updateOrder_ : (bit == kLateUpdateBit ? lateUpdateOrder_ : fixedUpdateOrder_);
-    for (Behaviour* behaviour : messageList_) {
+    const std::size_t count = messageList_.size();
+    for (std::size_t at = 0; at < count; ++at) {
+        FetchAhead(messageList_, at);
+        Behaviour* behaviour = messageList_[at];
         if (!behaviour->started_ || !behaviour->enabled_ || !Usable(*behaviour)) continue;
         // Every object of the list was active when the list was made; only a change of the scene since then,
         // which marks the order dirty, can have switched one off.

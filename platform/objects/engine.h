@@ -191,10 +191,15 @@ private:
     void Deactivate(GameObject& root);
     void QueueStart(Behaviour& behaviour);
     static GameObject* AsGameObject(Object* object);
-    // Asks for an object's memory (and its components') ahead of a bulk pass reaching it.
-    static void FetchAhead(const GameObject* object);
-    static void FetchAhead(const std::vector<GameObject*>& objects, std::size_t at);
-    static void FetchAhead(const std::vector<DestroyEntry>& entries, std::size_t at);
+    // Asks for an object's memory (and its components') ahead of a bulk pass reaching it. Always inlined:
+    // the compiler sees a call that only prefetches as doing nothing and would drop it.
+    [[gnu::always_inline]] static inline void FetchAhead(const GameObject* object);
+    [[gnu::always_inline]] static inline void FetchAhead(const std::vector<GameObject*>& objects,
+                                                         std::size_t at);
+    [[gnu::always_inline]] static inline void FetchAhead(const std::vector<DestroyEntry>& entries,
+                                                         std::size_t at);
+    [[gnu::always_inline]] static inline void FetchAhead(const std::vector<Behaviour*>& behaviours,
+                                                         std::size_t at);
     void MarkForDestroy(Object& object);
     // Marks one object and its components (not what hangs under it).
     void MarkOne(GameObject& object);
