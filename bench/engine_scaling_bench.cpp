@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/cold_caches.h"
+#include "bench/support/least.h"
 #include "platform/base/event.h"
 #include "platform/base/statics.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/scene_manager.h"
 
 // How the engine's bulk work grows with the number of objects: each figure at 3,000 and at 30,000, so
-// the ratio of the two shows whether a cost is linear (10x) or worse. The bulk ones also run at 100,000:
-// 30,000 objects no longer fit the processor's caches, so from there on a linear cost grows 3.3x.
+// the ratio of the two shows whether a cost is linear (10x) or worse. The bulk ones also run at 100,000.
+// Destroys and teardowns start from cold caches at every size, as after a stretch of play: 3,000 objects
+// just made would still be in a core's cache and 30,000 would not.
 namespace fern::platform {
 namespace {
 
@@ -38,6 +41,7 @@ void DestroyObjectsInOneFrame(benchmark::State& state) {
         // Two frames, so the objects have started and a physics step has seen them.
         engine.Step();
         engine.Step();
+        bench::ColdCaches();
         state.ResumeTiming();
         for (GameObject* object : made)
             Destroy(object);
@@ -45,7 +49,13 @@ void DestroyObjectsInOneFrame(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(count);
 }
-BENCHMARK(DestroyObjectsInOneFrame)->Arg(3000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DestroyObjectsInOneFrame)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.05)
+    ->ComputeStatistics("least", bench::Least);
 
 // A scene of ten containers with N/10 children each (every child a behaviour), built by one load and
 // torn down by the next; the two are timed apart.
@@ -71,12 +81,19 @@ void SceneTeardown(benchmark::State& state) {
         SceneManager::LoadScene("bench-wide");
         engine.Step();
         SceneManager::LoadScene("bench-empty");
+        bench::ColdCaches();
         state.ResumeTiming();
         engine.Step();
     }
     state.counters["objects"] = static_cast<double>(count);
 }
-BENCHMARK(SceneTeardown)->Arg(3000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneTeardown)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.05)
+    ->ComputeStatistics("least", bench::Least);
 
 void SceneBuild(benchmark::State& state) {
     ResetStatics();
@@ -94,7 +111,11 @@ void SceneBuild(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(count);
 }
-BENCHMARK(SceneBuild)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneBuild)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("least", bench::Least);
 
 class Listener : public Behaviour {
 public:
@@ -122,7 +143,12 @@ void UnsubscribeHandlers(benchmark::State& state) {
     }
     state.counters["handlers"] = static_cast<double>(count);
 }
-BENCHMARK(UnsubscribeHandlers)->Arg(3000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnsubscribeHandlers)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("least", bench::Least);
 
 class Worker : public Behaviour {
 public:
@@ -168,7 +194,11 @@ void StopOneObjectsRoutinesAmongMany(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(count);
 }
-BENCHMARK(StopOneObjectsRoutinesAmongMany)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StopOneObjectsRoutinesAmongMany)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("least", bench::Least);
 
 }  // namespace
 }  // namespace fern::platform

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "bench/support/allocation_count.h"
+#include "bench/support/cold_caches.h"
+#include "bench/support/least.h"
 #include "libs/tween_engine.h"
 #include "platform/base/statics.h"
 #include "platform/objects/engine.h"
@@ -26,7 +28,7 @@ void ThousandTweensStepped(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(Tweens::Count());
     ResetStatics();
 }
-BENCHMARK(ThousandTweensStepped)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThousandTweensStepped)->Unit(benchmark::kMicrosecond)->ComputeStatistics("least", bench::Least);
 
 // The tween engine's components in one whole frame: n running tweens of mixed families on n objects, long
 // enough that none ends. The frame also runs everything else the engine does, so the figure is what the
@@ -65,7 +67,12 @@ void EngineTweensStepped(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(libs::TweenEngine::CountTweens());
     ResetStatics();
 }
-BENCHMARK(EngineTweensStepped)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineTweensStepped)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("least", bench::Least);
 
 // The same frame with the same objects and no tweens: what the platform's own frame costs, to set the
 // figure above against.
@@ -81,10 +88,16 @@ void EngineFrameWithoutTweens(benchmark::State& state) {
         engine.Step(1.0f / 60.0f);
     ResetStatics();
 }
-BENCHMARK(EngineFrameWithoutTweens)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineFrameWithoutTweens)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("least", bench::Least);
 
 // Launching one shake on each of n objects: normalising, the active list and the component's set-up. The
-// tweens are stopped and cleared away outside the timing.
+// tweens are stopped and cleared away outside the timing, and every batch starts from cold caches, as a
+// launch in play would: 1,000 objects just stepped would otherwise still be in a core's cache, and 10,000
+// would not.
 void EngineTweensLaunched(benchmark::State& state) {
     ResetStatics();
     Engine engine;
@@ -102,14 +115,21 @@ void EngineTweensLaunched(benchmark::State& state) {
         state.PauseTiming();
         libs::TweenEngine::StopTweens();
         engine.Step(1.0f / 60.0f);
+        bench::ColdCaches();
         state.ResumeTiming();
     }
     state.counters["allocs/launch"] =
         static_cast<double>(made) / static_cast<double>(state.iterations() * static_cast<long>(count));
     ResetStatics();
 }
-// 3,000 shows where the launches' memory stops fitting the processor's caches between two batches.
-BENCHMARK(EngineTweensLaunched)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineTweensLaunched)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.05)
+    ->ComputeStatistics("least", bench::Least);
 
 }  // namespace
 }  // namespace fern::platform
