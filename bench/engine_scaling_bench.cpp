@@ -57,6 +57,39 @@ BENCHMARK(DestroyObjectsInOneFrame)
     ->MinTime(0.05)
     ->ComputeStatistics("least", bench::Least);
 
+// N children of one parent that stays, each destroyed on its own, all in one frame.
+void DestroyChildrenOfOneParent(benchmark::State& state) {
+    ResetStatics();
+    Engine engine;
+    const auto count = static_cast<int>(state.range(0));
+    Transform* parent = GameObject::Create("Parent")->transform();
+    std::vector<GameObject*> made;
+    for (auto _ : state) {
+        state.PauseTiming();
+        made.clear();
+        for (int i = 0; i < count; ++i) {
+            GameObject* child = GameObject::Create("Child");
+            child->transform()->SetParent(parent, false);
+            child->AddComponent<Mortal>();
+            made.push_back(child);
+        }
+        engine.Step();
+        engine.Step();
+        bench::ColdCaches();
+        state.ResumeTiming();
+        for (GameObject* child : made)
+            Destroy(child);
+        engine.Step();
+    }
+    state.counters["objects"] = static_cast<double>(count);
+}
+BENCHMARK(DestroyChildrenOfOneParent)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.05)
+    ->ComputeStatistics("least", bench::Least);
+
 // A scene of ten containers with N/10 children each (every child a behaviour), built by one load and
 // torn down by the next; the two are timed apart.
 void BuildWideScene(int count) {

@@ -393,12 +393,14 @@ void Engine::DestroyNow(GameObject& object, bool mark) {
         FetchAhead(doomed, i);
         GameObject* go = doomed[i];
         Transform* parent = go->transform_->parent_;
-        if (parent && !parent->gameObject()->doomed_) go->transform_->DetachFromParent();
+        if (parent && !parent->gameObject()->doomed_ && go->transform_->LeaveParentLater())
+            leftParents_.push_back(parent);
         RemoveRoot(*go);
         if (go->IsDestroyPending() && markedObjects_ > 0) --markedObjects_;
         go->transform_->parent_ = nullptr;
         GameObject::HierarchyChanged();
         go->transform_->children_.clear();
+        go->transform_->leavers_ = 0;
         go->removed_ = true;
         go->Retire();
         for (const auto& component : go->components_)
@@ -412,6 +414,10 @@ void Engine::DestroyNow(GameObject& object, bool mark) {
 
 void Engine::ReleaseRemoved() {
     if (removedCount_ == 0) return;
+    // Surviving parents drop the children that left them before those children's memory goes.
+    for (Transform* parent : leftParents_)
+        if (parent->leavers_ > 0 && !parent->gameObject()->removed_) parent->DropLeavers();
+    leftParents_.clear();
     if (orderDirty_ && !orderRebuild_) {
         // A few torn down among many are dropped in place; when they are a large share of the order, the
         // walk of what is left costs less than picking them out.

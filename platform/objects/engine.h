@@ -274,6 +274,9 @@ private:
     std::vector<Behaviour*> fixedUpdateOrder_;
     std::vector<Component*> passList_;
     std::vector<Behaviour*> messageList_;
+    // Parents that stay while children of theirs were torn down, to drop those from their lists before the
+    // children are freed.
+    std::vector<Transform*> leftParents_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     // Kept between frames so the start pass allocates nothing once the scene has settled.
     std::vector<Ref<Behaviour>> startBatch_;

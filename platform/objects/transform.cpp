@@ -25,10 +25,25 @@ Transform::~Transform() {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    if (parent_->leavers_ > 0) parent_->DropLeavers();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
     GameObject::HierarchyChanged();
+}
+
+bool Transform::LeaveParentLater() {
+    if (!parent_) return false;
+    const bool first = parent_->leavers_++ == 0;
+    parent_ = nullptr;
+    GameObject::HierarchyChanged();
+    return first;
+}
+
+// A child that left no longer names this transform as its parent.
+void Transform::DropLeavers() const {
+    std::erase_if(children_, [this](const Transform* child) { return child->parent_ != this; });
+    leavers_ = 0;
 }
 
 Vector3 Transform::position() const {
@@ -99,17 +114,18 @@ Transform* Transform::GetChild(int index) const {
         Log::Warning("GetChild: index " + std::to_string(index) + " out of range on '" + name() + "'");
         return nullptr;
     }
-    return children_[static_cast<std::size_t>(index)];
+    return children()[static_cast<std::size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
-    const auto& siblings = parent_->children_;
+    const auto& siblings = parent_->children();
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
+    if (parent_->leavers_ > 0) parent_->DropLeavers();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -119,7 +135,7 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 0);
+    SetSiblingIndex(parent_ ? parent_->childCount() : 0);
 }
 void Transform::SetAsFirstSibling() {
     SetSiblingIndex(0);
@@ -131,7 +147,7 @@ Transform* Transform::Find(std::string_view path) const {
         const auto slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (const Transform* child : current->children_) {
+        for (const Transform* child : current->children()) {
             if (child->name() == part) {
                 next = child;
                 break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,9 +41,12 @@ public:
     Transform* parent() const { return parent_; }
     Transform* root();
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children().size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const {
+        if (leavers_ > 0) DropLeavers();
+        return children_;
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -72,12 +76,19 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    // For a teardown: leaves the parent's list at once for every reader, but is taken out of it in one pass
+    // with the others that left (at the next read, or when the teardown frees them), so destroying many
+    // children of one parent that stays costs each of them the same. True when the parent had no leavers yet.
+    bool LeaveParentLater();
+    void DropLeavers() const;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // Children in sibling order; `leavers_` of them have left with a teardown and are still to be taken out.
+    mutable std::vector<Transform*> children_;
+    mutable std::uint32_t leavers_ = 0;
 };
 
 }  // namespace fern::platform

@@ -178,6 +178,52 @@ TEST_F(SceneBookkeepingTest, AChildDestroyedWithItsParentInOneFrameGoesOnce) {
     EXPECT_EQ(engine().objectCount(), 0u);
 }
 
+class SiblingWatcher : public Behaviour {
+public:
+    std::vector<std::string>* seen = nullptr;
+    Transform* moveFirst = nullptr;
+    void OnDestroy() override {
+        std::string names;
+        for (const Transform* sibling : transform()->parent()->children())
+            names += sibling->name();
+        seen->push_back(name() + ":" + names);
+        if (moveFirst) moveFirst->SetAsFirstSibling();
+    }
+};
+
+// Children torn down one by one under a parent that stays leave its list as each goes: later messages of the
+// frame see them gone, a sibling moved meanwhile keeps its place, and the list is whole again after.
+TEST_F(SceneBookkeepingTest, ChildrenTornDownUnderAParentThatStaysLeaveItsListAsEachGoes) {
+    std::vector<std::string> seen;
+    GameObject* parent = MakeObject("P");
+    std::vector<GameObject*> children;
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+        children.push_back(MakeObject(name, parent));
+    MakeObject("d", children[3]);
+    for (int doomed : {1, 3, 4}) {
+        auto* watcher = children[static_cast<std::size_t>(doomed)]->AddComponent<SiblingWatcher>();
+        watcher->seen = &seen;
+        if (doomed == 4) watcher->moveFirst = children[5]->transform();
+        Destroy(children[static_cast<std::size_t>(doomed)]);
+    }
+    Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"B:ABCDEF", "D:ACDEF", "E:ACEF"}));
+    Transform* p = parent->transform();
+    ASSERT_EQ(p->childCount(), 3);
+    EXPECT_EQ(p->GetChild(0)->name(), "F");
+    EXPECT_EQ(children[2]->transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(p->Find("C"), children[2]->transform());
+    EXPECT_EQ(p->Find("D"), nullptr);
+    EXPECT_EQ(engine().objectCount(), 4u);
+
+    // With nothing read in between, the next teardown's leavers are gone once it has freed them.
+    Destroy(children[0]);
+    Destroy(children[2]);
+    Step();
+    ASSERT_EQ(p->childCount(), 1);
+    EXPECT_EQ(p->GetChild(0)->name(), "F");
+}
+
 class Busy : public Behaviour {
 public:
     int ticks = 0;
