@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bench/support/cold_caches.h"
-#include "bench/support/least.h"
+#include "bench/support/scaling_rows.h"
 #include "platform/base/event.h"
 #include "platform/base/statics.h"
 #include "platform/objects/engine.h"
@@ -24,71 +24,55 @@ public:
     void OnDestroy() override { ++messages; }
 };
 
-// N root objects, each with a behaviour, all destroyed in one frame.
+// Makes `count` objects with a behaviour (under `parent`, or as roots), lets them start and a physics step
+// see them, then times destroying each of them on its own, all in one frame, from cold caches.
+void TimeDestroys(benchmark::State& state, Engine& engine, Transform* parent) {
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<GameObject*> made;
+    state.PauseTiming();
+    for (int i = 0; i < count; ++i) {
+        GameObject* object = GameObject::Create("Mortal");
+        if (parent) object->transform()->SetParent(parent, false);
+        object->AddComponent<Mortal>();
+        made.push_back(object);
+    }
+    engine.Step();
+    engine.Step();
+    bench::ColdCaches();
+    state.ResumeTiming();
+    for (GameObject* object : made)
+        Destroy(object);
+    engine.Step();
+    state.counters["objects"] = static_cast<double>(count);
+}
+
+// N root objects.
 void DestroyObjectsInOneFrame(benchmark::State& state) {
     ResetStatics();
     Engine engine;
-    const auto count = static_cast<int>(state.range(0));
-    std::vector<GameObject*> made;
-    for (auto _ : state) {
-        state.PauseTiming();
-        made.clear();
-        for (int i = 0; i < count; ++i) {
-            GameObject* object = GameObject::Create("Mortal");
-            object->AddComponent<Mortal>();
-            made.push_back(object);
-        }
-        // Two frames, so the objects have started and a physics step has seen them.
-        engine.Step();
-        engine.Step();
-        bench::ColdCaches();
-        state.ResumeTiming();
-        for (GameObject* object : made)
-            Destroy(object);
-        engine.Step();
-    }
-    state.counters["objects"] = static_cast<double>(count);
+    for (auto _ : state)
+        TimeDestroys(state, engine, nullptr);
 }
 BENCHMARK(DestroyObjectsInOneFrame)
     ->Arg(3000)
     ->Arg(30000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.05)
-    ->ComputeStatistics("least", bench::Least);
+    ->Apply(bench::ColdScalingRow);
 
-// N children of one parent that stays, each destroyed on its own, all in one frame.
+// N children of one parent that stays.
 void DestroyChildrenOfOneParent(benchmark::State& state) {
     ResetStatics();
     Engine engine;
-    const auto count = static_cast<int>(state.range(0));
     Transform* parent = GameObject::Create("Parent")->transform();
-    std::vector<GameObject*> made;
-    for (auto _ : state) {
-        state.PauseTiming();
-        made.clear();
-        for (int i = 0; i < count; ++i) {
-            GameObject* child = GameObject::Create("Child");
-            child->transform()->SetParent(parent, false);
-            child->AddComponent<Mortal>();
-            made.push_back(child);
-        }
-        engine.Step();
-        engine.Step();
-        bench::ColdCaches();
-        state.ResumeTiming();
-        for (GameObject* child : made)
-            Destroy(child);
-        engine.Step();
-    }
-    state.counters["objects"] = static_cast<double>(count);
+    for (auto _ : state)
+        TimeDestroys(state, engine, parent);
 }
 BENCHMARK(DestroyChildrenOfOneParent)
     ->Arg(3000)
     ->Arg(30000)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.05)
-    ->ComputeStatistics("least", bench::Least);
+    ->Apply(bench::ColdScalingRow);
 
 // A scene of ten containers with N/10 children each (every child a behaviour), built by one load and
 // torn down by the next; the two are timed apart.
@@ -125,8 +109,7 @@ BENCHMARK(SceneTeardown)
     ->Arg(30000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.05)
-    ->ComputeStatistics("least", bench::Least);
+    ->Apply(bench::ColdScalingRow);
 
 void SceneBuild(benchmark::State& state) {
     ResetStatics();
@@ -144,11 +127,7 @@ void SceneBuild(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(count);
 }
-BENCHMARK(SceneBuild)
-    ->Arg(3000)
-    ->Arg(30000)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("least", bench::Least);
+BENCHMARK(SceneBuild)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Apply(bench::ScalingRow);
 
 class Listener : public Behaviour {
 public:
@@ -181,7 +160,7 @@ BENCHMARK(UnsubscribeHandlers)
     ->Arg(30000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("least", bench::Least);
+    ->Apply(bench::ScalingRow);
 
 class Worker : public Behaviour {
 public:
@@ -231,7 +210,7 @@ BENCHMARK(StopOneObjectsRoutinesAmongMany)
     ->Arg(3000)
     ->Arg(30000)
     ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("least", bench::Least);
+    ->Apply(bench::ScalingRow);
 
 }  // namespace
 }  // namespace fern::platform

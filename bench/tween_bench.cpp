@@ -4,7 +4,7 @@
 
 #include "bench/support/allocation_count.h"
 #include "bench/support/cold_caches.h"
-#include "bench/support/least.h"
+#include "bench/support/scaling_rows.h"
 #include "libs/tween_engine.h"
 #include "platform/base/statics.h"
 #include "platform/objects/engine.h"
@@ -28,7 +28,7 @@ void ThousandTweensStepped(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(Tweens::Count());
     ResetStatics();
 }
-BENCHMARK(ThousandTweensStepped)->Unit(benchmark::kMicrosecond)->ComputeStatistics("least", bench::Least);
+BENCHMARK(ThousandTweensStepped)->Unit(benchmark::kMicrosecond)->Apply(bench::ScalingRow);
 
 // The tween engine's components in one whole frame: n running tweens of mixed families on n objects, long
 // enough that none ends. The frame also runs everything else the engine does, so the figure is what the
@@ -72,7 +72,7 @@ BENCHMARK(EngineTweensStepped)
     ->Arg(10000)
     ->Arg(30000)
     ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("least", bench::Least);
+    ->Apply(bench::ScalingRow);
 
 // The same frame with the same objects and no tweens: what the platform's own frame costs, to set the
 // figure above against.
@@ -92,7 +92,7 @@ BENCHMARK(EngineFrameWithoutTweens)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("least", bench::Least);
+    ->Apply(bench::ScalingRow);
 
 // Launching one shake on each of n objects: normalising, the active list and the component's set-up. The
 // tweens are stopped and cleared away outside the timing, and every batch starts from cold caches, as a
@@ -128,8 +128,7 @@ BENCHMARK(EngineTweensLaunched)
     ->Arg(10000)
     ->Arg(30000)
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.05)
-    ->ComputeStatistics("least", bench::Least);
+    ->Apply(bench::ColdScalingRow);
 
 }  // namespace
 }  // namespace fern::platform
