@@ -393,8 +393,7 @@ void Engine::DestroyNow(GameObject& object, bool mark) {
         FetchAhead(doomed, i);
         GameObject* go = doomed[i];
         Transform* parent = go->transform_->parent_;
-        if (parent && !parent->gameObject()->doomed_ && go->transform_->LeaveParentLater())
-            leftParents_.push_back(parent);
+        if (parent && !parent->gameObject()->doomed_ && parent->NoteLeaver()) leftParents_.push_back(parent);
         RemoveRoot(*go);
         if (go->IsDestroyPending() && markedObjects_ > 0) --markedObjects_;
         go->transform_->parent_ = nullptr;
@@ -414,9 +413,10 @@ void Engine::DestroyNow(GameObject& object, bool mark) {
 
 void Engine::ReleaseRemoved() {
     if (removedCount_ == 0) return;
-    // Surviving parents drop the children that left them before those children's memory goes.
+    // Surviving parents drop the children that left them before those children's memory goes (a parent torn
+    // down since has no leavers left).
     for (Transform* parent : leftParents_)
-        if (parent->leavers_ > 0 && !parent->gameObject()->removed_) parent->DropLeavers();
+        if (parent->leavers_ > 0) parent->DropLeavers();
     leftParents_.clear();
     if (orderDirty_ && !orderRebuild_) {
         // A few torn down among many are dropped in place; when they are a large share of the order, the

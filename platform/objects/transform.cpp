@@ -25,19 +25,19 @@ Transform::~Transform() {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    if (parent_->leavers_ > 0) parent_->DropLeavers();
-    auto& siblings = parent_->children_;
+    auto& siblings = parent_->ChildList();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
     GameObject::HierarchyChanged();
 }
 
-bool Transform::LeaveParentLater() {
-    if (!parent_) return false;
-    const bool first = parent_->leavers_++ == 0;
-    parent_ = nullptr;
-    GameObject::HierarchyChanged();
-    return first;
+bool Transform::NoteLeaver() {
+    return leavers_++ == 0;
+}
+
+std::vector<Transform*>& Transform::ChildList() {
+    if (leavers_ > 0) DropLeavers();
+    return children_;
 }
 
 // A child that left no longer names this transform as its parent.
@@ -125,8 +125,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
-    if (parent_->leavers_ > 0) parent_->DropLeavers();
-    auto& siblings = parent_->children_;
+    auto& siblings = parent_->ChildList();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);

@@ -76,11 +76,14 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
-    // For a teardown: leaves the parent's list at once for every reader, but is taken out of it in one pass
-    // with the others that left (at the next read, or when the teardown frees them), so destroying many
-    // children of one parent that stays costs each of them the same. True when the parent had no leavers yet.
-    bool LeaveParentLater();
+    // For a teardown: a child that leaves clears its parent link, and the parent counts it here instead of
+    // taking it out of its list at once; all that left go in one pass (at the next read of the list, or
+    // before the teardown frees them), so destroying many children of one parent that stays costs each of
+    // them the same. True for the first since the last pass.
+    bool NoteLeaver();
     void DropLeavers() const;
+    // The list with the leavers taken out, for changing it.
+    std::vector<Transform*>& ChildList();
 
     Vector3 localPosition_;
     Quaternion localRotation_;

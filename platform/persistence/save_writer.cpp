@@ -106,11 +106,8 @@ void SaveWriter::SetFolder(std::string_view folder) {
 void SaveWriter::Queue(std::string_view name, int value) {
     {
         const std::lock_guard lock(mutex_);
-        auto slot = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.name == name; });
-        if (slot == slots_.end()) {
-            slots_.push_back(Slot{std::string(name)});
-            slot = slots_.end() - 1;
-        }
+        Slot* slot = FindLocked(name);
+        if (!slot) slot = &slots_.emplace_back(Slot{std::string(name)});
         slot->value = value;
         slot->pending = true;
         slot->generation = ++queued_;
@@ -120,13 +117,17 @@ void SaveWriter::Queue(std::string_view name, int value) {
 
 const SaveWriter::Slot* SaveWriter::FindLocked(std::string_view name) const {
     for (const Slot& slot : slots_)
-        if (slot.pending && slot.name == name) return &slot;
+        if (slot.name == name) return &slot;
     return nullptr;
+}
+
+SaveWriter::Slot* SaveWriter::FindLocked(std::string_view name) {
+    return const_cast<Slot*>(std::as_const(*this).FindLocked(name));
 }
 
 std::optional<int> SaveWriter::Pending(std::string_view name) const {
     const std::lock_guard lock(mutex_);
-    if (const Slot* slot = FindLocked(name)) return slot->value;
+    if (const Slot* slot = FindLocked(name); slot && slot->pending) return slot->value;
     return std::nullopt;
 }
 
@@ -307,8 +308,8 @@ void SaveWriter::FinishBatch() {
         for (std::size_t i = 0; i < batchSize_; ++i) {
             const Job& job = batch_[i];
             failed_ = failed_ || !job.written;
-            for (Slot& slot : slots_)
-                if (slot.name == job.name && slot.generation == job.generation) slot.pending = false;
+            if (Slot* slot = FindLocked(job.name); slot && slot->generation == job.generation)
+                slot->pending = false;
         }
         done_.store(batchUpTo_, std::memory_order_release);
     }

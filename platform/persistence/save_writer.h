@@ -92,7 +92,9 @@ private:
     void FinishBatch();
     void AddReport(LogLevel level, std::string text);
     void AddReportLocked(LogLevel level, std::string text);
+    // A name's slot, pending or not; names are unique among the slots.
     const Slot* FindLocked(std::string_view name) const;
+    Slot* FindLocked(std::string_view name);
 
     mutable std::mutex mutex_;
     // Guarded by mutex_.
