@@ -238,15 +238,20 @@ public:
     // Kind filter: a tween matches when its family text followed by its variant text, cut to the filter's
     // length, equals the filter, ignoring ASCII case; a filter longer than both texts together matches
     // nothing. Labels compare exactly.
+    //
+    // A kind written as a literal would convert to `bool` before `std::string_view` and reach the children
+    // form, so each control with both forms also takes a `const char*` kind.
     static void ResumeTweens(platform::GameObject* subject);
     static void ResumeTweens(platform::GameObject* subject, bool children);
     static void ResumeTweens(platform::GameObject* subject, std::string_view kind);
+    static void ResumeTweens(platform::GameObject* subject, const char* kind);
     static void ResumeTweens(platform::GameObject* subject, std::string_view kind, bool children);
     static void ResumeTweens();
     static void ResumeTweens(std::string_view kind);
     static void PauseTweens(platform::GameObject* subject);
     static void PauseTweens(platform::GameObject* subject, bool children);
     static void PauseTweens(platform::GameObject* subject, std::string_view kind);
+    static void PauseTweens(platform::GameObject* subject, const char* kind);
     static void PauseTweens(platform::GameObject* subject, std::string_view kind, bool children);
     static void PauseTweens();
     static void PauseTweens(std::string_view kind);
@@ -257,6 +262,7 @@ public:
     static void StopTweens(platform::GameObject* subject);
     static void StopTweens(platform::GameObject* subject, bool children);
     static void StopTweens(platform::GameObject* subject, std::string_view kind);
+    static void StopTweens(platform::GameObject* subject, const char* kind);
     static void StopTweens(platform::GameObject* subject, std::string_view kind, bool children);
     static void StopTweens(std::string_view kind);
     static void StopTweens();

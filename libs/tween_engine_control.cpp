@@ -108,6 +108,9 @@ void TweenEngine::ResumeTweens(GameObject* subject, bool children) {
 void TweenEngine::ResumeTweens(GameObject* subject, std::string_view kind) {
     ForEachTween(subject, false, OfKind(kind), &Resume);
 }
+void TweenEngine::ResumeTweens(GameObject* subject, const char* kind) {
+    ResumeTweens(subject, std::string_view(kind ? kind : ""));
+}
 void TweenEngine::ResumeTweens(GameObject* subject, std::string_view kind, bool children) {
     ForEachTween(subject, children, OfKind(kind), &Resume);
 }
@@ -126,6 +129,9 @@ void TweenEngine::PauseTweens(GameObject* subject, bool children) {
 }
 void TweenEngine::PauseTweens(GameObject* subject, std::string_view kind) {
     ForEachTween(subject, false, OfKind(kind), &Pause);
+}
+void TweenEngine::PauseTweens(GameObject* subject, const char* kind) {
+    PauseTweens(subject, std::string_view(kind ? kind : ""));
 }
 void TweenEngine::PauseTweens(GameObject* subject, std::string_view kind, bool children) {
     ForEachTween(subject, children, OfKind(kind), &Pause);
@@ -172,6 +178,9 @@ void TweenEngine::StopTweens(GameObject* subject, bool children) {
 }
 void TweenEngine::StopTweens(GameObject* subject, std::string_view kind) {
     ForEachTween(subject, false, OfKind(kind), &Stop);
+}
+void TweenEngine::StopTweens(GameObject* subject, const char* kind) {
+    StopTweens(subject, std::string_view(kind ? kind : ""));
 }
 void TweenEngine::StopTweens(GameObject* subject, std::string_view kind, bool children) {
     ForEachTween(subject, children, OfKind(kind), &Stop);

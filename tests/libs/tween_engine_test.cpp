@@ -163,6 +163,57 @@ TEST_F(TweenEngineTest, StopByLabelAndByKindFilter) {
     EXPECT_EQ(TweenEngine::CountTweens(a), 0);
 }
 
+// What became of the subject's or child's tween whose kind starts with the filter.
+std::string TweenState(GameObject* object, std::string_view kind) {
+    for (TweenEngine* tween : object->GetComponents<TweenEngine>())
+        if (TweenEngine::MatchesKind(tween->family, tween->variant, kind))
+            return tween->enabled() ? "running" : "paused";
+    return "gone";
+}
+
+struct LiteralKindCase {
+    const char* name;
+    void (*control)(GameObject* subject);
+    const char* subjectSize;
+    const char* subjectTravel;
+    const char* childSize;
+};
+
+// A kind written as a literal once converted to `bool` and reached the children form: the subject's travel
+// and its child's tween were paused or stopped along with the size tween.
+TEST_F(TweenEngineTest, LiteralKindReachesOnlyThatKindOfTheSubject) {
+    const LiteralKindCase cases[] = {
+        {"pause", [](GameObject* s) { TweenEngine::PauseTweens(s, "size"); }, "paused", "running", "running"},
+        {"pause with children", [](GameObject* s) { TweenEngine::PauseTweens(s, true); }, "paused", "paused",
+         "paused"},
+        {"resume",
+         [](GameObject* s) {
+             TweenEngine::PauseTweens(s, true);
+             TweenEngine::ResumeTweens(s, "size");
+         },
+         "running", "paused", "paused"},
+        {"stop", [](GameObject* s) { TweenEngine::StopTweens(s, "size"); }, "gone", "running", "running"},
+        {"stop with children", [](GameObject* s) { TweenEngine::StopTweens(s, "size", true); }, "gone",
+         "running", "gone"},
+    };
+    for (const LiteralKindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* subject = Subject();
+        GameObject* child = MakeObject("Child", subject);
+        TweenEngine::TravelTo(subject, Vector3(4.0f, 0.0f, 0.0f), 10.0f);
+        TweenEngine::SizeTo(subject, Vector3(2.0f, 2.0f, 2.0f), 10.0f);
+        TweenEngine::SizeTo(child, Vector3(2.0f, 2.0f, 2.0f), 10.0f);
+        Frames(1);
+        c.control(subject);
+        Frames(1);
+        EXPECT_EQ(TweenState(subject, "size"), c.subjectSize);
+        EXPECT_EQ(TweenState(subject, "travel"), c.subjectTravel);
+        EXPECT_EQ(TweenState(child, "size"), c.childSize);
+        platform::Destroy(subject);
+        Frames(1);
+    }
+}
+
 TEST_F(TweenEngineTest, PunchRunsWithoutACurveAndEndsWhereItStarted) {
     GameObject* subject = Subject();
     subject->transform()->SetPosition({1.0f, 1.0f, 1.0f});
