@@ -55,6 +55,7 @@ GameObject* TweenEngine::fadeLayer() {
 void TweenEngine::RestoreProcessStart() {
     activeTables_ = TweenTableList();
     fadeLayer_.reset();
+    handedArgs_ = nullptr;
     idState_ = 0;
 }
 
@@ -113,7 +114,11 @@ void TweenEngine::StartTween(GameObject* subject, TweenArgs args) {
     if (!args.Has(TweenKeys::tweenId)) args.Set(TweenKeys::tweenId, GenerateTweenId());
     if (!args.Has(TweenKeys::subject)) args.Set(TweenKeys::subject, subject);
     activeTables_.PushFront(args, args.Get<std::string>(TweenKeys::tweenId));
+    // Handed over directly: on an inactive object the component wakes only at activation, when a later
+    // launch's table would be the first in the list that names the subject.
+    handedArgs_ = args;
     subject->AddComponent<TweenEngine>();
+    handedArgs_ = nullptr;
 }
 
 std::string TweenEngine::GenerateTweenId() {
@@ -162,6 +167,7 @@ void TweenEngine::RegisterMethods(platform::MethodTable& table) {
 // Also for a copy made by Instantiate, which would otherwise keep the original's transform.
 void TweenEngine::OnAttached() {
     subject_ = transform();
+    if (handedArgs_) args = std::exchange(handedArgs_, nullptr);
 }
 
 void TweenEngine::Awake() {
@@ -170,14 +176,7 @@ void TweenEngine::Awake() {
 }
 
 void TweenEngine::ReadArgs() {
-    for (const TweenArgs& table : activeTables_) {
-        const TweenValue* owner = table.Find(TweenKeys::subject);
-        const auto* object = owner ? owner->GetIf<platform::Ref<GameObject>>() : nullptr;
-        if (object && object->get() == gameObject()) {
-            args = table;
-            break;
-        }
-    }
+    if (!args) FindArgs();
     if (!args) throw TweenArgError("no active table names this object as its subject");
     tweenId = args.GetOr<std::string>(TweenKeys::tweenId, {});
     family = args.GetOr<std::string>(TweenKeys::family, {});
@@ -204,6 +203,18 @@ void TweenEngine::ReadArgs() {
     SkipFrameMessages(unused);
 }
 
+// A component attached without a launch handing it a table takes the newest one naming its object.
+void TweenEngine::FindArgs() {
+    for (const TweenArgs& table : activeTables_) {
+        const TweenValue* owner = table.Find(TweenKeys::subject);
+        const auto* object = owner ? owner->GetIf<platform::Ref<GameObject>>() : nullptr;
+        if (object && object->get() == gameObject()) {
+            args = table;
+            return;
+        }
+    }
+}
+
 void TweenEngine::SelectEaseFunction() {
     if (TweenEaseFunction selected = TweenEngine::CurveForKind(curve)) easeFunction = selected;
 }
@@ -226,7 +237,9 @@ platform::Routine TweenEngine::StartRoutine() {
 
 platform::Routine TweenEngine::WaitRoutine() {
     waitStartedAt = platform::Time::time();
+    waitingDelay_ = true;
     co_await platform::WaitForSeconds(wait);
+    waitingDelay_ = false;
     if (resumeAfterWait) {
         resumeAfterWait = false;
         Guarded("start", [this] { BeginPass(); });
@@ -340,7 +353,10 @@ void TweenEngine::AdvanceFraction() {
         realTimeMark = now;
     }
     elapsed += step;
-    fraction = reversed ? 1.0f - elapsed / duration : elapsed / duration;
+    // A pass of no length is over at once, even in a frame where no time passes (0 / 0 would end it at its
+    // start).
+    const float done = duration > 0.0f ? elapsed / duration : 1.0f;
+    fraction = reversed ? 1.0f - done : done;
 }
 
 void TweenEngine::CompleteTween() {
@@ -388,10 +404,13 @@ void TweenEngine::LateUpdate() {
     Guarded("look", [this] { FaceUpdate(gameObject(), args); });
 }
 
+// Only a delay the pause cut short is waited again: a pass already under way goes on where it stopped, and
+// beginning it again would send onbegin twice and let the duplicate check remove the tween itself.
 void TweenEngine::OnEnable() {
     if (!paused) return;
     paused = false;
-    if (wait > 0.0f) {
+    if (wait > 0.0f && delayCut_) {
+        delayCut_ = false;
         resumeAfterWait = true;
         RestartWait();
     }
@@ -405,9 +424,11 @@ void TweenEngine::RestartWait() {
 // and a second pause (a subject reached twice) must not count the waited time again.
 void TweenEngine::PauseTween() {
     if (paused) return;
-    if (wait > 0.0f && !running) {
+    if (wait > 0.0f && waitingDelay_) {
         wait -= platform::Time::time() - waitStartedAt;
         StopCoroutine(waitRoutineName);
+        waitingDelay_ = false;
+        delayCut_ = true;
     }
     paused = true;
     SetEnabled(false);

@@ -58,6 +58,9 @@ private:
     // Whether the table holds `onstep` and `facing`, as of the shape epoch noted (see RefreshTableKeys).
     bool hasOnStep_ = false;
     bool hasFacing_ = false;
+    // The delay routine is waiting; a pause stopped it before it ended.
+    bool waitingDelay_ = false;
+    bool delayCut_ = false;
     // The object's transform, which lives as long as the component; noted when the component is attached.
     platform::Transform* subject_ = nullptr;
     std::uint64_t keysEpoch_ = 0;
@@ -372,6 +375,7 @@ public:
 
     // ---- operations of one tween ----
     void ReadArgs();
+    void FindArgs();
     void SelectEaseFunction();
     void BeginPass();
     void DropDuplicates();
@@ -478,6 +482,8 @@ private:
     bool TableHasFacing();
 
     static void RestoreProcessStart();
+    // The table of the launch whose component is being attached.
+    inline static TweenArgs handedArgs_{nullptr};
     inline static TweenTableList activeTables_;
     inline static platform::Ref<platform::GameObject> fadeLayer_;
     inline static std::uint64_t idState_ = 0;

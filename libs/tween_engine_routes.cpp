@@ -1,6 +1,8 @@
 #include "libs/tween_engine.h"
 
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "libs/tween_path_spline.h"
 #include "platform/base/log.h"
@@ -56,7 +58,11 @@ void TweenEngine::PlaceOnRoute(Transform* subject, const std::vector<Vector3>& r
         platform::Log::Error("Tween route: no object to place on the route");
         return;
     }
-    subject->SetPosition(RoutePoint(route, fraction));
+    const std::vector<Vector3> control = TweenPathSpline::ControlPoints(route);
+    if (control.empty()) return;
+    // A refused fraction leaves the subject where it is rather than at the origin.
+    if (const std::optional<Vector3> point = TweenPathSpline::TryInterpolate(control, fraction))
+        subject->SetPosition(*point);
 }
 
 void TweenEngine::PlaceOnRoute(Transform* subject, const std::vector<Transform*>& route, float fraction) {

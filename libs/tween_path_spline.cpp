@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -35,20 +37,38 @@ std::vector<Vector3> TweenPathSpline::ControlPoints(const std::vector<Vector3>& 
 }
 
 Vector3 TweenPathSpline::Interpolate(const std::vector<Vector3>& control, float t) {
-    if (control.size() < 4 || !(t >= 0.0f)) {
-        platform::Log::Error("Tween route: a curve needs four control points and a fraction of 0 or more");
-        return {};
+    return TryInterpolate(control, t).value_or(Vector3{});
+}
+
+std::optional<Vector3> TweenPathSpline::TryInterpolate(const std::vector<Vector3>& control, float t) {
+    if (control.size() < 4) {
+        platform::Log::Error("Tween route: a curve needs four control points");
+        return std::nullopt;
+    }
+    if (!(t >= 0.0f) || !std::isfinite(t)) {
+        platform::Log::Error("Tween route: the fraction " + std::to_string(t) +
+                             " is not a finite number of 0 or more; it is refused");
+        return std::nullopt;
     }
     const int sections = static_cast<int>(control.size()) - 3;
-    const int i = std::min(static_cast<int>(std::floor(t * static_cast<float>(sections))), sections - 1);
-    const float u = t * static_cast<float>(sections) - static_cast<float>(i);
+    // The section is chosen before it becomes an index: a huge fraction's section number is beyond int.
+    const float section =
+        std::min(std::floor(t * static_cast<float>(sections)), static_cast<float>(sections - 1));
+    const int i = static_cast<int>(section);
+    const float u = t * static_cast<float>(sections) - section;
     const auto at = static_cast<std::size_t>(i);
     const Vector3 a = control[at];
     const Vector3 b = control[at + 1];
     const Vector3 c = control[at + 2];
     const Vector3 d = control[at + 3];
-    return 0.5f * ((-a + 3.0f * b - 3.0f * c + d) * (u * u * u) +
-                   (2.0f * a - 5.0f * b + 4.0f * c - d) * (u * u) + (-a + c) * u + 2.0f * b);
+    const Vector3 point = 0.5f * ((-a + 3.0f * b - 3.0f * c + d) * (u * u * u) +
+                                  (2.0f * a - 5.0f * b + 4.0f * c - d) * (u * u) + (-a + c) * u + 2.0f * b);
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
+        platform::Log::Error("Tween route: the fraction " + std::to_string(t) +
+                             " runs the curve beyond any number; it is refused");
+        return std::nullopt;
+    }
+    return point;
 }
 
 float TweenPathSpline::RouteLength(const std::vector<Vector3>& points) {

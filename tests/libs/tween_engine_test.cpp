@@ -119,6 +119,55 @@ TEST_F(TweenEngineTest, PauseDuringTheDelayKeepsTheRestOfItForTheResume) {
     EXPECT_EQ(subject->transform()->position(), Vector3(1.0f, 0.0f, 0.0f));
 }
 
+// Resuming once restarted the delay of a tween already past it: onbegin came again and the duplicate check
+// removed the tween itself, a third of the way along.
+TEST_F(TweenEngineTest, DelayedTweenPausedMidPassGoesOnWhereItWas) {
+    GameObject* subject = Subject();
+    TweenEngine::TravelToWithArgs(
+        subject, TweenEngine::MakeArgs({"place", Vector3(4.0f, 0.0f, 0.0f), "duration", 2.0f, "wait", 0.5f,
+                                        "curve", "Linear", "onbegin", "OnBegin"}));
+    RunSeconds(1.25f, test::kFrame);
+    TweenEngine::PauseTweens(subject);
+    const Vector3 frozen = subject->transform()->position();
+    EXPECT_GT(frozen.x, 0.0f);
+    RunSeconds(1.0f, test::kFrame);
+    TweenEngine::ResumeTweens(subject);
+    Frames(1);
+    EXPECT_EQ(subject->transform()->position(), Vector3(frozen.x + 0.5f, 0.0f, 0.0f));
+    ASSERT_TRUE(RunUntilIdle(subject));
+    EXPECT_EQ(subject->transform()->position(), Vector3(4.0f, 0.0f, 0.0f));
+    EXPECT_EQ(recorder().events.size(), 1u);
+}
+
+// Both components woke at activation and took the newest table: only the scale ran, and the travel's table
+// stayed in the active list.
+TEST_F(TweenEngineTest, TwoLaunchesOnAnInactiveObjectBothRunOnceItIsActive) {
+    GameObject* subject = Subject();
+    subject->SetActive(false);
+    TweenEngine::TravelTo(subject, Vector3(2.0f, 0.0f, 0.0f), 1.0f);
+    TweenEngine::SizeTo(subject, Vector3(3.0f, 3.0f, 3.0f), 1.0f);
+    Frames(2);
+    subject->SetActive(true);
+    ASSERT_TRUE(RunUntilIdle(subject));
+    EXPECT_EQ(subject->transform()->position(), Vector3(2.0f, 0.0f, 0.0f));
+    EXPECT_EQ(subject->transform()->localScale(), Vector3(3.0f, 3.0f, 3.0f));
+    EXPECT_EQ(TweenEngine::CountTweens(), 0);
+}
+
+// 0 s over 0 s was no number and ended the pass at its start.
+TEST_F(TweenEngineTest, ZeroLengthTweenWhileTheGameIsFrozenEndsAtItsGoal) {
+    GameObject* subject = Subject();
+    platform::Time::SetTimeScale(0.0f);
+    TweenEngine::TravelTo(subject, Vector3(1.0f, 0.0f, 0.0f), 0.0f);
+    TweenEngine::TweenValueWithArgs(subject, TweenEngine::MakeArgs({"origin", 0, "goal", 10, "duration", 0.0f,
+                                                                    "onstep", "OnValue", "curve", "Linear"}));
+    ASSERT_TRUE(RunUntilIdle(subject, 10));
+    EXPECT_EQ(subject->transform()->position(), Vector3(1.0f, 0.0f, 0.0f));
+    ASSERT_FALSE(recorder().values.empty());
+    EXPECT_EQ(recorder().values.back(), 10.0f);
+    platform::Time::SetTimeScale(1.0f);
+}
+
 TEST_F(TweenEngineTest, PausedRunningTweenFreezesAndGoesOnFromTheSameFraction) {
     GameObject* subject = Subject();
     TweenEngine::TravelToWithArgs(

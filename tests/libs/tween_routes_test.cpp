@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "libs/tween_engine.h"
@@ -44,6 +46,45 @@ TEST_F(TweenRoutesTest, TooShortRoutesAreLoggedNotFatal) {
     EXPECT_EQ(TweenEngine::RouteLength(std::vector<Vector3>{{1.0f, 0.0f, 0.0f}}), 0.0f);
     EXPECT_EQ(TweenEngine::RouteInterpolate({{1.0f, 0.0f, 0.0f}}, 0.5f), Vector3::zero());
     EXPECT_TRUE(log().Contains("two points or more"));
+}
+
+struct RouteFractionCase {
+    const char* name;
+    float fraction;
+    bool refused;
+};
+
+// A fraction of 1e10 or infinity made a section index of INT_MIN and read far outside the control points.
+TEST_F(TweenRoutesTest, HugeOrNonFiniteFractionsAreRefusedOrExtrapolatedWithoutAFault) {
+    const RouteFractionCase cases[] = {
+        {"far beyond the end", 1e10f, false},
+        {"beyond any number", 1e20f, true},
+        {"infinity", std::numeric_limits<float>::infinity(), true},
+        {"minus infinity", -std::numeric_limits<float>::infinity(), true},
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), true},
+        {"negative", -1.0f, true},
+    };
+    const std::vector<Vector3> route = {{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, {10.0f, 10.0f, 0.0f}};
+    for (const RouteFractionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log().Clear();
+        platform::GameObject* subject = Subject();
+        subject->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+        const Vector3 point = TweenEngine::RoutePoint(route, c.fraction);
+        const Vector3 interpolated =
+            TweenEngine::RouteInterpolate(TweenEngine::RouteControlPoints(route), c.fraction);
+        TweenEngine::PlaceOnRoute(subject, route, c.fraction);
+        EXPECT_EQ(point, interpolated);
+        EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z));
+        if (c.refused) {
+            EXPECT_EQ(point, Vector3::zero());
+            EXPECT_EQ(subject->transform()->position(), Vector3(1.0f, 2.0f, 3.0f));
+            EXPECT_TRUE(log().Contains("Tween route: the fraction"));
+        } else {
+            EXPECT_EQ(subject->transform()->position(), point);
+            EXPECT_FALSE(log().Contains("Tween route"));
+        }
+    }
 }
 
 TEST_F(TweenRoutesTest, RouteTweenLeadsFromTheSubjectAndEndsOnTheLastPoint) {
