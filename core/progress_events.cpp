@@ -6,9 +6,9 @@ void ProgressEvents::RaiseRewardItemChosen(int price, std::string_view itemName,
     RewardItemChosen.Raise(price, std::string(itemName), inGems);
 }
 
-void ProgressEvents::RaiseRewardPanelOpened(const std::vector<ui::RewardEntry>& entries,
+void ProgressEvents::RaisePanelObjectChosen(const std::vector<ui::RewardEntry>& entries,
                                             std::string_view title) {
-    RewardPanelOpened.Raise(entries, std::string(title));
+    PanelObjectChosen.Raise(entries, std::string(title));
 }
 
 void ProgressEvents::RaiseRewardPanelClosed() {

@@ -18,11 +18,11 @@ struct ProgressEvents {
     // are the listeners' own copies, so one may keep them after the raise.
     inline static platform::Event<int, std::string, bool> RewardItemChosen;
     // The opener's entries and the title in the device language.
-    inline static platform::Event<const std::vector<ui::RewardEntry>&, std::string> RewardPanelOpened;
+    inline static platform::Event<const std::vector<ui::RewardEntry>&, std::string> PanelObjectChosen;
     inline static platform::Event<> RewardPanelClosed;
 
     static void RaiseRewardItemChosen(int price, std::string_view itemName, bool inGems);
-    static void RaiseRewardPanelOpened(const std::vector<ui::RewardEntry>& entries, std::string_view title);
+    static void RaisePanelObjectChosen(const std::vector<ui::RewardEntry>& entries, std::string_view title);
     static void RaiseRewardPanelClosed();
 };
 

@@ -18,13 +18,13 @@ void GridSpawner::Start() {
 void GridSpawner::OnEnable() {
     core::EventHub::HeroPanelToggled.Add(this, &GridSpawner::OnPanelToggled);
     core::EventHub::ItemUpgradePanelToggled.Add(this, &GridSpawner::OnPanelToggled);
-    core::ProgressEvents::RewardPanelOpened.Add(this, &GridSpawner::OnRewardPanelOpened);
+    core::ProgressEvents::PanelObjectChosen.Add(this, &GridSpawner::OnPanelObjectChosen);
 }
 
 void GridSpawner::OnDisable() {
     core::EventHub::HeroPanelToggled.Remove(this, &GridSpawner::OnPanelToggled);
     core::EventHub::ItemUpgradePanelToggled.Remove(this, &GridSpawner::OnPanelToggled);
-    core::ProgressEvents::RewardPanelOpened.Remove(this, &GridSpawner::OnRewardPanelOpened);
+    core::ProgressEvents::PanelObjectChosen.Remove(this, &GridSpawner::OnPanelObjectChosen);
 }
 
 void GridSpawner::Build() {
@@ -61,7 +61,7 @@ void GridSpawner::OnPanelToggled(bool) {
     PublishSlots();
 }
 
-void GridSpawner::OnRewardPanelOpened(const std::vector<RewardEntry>&, std::string) {
+void GridSpawner::OnPanelObjectChosen(const std::vector<RewardEntry>&, std::string) {
     PublishSlots();
 }
 

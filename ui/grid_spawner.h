@@ -35,7 +35,7 @@ public:
     void PublishSlots();
 
     void OnPanelToggled(bool shown);
-    void OnRewardPanelOpened(const std::vector<RewardEntry>& entries, std::string title);
+    void OnPanelObjectChosen(const std::vector<RewardEntry>& entries, std::string title);
 
 private:
     bool built_ = false;

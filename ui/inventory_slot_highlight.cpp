@@ -25,15 +25,15 @@ void InventorySlotHighlight::OnDragSourcePicked() {
     if (cellImage && source && Refuses(*source)) cellImage->SetColor(red);
 }
 
+// Gear held while nothing is queued leaves the cells as they are: the drop refuses it in any case.
 bool InventorySlotHighlight::Refuses(const platform::Image& source) const {
     const auto* panel = dynamic_cast<const InventoryPanel*>(&source);
-    // Gear never enters a merge cell.
-    if (!panel) return true;
-    const std::string badge = panel->levelBadge ? panel->levelBadge->spriteName() : std::string();
-    if (badge == core::ItemLevel::SpriteName(core::ItemLevel::maxLevel)) return true;
+    const std::string badge = panel && panel->levelBadge ? panel->levelBadge->spriteName() : std::string();
+    if (panel && badge == core::ItemLevel::SpriteName(core::ItemLevel::maxLevel)) return true;
     if (core::Inventory::mergeSelection.empty()) return false;
-    return source.spriteName() != core::Inventory::mergeItemName ||
-           badge != core::ItemLevel::SpriteName(core::Inventory::mergeLevel);
+    if (source.spriteName() != core::Inventory::mergeItemName) return true;
+    // Gear of the queued item's name still never joins the queue.
+    return !panel || badge != core::ItemLevel::SpriteName(core::Inventory::mergeLevel);
 }
 
 void InventorySlotHighlight::OnDragCancelled() {

@@ -8,7 +8,7 @@
 namespace fern::ui {
 
 // One merge cell of the item upgrade panel: turns red for a held item it cannot take (one at the highest
-// level, one that differs from the queued items, or gear) and then takes no drop.
+// level, one that differs from the queued items, or gear while items are queued) and then takes no drop.
 class InventorySlotHighlight : public platform::Behaviour,
                                public platform::IPointerEnterHandler,
                                public platform::IPointerExitHandler {

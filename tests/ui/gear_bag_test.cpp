@@ -15,16 +15,20 @@
 #include "core/gear_names.h"
 #include "core/inventory.h"
 #include "core/keys.h"
+#include "core/progress_events.h"
 #include "core/save_store.h"
 #include "core/tutorial_hub.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/persistence/player_prefs.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/pointer_driver.h"
 #include "ui/equipment_item.h"
+#include "ui/grid_spawner.h"
+#include "ui/inventory_slot_highlight.h"
 #include "ui/item_upgrade_panel.h"
 
 namespace fern::ui {
@@ -169,6 +173,17 @@ TEST_F(GearBagTest, TheGridIsNumberedColumnByColumnAndPublishedAsTheBag) {
     EXPECT_LT(x(4), x(5));
     EXPECT_EQ(y(5), y(1));
     EXPECT_FALSE(GameObject::Find(Keys::bagSlotPrefix));
+}
+
+// The reward panel's opener raises PanelObjectChosen; the grid listened to an event of another name.
+TEST_F(GearBagTest, TheGridListensForARewardPanelObjectWhileItIsEnabled) {
+    EXPECT_FALSE(core::ProgressEvents::PanelObjectChosen.HasHandlers());
+    OpenScreen();
+    EXPECT_EQ(core::ProgressEvents::PanelObjectChosen.HandlerCount(),
+              platform::FindObjectsOfType<GridSpawner>().size());
+    for (GridSpawner* spawner : platform::FindObjectsOfType<GridSpawner>())
+        spawner->SetEnabled(false);
+    EXPECT_FALSE(core::ProgressEvents::PanelObjectChosen.HasHandlers());
 }
 
 TEST_F(GearBagTest, BagToBagMovesOrSwapsItemsWithTheirLevels) {
@@ -355,6 +370,32 @@ TEST_F(MergeTest, ThreeEqualItemsArePricedByPowerAndLevelAndAnotherIsRefused) {
     EXPECT_EQ(Picture(Bag(1)), GearNames::emptySlotMarker);
     // The slot that cannot join is greyed.
     EXPECT_EQ(Bag(4)->GetComponent<platform::Image>()->color(), (platform::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+}
+
+// Every merge cell turned red while gear was held, though no merge was queued.
+TEST_F(MergeTest, HeldGearReddensTheCellsOnlyWhileAMergeIsQueued) {
+    StoreGear(HeroType::Hero1, 1, sword, 1);
+    StoreBag(1, sword, 2);
+    OpenScreen();
+    core::EventHub::RaiseItemUpgradePanelToggled(true);
+    RunSeconds(0.5f);
+    const auto cellColour = [](int cell) { return Cell(cell)->GetComponent<platform::Image>()->color(); };
+
+    pointer.PressObject(Gear(1));
+    pointer.MoveToObject(Cell(1));
+    EXPECT_EQ(cellColour(1), platform::Color::white());
+    pointer.Release();
+    EXPECT_EQ(GearContent(HeroType::Hero1, 1), sword);
+    EXPECT_EQ(Picture(Cell(1)), GearNames::mergeCellSprite);
+
+    Drag(Bag(1), Cell(1));
+    ASSERT_EQ(Inventory::mergeSelection.size(), 1u);
+    pointer.PressObject(Gear(1));
+    pointer.MoveToObject(Cell(2));
+    EXPECT_EQ(cellColour(2), InventorySlotHighlight::red);
+    pointer.Release();
+    EXPECT_EQ(GearContent(HeroType::Hero1, 1), sword);
+    EXPECT_EQ(Inventory::mergeSelection.size(), 1u);
 }
 
 TEST_F(MergeTest, APaidMergeLeavesOneItemOfTheNextLevel) {
