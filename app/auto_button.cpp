@@ -1,6 +1,6 @@
 #include "app/auto_button.h"
 
-#include "battle/battle_hud.h"
+#include "battle/hud/battle_hud.h"
 #include "core/game_events.h"
 #include "platform/base/log.h"
 #include "platform/canvas/toggle.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "battle/aim_line.h"
-#include "battle/battle_names.h"
-#include "battle/damage_number.h"
-#include "battle/effect_spawner.h"
+#include "battle/effects/damage_number.h"
+#include "battle/effects/effect_spawner.h"
+#include "battle/heroes/aim_line.h"
+#include "battle/units/battle_names.h"
 #include "content/effect_prefabs.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "battle/battle_names.h"
-#include "battle/camera_shaker.h"
-#include "battle/character_preview.h"
-#include "battle/enemy_manager.h"
-#include "battle/hero_roster.h"
-#include "battle/scale_to_screen.h"
-#include "battle/screen_fit_camera.h"
+#include "battle/companions/character_preview.h"
+#include "battle/effects/camera_shaker.h"
+#include "battle/screen/scale_to_screen.h"
+#include "battle/screen/screen_fit_camera.h"
+#include "battle/units/battle_names.h"
+#include "battle/units/enemy_manager.h"
+#include "battle/units/hero_roster.h"
 #include "content/audio_rig.h"
 #include "content/battle_hud_content.h"
 #include "content/battle_rig.h"
@@ -17,11 +17,11 @@
 #include "content/stage_layouts.h"
 #include "content/stage_table.h"
 #include "core/stage_backdrop.h"
+#include "menus/home/main_menu_buttons.h"
 #include "platform/base/enum_names.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
 #include "platform/render/camera.h"
-#include "ui/main_menu_buttons.h"
 
 namespace fern::content {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/battle_names.h"
+#include "battle/units/battle_names.h"
 #include "platform/skeleton/skeleton_data_builder.h"
 
 namespace fern::content {

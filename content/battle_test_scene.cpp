@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/battle_names.h"
-#include "battle/character_preview.h"
-#include "battle/enemy_manager.h"
-#include "battle/hero_roster.h"
-#include "battle/hero_unit.h"
+#include "battle/companions/character_preview.h"
+#include "battle/heroes/hero_unit.h"
+#include "battle/units/battle_names.h"
+#include "battle/units/enemy_manager.h"
+#include "battle/units/hero_roster.h"
 #include "content/battle_hud_content.h"
 #include "content/battle_rig.h"
 #include "content/drill_wave.h"

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "battle/battle_names.h"
-#include "battle/blast_companion.h"
-#include "battle/bonus_companion.h"
-#include "battle/coin_companion.h"
-#include "battle/healer_companion.h"
-#include "battle/striker_companion1.h"
-#include "battle/striker_companion2.h"
-#include "battle/striker_companion3.h"
+#include "battle/companions/blast_companion.h"
+#include "battle/companions/bonus_companion.h"
+#include "battle/companions/coin_companion.h"
+#include "battle/companions/healer_companion.h"
+#include "battle/companions/striker_companion1.h"
+#include "battle/companions/striker_companion2.h"
+#include "battle/companions/striker_companion3.h"
+#include "battle/units/battle_names.h"
 #include "core/companion_grade.h"
 #include "core/companion_kind.h"
 #include "platform/base/enum_names.h"

@@ -1,6 +1,6 @@
 #include "content/drill_enemy.h"
 
-#include "battle/battle_names.h"
+#include "battle/units/battle_names.h"
 
 namespace fern::content {
 

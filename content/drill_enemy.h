@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/enemy_unit.h"
+#include "battle/enemies/enemy_unit.h"
 
 namespace fern::content {
 

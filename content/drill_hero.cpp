@@ -1,7 +1,7 @@
 #include "content/drill_hero.h"
 
-#include "battle/battle_names.h"
-#include "battle/enemy_unit.h"
+#include "battle/enemies/enemy_unit.h"
+#include "battle/units/battle_names.h"
 
 namespace fern::content {
 

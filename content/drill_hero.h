@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/hero_unit.h"
+#include "battle/heroes/hero_unit.h"
 
 namespace fern::content {
 

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "battle/battle_names.h"
-#include "battle/damage_number.h"
-#include "battle/effect_kinds.h"
-#include "battle/hit_tween_object.h"
-#include "battle/particle_tint.h"
+#include "battle/effects/damage_number.h"
+#include "battle/effects/effect_kinds.h"
+#include "battle/effects/particle_tint.h"
+#include "battle/effects/self_destruct_timer.h"
+#include "battle/enemies/hit_tween_object.h"
+#include "battle/units/battle_names.h"
 #include "core/keys.h"
 #include "platform/base/enum_names.h"
 #include "platform/objects/game_object.h"
@@ -15,7 +16,6 @@
 #include "platform/physics2d/rigidbody_2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/sprite/tk2d_text_mesh.h"
-#include "ui/self_destruct_timer.h"
 
 namespace fern::content {
 
@@ -75,7 +75,7 @@ GameObject* BuildRewardNumber(std::string name) {
 GameObject* BuildStatusMarker() {
     GameObject* marker = WithParticles("StatusMarker");
     marker->GetComponent<platform::ParticleSystem>()->playOnAwake = false;
-    marker->AddComponent<ui::SelfDestructTimer>();
+    marker->AddComponent<battle::SelfDestructTimer>();
     return marker;
 }
 

@@ -3,32 +3,32 @@
 #include <array>
 #include <string>
 
-#include "battle/battle_names.h"
-#include "battle/enemy_kind01.h"
-#include "battle/enemy_kind02.h"
-#include "battle/enemy_kind03.h"
-#include "battle/enemy_kind04.h"
-#include "battle/enemy_kind05.h"
-#include "battle/enemy_kind06.h"
-#include "battle/enemy_kind07.h"
-#include "battle/enemy_kind08.h"
-#include "battle/enemy_kind09.h"
-#include "battle/enemy_kind10.h"
-#include "battle/enemy_kind11.h"
-#include "battle/enemy_kind12.h"
-#include "battle/enemy_kind13.h"
-#include "battle/enemy_kind14.h"
-#include "battle/enemy_kind15.h"
-#include "battle/enemy_kind16.h"
+#include "battle/enemies/enemy_kind01.h"
+#include "battle/enemies/enemy_kind02.h"
+#include "battle/enemies/enemy_kind03.h"
+#include "battle/enemies/enemy_kind04.h"
+#include "battle/enemies/enemy_kind05.h"
+#include "battle/enemies/enemy_kind06.h"
+#include "battle/enemies/enemy_kind07.h"
+#include "battle/enemies/enemy_kind08.h"
+#include "battle/enemies/enemy_kind09.h"
+#include "battle/enemies/enemy_kind10.h"
+#include "battle/enemies/enemy_kind11.h"
+#include "battle/enemies/enemy_kind12.h"
+#include "battle/enemies/enemy_kind13.h"
+#include "battle/enemies/enemy_kind14.h"
+#include "battle/enemies/enemy_kind15.h"
+#include "battle/enemies/enemy_kind16.h"
+#include "battle/units/battle_names.h"
 #include "content/enemy_skeletons.h"
 #include "content/unit_bars.h"
 #include "core/tags.h"
+#include "core/unit_info.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "ui/unit_info.h"
 
 namespace fern::content {
 
@@ -89,7 +89,7 @@ Kind* EnemyBuild(std::string_view prefab, int kind, const EnemyStats& stats, std
     unit->dodgeChance = stats.dodgeChance;
     unit->coins = stats.coins;
     unit->isBoss = stats.isBoss;
-    auto* info = root->AddComponent<ui::UnitInfo>();
+    auto* info = root->AddComponent<core::UnitInfo>();
     info->displayName = EnemyObjectName(prefab);
     info->entries = {{stats.isBoss ? "Boss" : "Enemy", std::string(description)}};
     GameObject* body = EnemyChild(root, BattleNames::bodyChild, {0.0f, 1.0f, kEnemyBodyDepth});

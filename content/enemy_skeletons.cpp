@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_names.h"
-#include "battle/enemy_names.h"
+#include "battle/enemies/enemy_names.h"
+#include "battle/units/battle_names.h"
 #include "platform/skeleton/skeleton_data_builder.h"
 
 namespace fern::content {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/equipment_item.h"
 #include "core/gear_names.h"
 #include "core/item_level.h"
 #include "core/keys.h"
@@ -12,7 +13,6 @@
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/sprite/sprite.h"
-#include "ui/equipment_item.h"
 
 namespace fern::content {
 
@@ -123,7 +123,7 @@ void RegisterItem(HeroType hero, EquipmentKind kind, int rarity) {
             platform::GameObject::Create(name, std::make_unique<platform::RectTransform>());
         object->AddComponent<platform::Image>()->SetSprite(
             platform::Resources::Load<platform::Sprite>(spriteKey));
-        auto* item = object->AddComponent<ui::EquipmentItem>();
+        auto* item = object->AddComponent<core::EquipmentItem>();
         item->displayName = Joined(rarityWords.english, " ", noun.english);
         item->names = {{item->displayName, SystemLanguage::English},
                        {Joined(rarityWords.chinese, "", noun.chinese), SystemLanguage::ChineseSimplified}};

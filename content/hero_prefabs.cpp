@@ -2,26 +2,26 @@
 
 #include <string>
 
-#include "battle/area_hero.h"
-#include "battle/battle_names.h"
-#include "battle/healer_hero.h"
-#include "battle/hero_names.h"
-#include "battle/melee_hero.h"
-#include "battle/ranged_hero.h"
-#include "battle/ready_marker.h"
-#include "battle/xp_panel.h"
+#include "battle/heroes/area_hero.h"
+#include "battle/heroes/healer_hero.h"
+#include "battle/heroes/hero_names.h"
+#include "battle/heroes/melee_hero.h"
+#include "battle/heroes/ranged_hero.h"
+#include "battle/heroes/ready_marker.h"
+#include "battle/heroes/xp_panel.h"
+#include "battle/units/battle_names.h"
 #include "content/hero_skeletons.h"
 #include "content/unit_bars.h"
 #include "core/equipment_kind.h"
 #include "core/hero_equipment.h"
 #include "core/tags.h"
+#include "core/unit_info.h"
 #include "platform/base/enum_names.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "ui/unit_info.h"
 
 namespace fern::content {
 
@@ -117,7 +117,7 @@ Kind* BuildRoot(HeroType kind) {
     unit->baseIntellect = data.intellect;
     unit->baseVitality = data.vitality;
     unit->armour = data.armour;
-    auto* info = hero->AddComponent<ui::UnitInfo>();
+    auto* info = hero->AddComponent<core::UnitInfo>();
     info->displayName = data.displayName;
     info->entries = {{"Role", data.role}};
     hero->AddComponent<core::HeroEquipment>();

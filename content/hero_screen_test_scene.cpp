@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/hero_unit.h"
+#include "battle/heroes/hero_unit.h"
 #include "content/hero_gear_look.h"
 #include "core/equipment_kind.h"
 #include "core/gear_names.h"
@@ -12,6 +12,16 @@
 #include "core/item_level.h"
 #include "core/keys.h"
 #include "core/tags.h"
+#include "core/unit_info.h"
+#include "menus/gear/equipment_info_panel.h"
+#include "menus/gear/equipment_slot_view.h"
+#include "menus/gear/grid_spawner.h"
+#include "menus/gear/inventory_panel.h"
+#include "menus/gear/inventory_slot_highlight.h"
+#include "menus/gear/inventory_slot_view.h"
+#include "menus/gear/inventory_tooltip.h"
+#include "menus/gear/item_upgrade_panel.h"
+#include "menus/gear/pointer_follower.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
@@ -22,17 +32,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/sprite/sprite.h"
-#include "ui/equipment_info_panel.h"
-#include "ui/equipment_slot_view.h"
-#include "ui/grid_spawner.h"
-#include "ui/inventory_panel.h"
-#include "ui/inventory_slot_highlight.h"
-#include "ui/inventory_slot_view.h"
-#include "ui/inventory_tooltip.h"
-#include "ui/item_upgrade_panel.h"
-#include "ui/pointer_follower.h"
-#include "ui/texts.h"
-#include "ui/unit_info.h"
+#include "widgets/texts.h"
 
 namespace fern::content {
 
@@ -231,7 +231,7 @@ void BuildHeroes() {
         unit->baseAgility = base.agility;
         unit->baseIntellect = base.intellect;
         unit->baseVitality = base.vitality;
-        object->AddComponent<ui::UnitInfo>()->displayName = std::string(platform::EnumName(hero));
+        object->AddComponent<core::UnitInfo>()->displayName = std::string(platform::EnumName(hero));
         object->AddComponent<core::HeroEquipment>();
     }
 }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/battle_names.h"
-#include "battle/hero_names.h"
+#include "battle/heroes/hero_names.h"
+#include "battle/units/battle_names.h"
 #include "content/hero_gear_look.h"
 #include "platform/base/enum_names.h"
 #include "platform/objects/resources.h"

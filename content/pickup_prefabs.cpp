@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/battle_names.h"
-#include "battle/coin_pickup.h"
+#include "battle/effects/coin_pickup.h"
+#include "battle/units/battle_names.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/render/particle_system.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "battle/battle_names.h"
-#include "battle/effect_kinds.h"
-#include "battle/enemy_kind15.h"
-#include "battle/enemy_names.h"
-#include "battle/hero_names.h"
+#include "battle/effects/effect_kinds.h"
+#include "battle/enemies/enemy_kind15.h"
+#include "battle/enemies/enemy_names.h"
+#include "battle/heroes/hero_names.h"
+#include "battle/units/battle_names.h"
 #include "core/keys.h"
 #include "core/stage_music.h"
 #include "platform/audio/audio_clip.h"

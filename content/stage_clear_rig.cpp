@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "battle/battle_chest.h"
-#include "battle/battle_names.h"
-#include "battle/stage_clear_popup.h"
-#include "battle/wave_intro_banner.h"
+#include "battle/hud/battle_chest.h"
+#include "battle/units/battle_names.h"
+#include "battle/units/stage_clear_popup.h"
+#include "battle/units/wave_intro_banner.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/objects/resources.h"
@@ -16,7 +16,7 @@
 #include "platform/sprite/tk2d_sprite.h"
 #include "platform/sprite/tk2d_text_mesh.h"
 #include "platform/sprite/tk2d_ui_item.h"
-#include "ui/coin_reward_label.h"
+#include "widgets/coin_reward_label.h"
 
 namespace fern::content {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/stage_layout.h"
-#include "battle/wave_spawner.h"
+#include "battle/units/stage_layout.h"
+#include "battle/units/wave_spawner.h"
 #include "platform/objects/resources.h"
 
 namespace fern::content {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "battle/charge_bar.h"
+#include "battle/hud/charge_bar.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/objects/game_object.h"
-#include "ui/progress_bar_tween.h"
+#include "widgets/progress_bar_tween.h"
 
 namespace fern::content {
 

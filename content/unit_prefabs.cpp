@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "battle/battle_names.h"
-#include "battle/ready_marker.h"
-#include "battle/xp_panel.h"
+#include "battle/heroes/ready_marker.h"
+#include "battle/heroes/xp_panel.h"
+#include "battle/units/battle_names.h"
 #include "content/battle_skeletons.h"
 #include "content/drill_enemy.h"
 #include "content/drill_hero.h"
 #include "content/unit_bars.h"
 #include "core/tags.h"
+#include "core/unit_info.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "ui/unit_info.h"
 
 namespace fern::content {
 
@@ -48,7 +48,7 @@ void AddSkeleton(GameObject* unit, std::string_view data) {
 }
 
 void AddInfo(GameObject* unit, std::string name) {
-    auto* info = unit->AddComponent<ui::UnitInfo>();
+    auto* info = unit->AddComponent<core::UnitInfo>();
     info->displayName = std::move(name);
     info->entries = {{"Practice", "A unit for drills"}};
 }

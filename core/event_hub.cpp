@@ -16,11 +16,11 @@ void EventHub::RaiseHeroPanelToggled(bool shown) {
     HeroPanelToggled.Raise(shown);
 }
 
-void EventHub::RaiseHeroChanged(battle::HeroUnit* hero, ui::UnitInfo* info) {
+void EventHub::RaiseHeroChanged(HeroBody* hero, UnitInfo* info) {
     HeroChanged.Raise(hero, info);
 }
 
-void EventHub::RaiseHeroStatsChanged(battle::HeroUnit* hero) {
+void EventHub::RaiseHeroStatsChanged(HeroBody* hero) {
     HeroStatsChanged.Raise(hero);
 }
 

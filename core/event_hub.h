@@ -12,11 +12,10 @@
 namespace fern::battle {
 class HeroUnit;
 }
-namespace fern::ui {
-class UnitInfo;
-}
-
 namespace fern::core {
+
+class HeroBody;
+class UnitInfo;
 
 // The menus' and panels' signals: panels opened or closed, a hero, skill or stage chosen, a balance
 // changed, a purchase granted.
@@ -26,8 +25,8 @@ struct EventHub {
     inline static platform::Event<bool> TeamViewToggled;
     inline static platform::Event<bool> HeroPanelToggled;
     // The hero and its own info component.
-    inline static platform::Event<battle::HeroUnit*, ui::UnitInfo*> HeroChanged;
-    inline static platform::Event<battle::HeroUnit*> HeroStatsChanged;
+    inline static platform::Event<HeroBody*, UnitInfo*> HeroChanged;
+    inline static platform::Event<HeroBody*> HeroStatsChanged;
     inline static platform::Event<HeroType, SkillSlot> SkillSelected;
     inline static platform::Event<> SkillUpgradePanelClosed;
     // The stage button's own record, shared so it can become the current stage.
@@ -59,8 +58,8 @@ struct EventHub {
     static void RaiseFormationSlotEvent(std::string_view memberName);
     static void RaiseTeamViewToggled(bool shown);
     static void RaiseHeroPanelToggled(bool shown);
-    static void RaiseHeroChanged(battle::HeroUnit* hero, ui::UnitInfo* info);
-    static void RaiseHeroStatsChanged(battle::HeroUnit* hero);
+    static void RaiseHeroChanged(HeroBody* hero, UnitInfo* info);
+    static void RaiseHeroStatsChanged(HeroBody* hero);
     static void RaiseSkillSelected(HeroType kind, SkillSlot slot);
     static void RaiseSkillUpgradePanelClosed();
     static void RaiseStageSelected(std::shared_ptr<StageRecord> stage);

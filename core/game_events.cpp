@@ -56,17 +56,17 @@ void GameEvents::RaiseStageClearStep(ClearStep step) {
     SaveStore::MarkStageCleared(GameState::stageIndex);
 }
 
-void GameEvents::RaiseHeroInfoPopup(ui::UnitInfo* info, HeroType kind, HeroStats* stats,
+void GameEvents::RaiseHeroInfoPopup(core::UnitInfo* info, HeroType kind, HeroStats* stats,
                                     platform::Vector3 position) {
     HeroInfoPopup.Raise(info, kind, stats, position);
 }
 
-void GameEvents::RaiseEnemyInfoPopup(ui::UnitInfo* info, battle::EnemyUnit* enemy,
+void GameEvents::RaiseEnemyInfoPopup(core::UnitInfo* info, battle::EnemyUnit* enemy,
                                      platform::Vector3 position) {
     EnemyInfoPopup.Raise(info, enemy, position);
 }
 
-void GameEvents::RaiseTargetMarker(ui::UnitInfo* info, battle::EnemyUnit* enemy, bool clear,
+void GameEvents::RaiseTargetMarker(core::UnitInfo* info, battle::EnemyUnit* enemy, bool clear,
                                    platform::Vector3 position) {
     TargetMarker.Raise(info, enemy, clear, position);
 }

@@ -8,13 +8,10 @@
 namespace fern::battle {
 class EnemyUnit;
 }
-namespace fern::ui {
-class UnitInfo;
-}
-
 namespace fern::core {
 
 class HeroStats;
+class UnitInfo;
 
 // The battle's signals: phases, waves, clear steps, defeat, chests, info pop-ups and tutorial cues. Two
 // raises carry the wave advance and the clear-step raise records progress.
@@ -29,10 +26,10 @@ struct GameEvents {
     inline static platform::Event<bool> AutoBattleChanged;
     inline static platform::Event<ClearStep> StageClearStep;
     // Shown at the hero; hidden with a zero position.
-    inline static platform::Event<ui::UnitInfo*, HeroType, HeroStats*, platform::Vector3> HeroInfoPopup;
+    inline static platform::Event<core::UnitInfo*, HeroType, HeroStats*, platform::Vector3> HeroInfoPopup;
     // Hidden with no enemy and a zero position.
-    inline static platform::Event<ui::UnitInfo*, battle::EnemyUnit*, platform::Vector3> EnemyInfoPopup;
-    inline static platform::Event<ui::UnitInfo*, battle::EnemyUnit*, bool, platform::Vector3> TargetMarker;
+    inline static platform::Event<core::UnitInfo*, battle::EnemyUnit*, platform::Vector3> EnemyInfoPopup;
+    inline static platform::Event<core::UnitInfo*, battle::EnemyUnit*, bool, platform::Vector3> TargetMarker;
     inline static platform::Event<> ChestOpened;
     inline static platform::Event<bool> ItemBagToggled;
     inline static platform::Event<> PartyDefeated;
@@ -54,10 +51,11 @@ struct GameEvents {
     static void RaiseAutoBattleChanged(bool on);
     // Step 2 also saves the progress and the stage-cleared flag, with or without listeners.
     static void RaiseStageClearStep(ClearStep step);
-    static void RaiseHeroInfoPopup(ui::UnitInfo* info, HeroType kind, HeroStats* stats,
+    static void RaiseHeroInfoPopup(core::UnitInfo* info, HeroType kind, HeroStats* stats,
                                    platform::Vector3 position);
-    static void RaiseEnemyInfoPopup(ui::UnitInfo* info, battle::EnemyUnit* enemy, platform::Vector3 position);
-    static void RaiseTargetMarker(ui::UnitInfo* info, battle::EnemyUnit* enemy, bool clear,
+    static void RaiseEnemyInfoPopup(core::UnitInfo* info, battle::EnemyUnit* enemy,
+                                    platform::Vector3 position);
+    static void RaiseTargetMarker(core::UnitInfo* info, battle::EnemyUnit* enemy, bool clear,
                                   platform::Vector3 position);
     static void RaiseChestOpened();
     static void RaiseItemBagToggled(bool shown);

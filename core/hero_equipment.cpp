@@ -2,18 +2,17 @@
 
 #include <string>
 
-#include "battle/hero_unit.h"
 #include "core/checked_prefs.h"
+#include "core/equipment_item.h"
 #include "core/equipment_kind.h"
 #include "core/event_hub.h"
 #include "core/gear_names.h"
 #include "core/hero_type.h"
 #include "core/keys.h"
+#include "core/unit_info.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/persistence/player_prefs.h"
-#include "ui/equipment_item.h"
-#include "ui/unit_info.h"
 
 namespace fern::core {
 
@@ -35,8 +34,8 @@ std::string_view SlotName(int slot) {
 }  // namespace
 
 void HeroEquipment::Awake() {
-    heroUnit = GetComponent<battle::HeroUnit>();
-    info = GetComponent<ui::UnitInfo>();
+    heroUnit = GetComponent<HeroBody>();
+    info = GetComponent<core::UnitInfo>();
     if (!heroUnit) platform::Log::Warning("HeroEquipment: '" + gameObject()->name() + "' has no hero unit");
 }
 
@@ -74,8 +73,8 @@ void HeroEquipment::LoadAll() {
         const std::string_view slotName = SlotName(slot);
         if (PlayerPrefs::HasKey(Keys::GearItem(static_cast<HeroType>(HeroKind()), slotName))) {
             LoadSlot(slotName);
-        } else if (slot == kDefaultLookSlot && heroUnit->skeleton) {
-            heroUnit->skeleton->skeleton().SetAttachment(slotName, slotName);
+        } else if (slot == kDefaultLookSlot && heroUnit->GearSkeleton()) {
+            heroUnit->GearSkeleton()->skeleton().SetAttachment(slotName, slotName);
         }
     }
 }
@@ -83,7 +82,7 @@ void HeroEquipment::LoadAll() {
 void HeroEquipment::LoadSlot(std::string_view slotName) {
     const std::string itemName =
         PlayerPrefs::GetString(Keys::GearItem(static_cast<HeroType>(HeroKind()), slotName));
-    ui::EquipmentItem* item = ui::EquipmentItem::Load(itemName);
+    core::EquipmentItem* item = core::EquipmentItem::Load(itemName);
     if (!item) {
         platform::Log::Warning("HeroEquipment: the item in " + std::string(slotName) +
                                " has no prefab; slot skipped");
@@ -92,8 +91,8 @@ void HeroEquipment::LoadSlot(std::string_view slotName) {
     Equip(item, slotName);
 }
 
-void HeroEquipment::Equip(ui::EquipmentItem* item, std::string_view slotName) {
-    platform::Ref<ui::EquipmentItem>* field = SlotField(slotName);
+void HeroEquipment::Equip(core::EquipmentItem* item, std::string_view slotName) {
+    platform::Ref<core::EquipmentItem>* field = SlotField(slotName);
     if (!item || !field || !heroUnit) {
         platform::Log::Warning("HeroEquipment: nothing to equip in '" + std::string(slotName) + "'");
         return;
@@ -106,8 +105,8 @@ void HeroEquipment::Equip(ui::EquipmentItem* item, std::string_view slotName) {
     RecalculateBonuses();
 }
 
-void HeroEquipment::Unequip(ui::EquipmentItem* item, std::string_view slotName) {
-    platform::Ref<ui::EquipmentItem>* field = SlotField(slotName);
+void HeroEquipment::Unequip(core::EquipmentItem* item, std::string_view slotName) {
+    platform::Ref<core::EquipmentItem>* field = SlotField(slotName);
     if (!item || !field || !heroUnit) {
         platform::Log::Warning("HeroEquipment: nothing to take off from '" + std::string(slotName) + "'");
         return;
@@ -125,14 +124,14 @@ void HeroEquipment::RecalculateBonuses() {
     GearBonusRecord bonus;
     const auto fields = SlotFields();
     for (int slot = 1; slot <= static_cast<int>(fields.size()); ++slot) {
-        const ui::EquipmentItem* item = fields[static_cast<std::size_t>(slot - 1)]->get();
+        const core::EquipmentItem* item = fields[static_cast<std::size_t>(slot - 1)]->get();
         if (!item) continue;
         const int level =
             CheckedPrefs::GetInt(Keys::GearLevel(static_cast<HeroType>(HeroKind()), SlotName(slot)));
         AddItemBonus(bonus, item->stats, item->rarity, static_cast<float>(level));
     }
-    if (heroUnit->stats) {
-        heroUnit->stats->SetGear(bonus);
+    if (HeroStats* stats = heroUnit->Stats()) {
+        stats->SetGear(bonus);
     } else {
         platform::Log::Warning("HeroEquipment: hero has no statistics yet; the gear bonus waits");
     }
@@ -141,7 +140,7 @@ void HeroEquipment::RecalculateBonuses() {
 
 void HeroEquipment::AddItemBonus(GearBonusRecord& bonus, const GearBonusRecord& stats, int rarity,
                                  float level) {
-    const float step = static_cast<float>(ui::EquipmentItem::LevelStepOf(rarity));
+    const float step = static_cast<float>(core::EquipmentItem::LevelStepOf(rarity));
     const float stepped = step * level;
     const auto attribute = [stepped](int base) {
         return base >= 1 ? static_cast<int>(stepped + static_cast<float>(base)) : 0;
@@ -165,23 +164,23 @@ void HeroEquipment::AddItemBonus(GearBonusRecord& bonus, const GearBonusRecord& 
             static_cast<int>(static_cast<float>(kHpPerStep) * step * level + static_cast<float>(stats.hp));
 }
 
-std::array<platform::Ref<ui::EquipmentItem>*, 5> HeroEquipment::SlotFields() {
+std::array<platform::Ref<core::EquipmentItem>*, 5> HeroEquipment::SlotFields() {
     return {&slot1Item, &slot2Item, &slot3Item, &slot4Item, &slot5Item};
 }
 
-platform::Ref<ui::EquipmentItem>* HeroEquipment::SlotField(std::string_view slotName) {
+platform::Ref<core::EquipmentItem>* HeroEquipment::SlotField(std::string_view slotName) {
     const auto fields = SlotFields();
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (GearNames::slotNames[i] == slotName) return fields[i];
     return nullptr;
 }
 
-void HeroEquipment::ShowItem(const ui::EquipmentItem& item, std::string_view slotName) {
-    if (!heroUnit->skeleton) {
+void HeroEquipment::ShowItem(const core::EquipmentItem& item, std::string_view slotName) {
+    if (!heroUnit->GearSkeleton()) {
         platform::Log::Warning("HeroEquipment: hero has no skeleton; its gear is not shown");
         return;
     }
-    platform::Skeleton& skeleton = heroUnit->skeleton->skeleton();
+    platform::Skeleton& skeleton = heroUnit->GearSkeleton()->skeleton();
     switch (static_cast<EquipmentKind>(item.kind)) {
         case EquipmentKind::Armor:
             skeleton.SetSkin(item.attachmentName);
@@ -193,9 +192,9 @@ void HeroEquipment::ShowItem(const ui::EquipmentItem& item, std::string_view slo
     }
 }
 
-void HeroEquipment::RestoreLook(const ui::EquipmentItem& item, std::string_view slotName) {
-    if (!heroUnit->skeleton) return;
-    platform::Skeleton& skeleton = heroUnit->skeleton->skeleton();
+void HeroEquipment::RestoreLook(const core::EquipmentItem& item, std::string_view slotName) {
+    if (!heroUnit->GearSkeleton()) return;
+    platform::Skeleton& skeleton = heroUnit->GearSkeleton()->skeleton();
     switch (static_cast<EquipmentKind>(item.kind)) {
         case EquipmentKind::Armor:
             skeleton.SetSkin(platform::EnumName(EquipmentKind::Armor));
@@ -208,7 +207,7 @@ void HeroEquipment::RestoreLook(const ui::EquipmentItem& item, std::string_view 
 }
 
 int HeroEquipment::HeroKind() const {
-    return heroUnit ? heroUnit->heroType : 0;
+    return heroUnit ? heroUnit->HeroKind() : 0;
 }
 
 void HeroEquipment::RaiseHeroChanged() {

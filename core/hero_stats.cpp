@@ -12,13 +12,13 @@
 #include "core/keys.h"
 #include "core/notice_counter.h"
 #include "core/skill_data.h"
+#include "core/team_score.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/text/number_format.h"
 #include "platform/time/time.h"
 #include "services/leaderboard_service.h"
-#include "ui/team_score.h"
 
 namespace fern::core {
 
@@ -87,7 +87,7 @@ void HeroStats::Load(bool report) {
     intellect = Sum(intellect, GetSaved(HeroSavedValue::SpentIntellect));
     vitality = Sum(vitality, GetSaved(HeroSavedValue::SpentVitality));
     ComputeXpToNext();
-    if (report) ui::TeamScore::SetValue(heroType, Power());
+    if (report) core::TeamScore::SetValue(heroType, Power());
 }
 
 void HeroStats::ComputeXpToNext() {

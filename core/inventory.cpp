@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/bag_slot_level.h"
+#include "core/equipment_item.h"
 #include "core/equipment_kind.h"
 #include "core/event_hub.h"
 #include "core/game_state.h"
 #include "core/gear_names.h"
+#include "core/gear_slot_item.h"
 #include "core/item_level.h"
 #include "core/keys.h"
 #include "core/ui_utils.h"
@@ -15,9 +18,6 @@
 #include "platform/objects/scene_manager.h"
 #include "platform/objects/transform.h"
 #include "platform/persistence/player_prefs.h"
-#include "ui/equipment_item.h"
-#include "ui/equipment_slot_view.h"
-#include "ui/inventory_panel.h"
 
 namespace fern::core {
 
@@ -86,9 +86,9 @@ platform::Vector3 ParentPosition(const Image* slot) {
 
 void Inventory::SaveSlot(std::string_view slotName, std::string_view itemName) {
     PlayerPrefs::SetString(slotName, itemName);
-    const ui::EquipmentItem* item = ui::EquipmentItem::Load(itemName, true);
+    const core::EquipmentItem* item = core::EquipmentItem::Load(itemName, true);
     if (!item || platform::SceneManager::GetActiveSceneName() != Keys::battleSceneName) return;
-    if (item->rarity == ui::EquipmentItem::maxRarity ||
+    if (item->rarity == core::EquipmentItem::maxRarity ||
         GameState::currentStage->mode == kInventoryTokenStageMode)
         return;
     PlayerPrefs::SetInt(Keys::BagSlotLevel(slotName), GameState::currentStage->level);
@@ -118,6 +118,11 @@ bool Inventory::PutItemInEmptySlot(std::string_view itemName, bool setLevel) {
     return true;
 }
 
+int Inventory::ItemLevelOf(const Image* slot) {
+    if (const auto* own = dynamic_cast<const BagSlotLevel*>(slot)) return own->GetItemLevel();
+    return ItemLevel::FromBadge(ItemLevel::BadgeOf(slot));
+}
+
 Image* Inventory::FirstFreeSlot() {
     // By stored content, not by picture: a slot queued for a merge shows the free picture but still holds
     // its item.
@@ -130,7 +135,7 @@ void Inventory::SetHeroFilter(int heroKind) {
     heroFilter = heroKind;
 }
 
-bool Inventory::FitsHeroFilter(const ui::EquipmentItem& item) {
+bool Inventory::FitsHeroFilter(const core::EquipmentItem& item) {
     return std::find(item.allowedHeroes.begin(), item.allowedHeroes.end(), heroFilter) !=
            item.allowedHeroes.end();
 }
@@ -139,7 +144,7 @@ void Inventory::BeginDrag(Image* slot, int level) {
     dragSource = slot;
     RaiseDragSourcePicked();
     if (!slot) return;
-    ui::EquipmentItem* item = ui::EquipmentItem::Load(slot->spriteName(), true);
+    core::EquipmentItem* item = core::EquipmentItem::Load(slot->spriteName(), true);
     if (!item) return;
     RaiseDragStarted(item, level, slot->transform()->position(), ParentPosition(slot));
     platform::Log::Info("Inventory: picked up from " + NameOf(slot));
@@ -174,12 +179,12 @@ void Inventory::CompleteDrop() {
 }
 
 void Inventory::DropGearOnFreeBagSlot(Image* source, Image* target) {
-    auto* gearView = source->gameObject()->GetComponent<ui::EquipmentSlotView>();
+    auto* gearView = source->gameObject()->GetComponent<GearSlotItem>();
     SwapGearAndSlotSprites(source->gameObject(), target->gameObject());
     target->SetSprite(source->sprite());
-    ui::EquipmentItem* item = gearView ? gearView->slotItem.get() : nullptr;
+    EquipmentItem* item = gearView ? gearView->ShownItem() : nullptr;
     if (item) {
-        ui::EquipmentItem::UnequipOnTaggedHeroes(item, heroFilter);
+        core::EquipmentItem::UnequipOnTaggedHeroes(item, heroFilter);
     } else {
         platform::Log::Warning("Inventory: gear slot " + NameOf(source) + " shows no item to take off");
     }
@@ -194,7 +199,7 @@ void Inventory::DropBagOnBag(Image* source, Image* target) {
 }
 
 void Inventory::DropBagOnGear(Image* source, Image* target) {
-    ui::EquipmentItem* item = ui::EquipmentItem::Load(source->spriteName());
+    core::EquipmentItem* item = core::EquipmentItem::Load(source->spriteName());
     if (!item || !FitsGearSlot(*item, NameOf(target))) return;
     if (target->spriteName() != NameOf(target)) {
         source->SetSprite(target->sprite());
@@ -204,10 +209,10 @@ void Inventory::DropBagOnGear(Image* source, Image* target) {
         PlayerPrefs::DeleteKey(NameOf(source));
     }
     SwapGearAndSlotSprites(target->gameObject(), source->gameObject());
-    ui::EquipmentItem::EquipOnTaggedHeroes(item, heroFilter);
+    core::EquipmentItem::EquipOnTaggedHeroes(item, heroFilter);
 }
 
-bool Inventory::FitsGearSlot(const ui::EquipmentItem& item, std::string_view slotName) {
+bool Inventory::FitsGearSlot(const core::EquipmentItem& item, std::string_view slotName) {
     const std::string_view kindName = platform::EnumName(static_cast<EquipmentKind>(item.kind));
     if (!kindName.empty() && slotName.find(kindName) != std::string_view::npos && FitsHeroFilter(item))
         return true;
@@ -217,7 +222,7 @@ bool Inventory::FitsGearSlot(const ui::EquipmentItem& item, std::string_view slo
 
 void Inventory::DropBagOnTrash(Image* source, Image* target) {
     // Read before the picture is reset: the picture names the item.
-    ui::EquipmentItem* item = ui::EquipmentItem::Load(source->spriteName());
+    core::EquipmentItem* item = core::EquipmentItem::Load(source->spriteName());
     UiUtils::SetSpriteByName(source, GearNames::emptySlotMarker);
     ShowLevel(source, 0);
     PlayerPrefs::DeleteKey(NameOf(source));
@@ -228,7 +233,7 @@ void Inventory::DropBagOnTrash(Image* source, Image* target) {
 }
 
 void Inventory::DropBagOnMergeCell(Image* source, Image* target) {
-    const int level = ui::InventoryPanel::GetItemLevel(source);
+    const int level = ItemLevelOf(source);
     if (mergeSelection.empty()) {
         mergeItemName = source->spriteName();
         mergeLevel = level;
@@ -241,7 +246,7 @@ void Inventory::DropBagOnMergeCell(Image* source, Image* target) {
     UiUtils::SetSpriteByName(source, GearNames::emptySlotMarker);
     ShowLevel(source, 0);
     if (static_cast<int>(mergeSelection.size()) == kMergeCount) {
-        ui::EquipmentItem* item = ui::EquipmentItem::Load(mergeItemName);
+        core::EquipmentItem* item = core::EquipmentItem::Load(mergeItemName);
         if (item) {
             item->ComputePower();
             RaiseMergePriceReady(item->power * (mergeLevel + 1) * kMergePriceFactor);
@@ -272,7 +277,7 @@ void Inventory::SwapGearAndSlotSprites(GameObject* gearSlot, GameObject* bagSlot
     auto* bag = bagSlot ? bagSlot->GetComponent<Image>() : nullptr;
     if (!gear || !bag) return;
     SwapBadges(gear, bag);
-    if (auto* view = gearSlot->GetComponent<ui::EquipmentSlotView>()) view->SaveItemLevel();
+    if (auto* view = gearSlot->GetComponent<GearSlotItem>()) view->SaveItemLevel();
     StoreBagLevel(bag, ItemLevel::FromBadge(ItemLevel::BadgeOf(bag)));
 }
 
@@ -331,7 +336,7 @@ void Inventory::RaiseDragCancelled() {
     DragCancelled.Raise();
 }
 
-void Inventory::RaiseDragStarted(ui::EquipmentItem* item, int level, platform::Vector3 slotPosition,
+void Inventory::RaiseDragStarted(core::EquipmentItem* item, int level, platform::Vector3 slotPosition,
                                  platform::Vector3 anchorPosition) {
     DragStarted.Raise(item, level, slotPosition, anchorPosition);
 }

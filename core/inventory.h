@@ -11,11 +11,9 @@
 #include "platform/objects/behaviour.h"
 #include "platform/objects/ref.h"
 
-namespace fern::ui {
-class EquipmentItem;
-}
-
 namespace fern::core {
+
+class EquipmentItem;
 
 // The gear bag: bag slots holding one equipment item each, with its level, kept in the preferences store
 // under the slot objects' names. It places found, bought and merged items and carries out every drop of
@@ -43,7 +41,8 @@ public:
     inline static platform::Event<> DragSourcePicked;
     inline static platform::Event<> DragCancelled;
     // The held item, its level, and the world positions of its slot and of the slot's parent panel.
-    inline static platform::Event<ui::EquipmentItem*, int, platform::Vector3, platform::Vector3> DragStarted;
+    inline static platform::Event<core::EquipmentItem*, int, platform::Vector3, platform::Vector3>
+        DragStarted;
     inline static platform::Event<> DragEnded;
     inline static platform::Event<> Refreshed;
     inline static platform::Event<> ContentsChanged;
@@ -64,7 +63,7 @@ public:
     static bool PutItemInEmptySlot(std::string_view itemName, bool setLevel);
     static void SetHeroFilter(int heroKind);
     // The item's allowed hero kinds hold the selected hero kind.
-    static bool FitsHeroFilter(const ui::EquipmentItem& item);
+    static bool FitsHeroFilter(const core::EquipmentItem& item);
 
     static void BeginDrag(platform::Image* slot, int level);
     static void SetDropTarget(platform::Image* slot);
@@ -83,7 +82,7 @@ public:
 
     static void RaiseDragSourcePicked();
     static void RaiseDragCancelled();
-    static void RaiseDragStarted(ui::EquipmentItem* item, int level, platform::Vector3 slotPosition,
+    static void RaiseDragStarted(core::EquipmentItem* item, int level, platform::Vector3 slotPosition,
                                  platform::Vector3 anchorPosition);
     static void RaiseDragEnded();
     static void RaiseRefreshed();
@@ -98,8 +97,10 @@ private:
     static void DropBagOnGear(platform::Image* source, platform::Image* target);
     static void DropBagOnTrash(platform::Image* source, platform::Image* target);
     static void DropBagOnMergeCell(platform::Image* source, platform::Image* target);
-    static bool FitsGearSlot(const ui::EquipmentItem& item, std::string_view slotName);
+    static bool FitsGearSlot(const core::EquipmentItem& item, std::string_view slotName);
     static platform::Image* FirstFreeSlot();
+    // The level a bag slot image shows; 0 with a log line for one without a badge.
+    static int ItemLevelOf(const platform::Image* slot);
     static bool IsQueuedForMerge(const platform::Image* slot);
     static void StoreBagLevel(const platform::Image* slot, int level);
     static void RestoreProcessStart();

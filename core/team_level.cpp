@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/hero_unit.h"
+#include "core/hero_body.h"
 #include "core/keys.h"
 #include "platform/base/log.h"
 #include "platform/canvas/text.h"
@@ -32,7 +32,7 @@ void TeamLevel::Touch() {}
 
 int TeamLevel::ReloadLevel(const platform::Ref<platform::GameObject>& member) {
     if (!member) return 0;
-    auto* hero = member->GetComponent<battle::HeroUnit>();
+    auto* hero = member->GetComponent<HeroBody>();
     if (!hero) return 0;
     return hero->ReloadStats().level;
 }

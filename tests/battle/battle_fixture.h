@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "battle/enemy_unit.h"
-#include "battle/hero_roster.h"
-#include "battle/hero_unit.h"
+#include "battle/enemies/enemy_unit.h"
+#include "battle/heroes/hero_unit.h"
+#include "battle/units/hero_roster.h"
 #include "content/battle_test_scene.h"
 #include "tests/support/message_journal.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/battle_log.h"
-#include "battle/hero_roster.h"
+#include "battle/units/hero_roster.h"
 #include "content/battle_hud_content.h"
 #include "content/stage_table.h"
 #include "core/game_state.h"

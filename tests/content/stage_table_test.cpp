@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "battle/enemy_unit.h"
+#include "battle/enemies/enemy_unit.h"
 #include "content/enemy_prefabs.h"
 #include "core/game_state.h"
 #include "platform/base/application.h"

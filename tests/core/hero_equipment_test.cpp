@@ -7,20 +7,20 @@
 
 #include <vector>
 
-#include "battle/hero_unit.h"
+#include "battle/heroes/hero_unit.h"
 #include "content/equipment_items.h"
 #include "content/hero_screen_test_scene.h"
+#include "core/equipment_item.h"
 #include "core/equipment_kind.h"
 #include "core/event_hub.h"
 #include "core/gear_names.h"
 #include "core/hero_stats.h"
 #include "core/keys.h"
+#include "core/unit_info.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/persistence/player_prefs.h"
 #include "tests/support/engine_fixture.h"
-#include "ui/equipment_item.h"
-#include "ui/unit_info.h"
 
 namespace fern::core {
 namespace {
@@ -162,19 +162,19 @@ public:
         EventHub::HeroChanged.Remove(this, &ChangeRecorder::OnHeroChanged);
         EventHub::HeroStatsChanged.Remove(this, &ChangeRecorder::OnStatsChanged);
     }
-    void OnHeroChanged(battle::HeroUnit* hero, ui::UnitInfo* info) {
+    void OnHeroChanged(HeroBody* hero, core::UnitInfo* info) {
         ++changes;
         if (info && info->gameObject() != hero->gameObject()) ++foreignInfo;
         auto* equipment = hero->GetComponent<HeroEquipment>();
-        const platform::Ref<ui::EquipmentItem>* fields[] = {&equipment->slot1Item, &equipment->slot2Item,
-                                                            &equipment->slot3Item, &equipment->slot4Item,
-                                                            &equipment->slot5Item};
+        const platform::Ref<core::EquipmentItem>* fields[] = {&equipment->slot1Item, &equipment->slot2Item,
+                                                              &equipment->slot3Item, &equipment->slot4Item,
+                                                              &equipment->slot5Item};
         std::string filled;
         for (int slot = 1; slot <= 5; ++slot)
             if (*fields[slot - 1]) filled += std::to_string(slot);
         if (snapshots.empty() || snapshots.back() != filled) snapshots.push_back(filled);
     }
-    void OnStatsChanged(battle::HeroUnit*) { ++statsChanges; }
+    void OnStatsChanged(HeroBody*) { ++statsChanges; }
 
     int changes = 0;
     int statsChanges = 0;
@@ -236,7 +236,7 @@ TEST_F(HeroEquipmentTest, AMissingPrefabSkeletonSlotOrSkinIsSkippedWithALogLine)
     // An item of another hero has no attachment or skin on this skeleton: the look stays, the item is worn.
     log().Clear();
     Equipment(HeroType::Hero3)
-        ->Equip(ui::EquipmentItem::Load(Item(HeroType::Hero1, EquipmentKind::Armor, 0)), GearNames::slot2);
+        ->Equip(core::EquipmentItem::Load(Item(HeroType::Hero1, EquipmentKind::Armor, 0)), GearNames::slot2);
     EXPECT_GE(log().CountAtLeast(platform::LogLevel::Warning), 1);
     EXPECT_EQ(Skeleton(HeroType::Hero3).skin()->name(), platform::EnumName(EquipmentKind::Armor));
     EXPECT_TRUE(Equipment(HeroType::Hero3)->slot2Item);

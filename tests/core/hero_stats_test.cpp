@@ -9,13 +9,13 @@
 #include "core/hero_type.h"
 #include "core/keys.h"
 #include "core/notice_counter.h"
+#include "core/team_score.h"
 #include "platform/base/random.h"
 #include "platform/objects/behaviour.h"
 #include "platform/persistence/player_prefs.h"
 #include "services/leaderboard_service.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/reported_scores.h"
-#include "ui/team_score.h"
 
 namespace fern::core {
 namespace {
@@ -327,7 +327,7 @@ TEST_F(HeroStatsTest, AddingAPointSpendsOneUnspentPoint) {
 
 TEST_F(HeroStatsTest, PowerGoesToTheTeamScoreWhenLoadedWithReport) {
     HeroStats hero(2, 10, 11, 12, 13, true);
-    EXPECT_EQ(ui::TeamScore::heroScore2, 46);
+    EXPECT_EQ(core::TeamScore::heroScore2, 46);
     GearBonusRecord gear;
     gear.damage = {1.0f, 8.7f};
     gear.hp = 12;
@@ -335,10 +335,10 @@ TEST_F(HeroStatsTest, PowerGoesToTheTeamScoreWhenLoadedWithReport) {
     gear.vitality = 1;
     hero.SetGear(gear);
     EXPECT_EQ(hero.Power(), 47 + 8 + 2 + 3);
-    EXPECT_EQ(ui::TeamScore::heroScore2, 60);
+    EXPECT_EQ(core::TeamScore::heroScore2, 60);
 
     const HeroStats quiet(3, 10, 10, 10, 10, false);
-    EXPECT_EQ(ui::TeamScore::heroScore3, 0);
+    EXPECT_EQ(core::TeamScore::heroScore3, 0);
 }
 
 TEST_F(HeroStatsTest, UnlockStoresTheFlagAndRecalculates) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/hero_unit.h"
+#include "battle/heroes/hero_unit.h"
 #include "content/unit_prefabs.h"
 #include "core/hero_saved_value.h"
 #include "core/keys.h"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "battle/enemies/enemy_unit.h"
+
+namespace fern::battle {
+
+// Five attack sets chosen per prefab: thrusts, strikes, a charge through every hero, bolts and volleys.
+class EnemyKind12 : public EnemyUnit {
+public:
+    static constexpr float chargeDistance = -30.0f;
+    static constexpr float chargeSeconds = 0.35f;
+
+    // 0 to 4.
+    int attackSet = 0;
+    bool firstSpecialDone = false;
+    platform::Ref<platform::ParticleSystem> chargeParticles;
+    platform::Ref<platform::ParticleSystem> specialParticles;
+
+    void NormalAction() override;
+    void SpecialAction() override;
+    void OnAnimationEvent(platform::AnimationState& state, int track,
+                          const platform::AnimationEvent& event) override;
+    void OnAnimationEnd(platform::AnimationState& state, int track) override;
+    void ApplyDamage(core::HitInfo& hit) override;
+
+    platform::Routine GlowRoutine();
+    platform::Routine TrampleRoutine();
+
+private:
+    void OnHit(const std::string& playing);
+    void StartCharge();
+    void ShootFromCharge(ProjectileKind kind, HitEffectKind effect, float multiplier, bool gainGauge,
+                         platform::ParticleSystem* stopOnLanding);
+    void Strike(int effect, float multiplier);
+};
+
+}  // namespace fern::battle
