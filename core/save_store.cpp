@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/checked_prefs.h"
 #include "core/event_hub.h"
@@ -46,18 +47,51 @@ constexpr int kMaxSkillLevel = 30;
 constexpr int kDefaultSkillChoice = 1;
 constexpr std::int64_t kLastSecondOfDay = 86399;
 
-int ReadFile(std::string_view file, int firstBootValue) {
-    if (const auto value = SaveFiles::Load(file)) return *value;
+// The value a change starts from; none when the file is there but cannot be read, so that the change does
+// not write the first-boot value and its delta over a balance that is only out of reach for now.
+std::optional<int> ReadForChange(std::string_view file, int firstBootValue) {
+    const SaveFiles::Reading reading = SaveFiles::Read(file);
+    switch (reading.status) {
+        case SaveFiles::ReadStatus::Loaded:
+            return reading.value;
+        case SaveFiles::ReadStatus::Unreadable:
+            return std::nullopt;
+        case SaveFiles::ReadStatus::Missing:
+        case SaveFiles::ReadStatus::Damaged:
+            break;
+    }
     Log::Warning("Save file " + SaveStore::GetPath(file) +
-                 (SaveFiles::Missing(file) ? " is missing" : " is damaged") +
+                 (reading.status == SaveFiles::ReadStatus::Missing ? " is missing" : " is damaged") +
                  "; reading its first-boot value " + std::to_string(firstBootValue));
     return firstBootValue;
 }
 
+int ReadFile(std::string_view file, int firstBootValue) {
+    if (const auto value = ReadForChange(file, firstBootValue)) return *value;
+    Log::Warning("Save file " + SaveStore::GetPath(file) + " cannot be read; reading its first-boot value " +
+                 std::to_string(firstBootValue) + " and refusing changes to it");
+    return firstBootValue;
+}
+
+// SaveFiles logs a failed save itself, naming the file and the reason.
 bool WriteFile(std::string_view file, int value) {
-    if (SaveFiles::Save(file, value)) return true;
-    Log::Warning("Save file " + SaveStore::GetPath(file) + " could not be written; it keeps its old value");
-    return false;
+    return SaveFiles::Save(file, value);
+}
+
+void RefuseChange(std::string_view file) {
+    Log::Error("Save file " + SaveStore::GetPath(file) +
+               " cannot be read; the change is refused so that its value is not overwritten");
+}
+
+// Writes what the change makes of the value read; nothing when the file cannot be read.
+template <class Make>
+bool ChangeFile(std::string_view file, int firstBootValue, Make make) {
+    const auto current = ReadForChange(file, firstBootValue);
+    if (!current) {
+        RefuseChange(file);
+        return false;
+    }
+    return WriteFile(file, make(*current));
 }
 
 int Read(const Currency& currency) {
@@ -66,14 +100,15 @@ int Read(const Currency& currency) {
 }
 
 void Change(const Currency& currency, int add, int spend) {
-    const int current = Read(currency);
-    const int value = WrapToInt32(static_cast<std::int64_t>(add) + current - spend);
+    auto apply = [add, spend](int current) {
+        return WrapToInt32(static_cast<std::int64_t>(add) + current - spend);
+    };
     // A legacy value wins until the boot migration moves it.
     if (CheckedPrefs::HasInt(currency.legacyKey)) {
-        PlayerPrefs::SetInt(currency.legacyKey, value);
-    } else {
-        WriteFile(currency.file, value);
+        PlayerPrefs::SetInt(currency.legacyKey, apply(PlayerPrefs::GetInt(currency.legacyKey, 0)));
+        return;
     }
+    ChangeFile(currency.file, currency.firstBootValue, apply);
 }
 
 void Announce(CurrencyKind kind) {
@@ -183,8 +218,10 @@ int SaveStore::GetEnergy() {
 
 void SaveStore::ChangeEnergy(int add, int spend) {
     const int counted = GameState::GetProgress() >= kEnergySpendProgress ? spend : 0;
-    const int value = WrapToInt32(static_cast<std::int64_t>(GetEnergy()) + add - counted);
-    WriteFile(Keys::energyFile, std::max(std::min(value, kMaxEnergy), 0));
+    ChangeFile(Keys::energyFile, kFirstBootEnergy, [add, counted](int current) {
+        const int value = WrapToInt32(static_cast<std::int64_t>(current) + add - counted);
+        return std::max(std::min(value, kMaxEnergy), 0);
+    });
 }
 
 int SaveStore::GetProgressCopy() {
@@ -304,9 +341,13 @@ int SaveStore::ResetCounter::Get() {
 }
 
 void SaveStore::ResetCounter::Increment() {
-    const int counter = Get();
-    if (counter >= kCounterMax) return;
-    const int next = counter + 1;
+    const auto counter = ReadForChange(Keys::counterFile, kFirstBootCounter);
+    if (!counter) {
+        RefuseChange(Keys::counterFile);
+        return;
+    }
+    if (*counter >= kCounterMax) return;
+    const int next = *counter + 1;
     WriteFile(Keys::counterFile, next);
     Log::Info(std::to_string(next));
 }

@@ -14,6 +14,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
+#include "platform/persistence/folder_lock.h"
 #include "platform/persistence/save_writer.h"
 
 namespace fern::platform {
@@ -34,11 +35,17 @@ SaveWriter& Writer() {
     return writer;
 }
 
+FolderLock& Lock() {
+    static FolderLock lock;
+    return lock;
+}
+
 // A test or a process that resets its statics leaves no write behind and no thread running.
 void ResetSaveFiles() {
     Writer().Flush();
     Writer().Stop();
     Writer().SetFolder(".");
+    Lock().Release();
     RootFolder() = ".";
 }
 
@@ -112,20 +119,43 @@ std::optional<int> Parse(std::string_view text) {
     return value;
 }
 
+SaveFiles::Reading Unreadable(std::string_view name, const std::string& reason) {
+    Log::Error("Could not read save file '" + std::string(name) + "': " + reason);
+    return {SaveFiles::ReadStatus::Unreadable};
+}
+
 }  // namespace
 
-void SaveFiles::SetRoot(const std::filesystem::path& folder) {
-    // The old folder's writes land where they were meant to before the leftovers of this one are swept.
+bool SaveFiles::SetRoot(const std::filesystem::path& folder) {
+    // The old folder's saves are synced before the leftovers of this one are swept.
     Flush();
     RootFolder() = folder.empty() ? std::filesystem::path(".") : folder;
     Writer().SetFolder(RootFolder().string());
     std::error_code error;
     std::filesystem::create_directories(RootFolder(), error);
     if (error) {
+        Lock().Release();
         Log::Error("Could not create the save folder '" + RootFolder().string() + "': " + error.message());
-        return;
+        return true;
     }
-    RemoveLeftoverTemporaries(RootFolder());
+    if (Lock().Holds(RootFolder())) {
+        RemoveLeftoverTemporaries(RootFolder());
+        return true;
+    }
+    switch (Lock().Take(RootFolder(), error)) {
+        case FolderLock::Outcome::Taken:
+            RemoveLeftoverTemporaries(RootFolder());
+            return true;
+        case FolderLock::Outcome::HeldElsewhere:
+            Log::Error("The save folder '" + RootFolder().string() + "' is in use by another process");
+            return false;
+        case FolderLock::Outcome::Failed:
+            break;
+    }
+    // Another process may be writing here: its temporary files are not ours to remove.
+    Log::Warning("Could not lock the save folder '" + RootFolder().string() + "' (" + error.message() +
+                 "); temporary files of interrupted saves are left in it");
+    return true;
 }
 
 const std::filesystem::path& SaveFiles::Root() {
@@ -135,50 +165,64 @@ const std::filesystem::path& SaveFiles::Root() {
 bool SaveFiles::Save(std::string_view name, int value) {
     Writer().EmitReports();
     if (!CheckName(name, "write")) return false;
-    Writer().Queue(name, value);
-    return true;
+    return Writer().Write(name, value);
 }
 
 bool SaveFiles::Flush() {
     return Writer().Flush();
 }
 
-std::optional<int> SaveFiles::Load(std::string_view name) {
+int SaveFiles::Failures() {
     Writer().EmitReports();
-    if (!CheckName(name, "read")) return std::nullopt;
-    if (const auto pending = Writer().Pending(name)) return pending;
+    return Writer().Failures();
+}
+
+std::optional<int> SaveFiles::Load(std::string_view name) {
+    const Reading reading = Read(name);
+    if (reading.status != ReadStatus::Loaded) return std::nullopt;
+    return reading.value;
+}
+
+SaveFiles::Reading SaveFiles::Read(std::string_view name) {
+    Writer().EmitReports();
+    if (!CheckName(name, "read")) return {ReadStatus::Unreadable};
     const std::filesystem::path file = PathOf(name);
     // No following a link out of the folder, and no hanging on a pipe.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT)
-            Log::Error("Could not read save file '" + std::string(name) +
-                       "': " + std::generic_category().message(errno));
-        return std::nullopt;
+        if (errno == ENOENT) return {ReadStatus::Missing};
+        return Unreadable(name, std::generic_category().message(errno));
     }
     struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        return Unreadable(name, S_ISREG(info.st_mode) ? std::generic_category().message(error)
+                                                      : std::string("it is not a plain file"));
+    }
     std::array<char, kMaxFileSize + 1> buffer{};
     std::size_t size = 0;
-    bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    while (readable && size < buffer.size()) {
+    int error = 0;
+    while (size < buffer.size()) {
         const ssize_t got = ::read(fd, buffer.data() + size, buffer.size() - size);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            readable = got == 0;
-            break;
-        }
+        if (got < 0) error = errno;
+        if (got <= 0) break;
         size += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    const auto value = readable ? Parse(std::string_view(buffer.data(), size)) : std::nullopt;
-    if (!value) Log::Warning("Save file '" + std::string(name) + "' is damaged; reading it as missing");
-    return value;
+    if (error != 0) return Unreadable(name, std::generic_category().message(error));
+    const auto value = Parse(std::string_view(buffer.data(), size));
+    if (!value) {
+        Log::Warning("Save file '" + std::string(name) + "' is damaged; reading it as missing");
+        return {ReadStatus::Damaged};
+    }
+    return {ReadStatus::Loaded, *value};
 }
 
 bool SaveFiles::Exists(std::string_view name) {
     Writer().EmitReports();
     if (!CheckName(name, "look up")) return false;
-    if (Writer().Pending(name)) return true;
     std::error_code error;
     return std::filesystem::symlink_status(PathOf(name), error).type() == std::filesystem::file_type::regular;
 }
@@ -186,7 +230,6 @@ bool SaveFiles::Exists(std::string_view name) {
 bool SaveFiles::Missing(std::string_view name) {
     Writer().EmitReports();
     if (!CheckName(name, "look up")) return false;
-    if (Writer().Pending(name)) return false;
     std::error_code error;
     return std::filesystem::symlink_status(PathOf(name), error).type() ==
            std::filesystem::file_type::not_found;

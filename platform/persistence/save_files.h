@@ -6,27 +6,39 @@
 
 namespace fern::platform {
 
-// One 32-bit integer per named file under the persistent data folder. Writes replace the file atomically;
-// a name that would leave the folder is refused; a damaged file reads as missing.
-//
-// Writes go to disk on a writer thread, so a frame never waits for the disk; reads see a saved value at
-// once. A write that fails is logged at the next call here (or at Flush) and its value is dropped: the file
-// keeps its old value. A process killed outright loses only the writes still in flight.
+// One 32-bit integer per named file under the persistent data folder. A save replaces the file atomically
+// on the caller's thread before it returns, so a process killed at any moment after it keeps the value; only
+// the wait for the disk (the syncs) is left to a thread of its own, so a power cut can lose the last few
+// milliseconds of saves. A name that would leave the folder is refused; a damaged file reads as missing;
+// reads go to the file.
 struct SaveFiles {
-    // Finishes the writes to the old folder, creates the new one when needed and removes the temporary files
-    // of writes a crash cut short.
-    static void SetRoot(const std::filesystem::path& folder);
+    enum class ReadStatus { Loaded, Missing, Damaged, Unreadable };
+    struct Reading {
+        ReadStatus status = ReadStatus::Missing;
+        int value = 0;
+    };
+
+    // Finishes the syncs of the old folder, creates the new one when needed and takes its lock (one process
+    // at a time); under the lock only, removes the temporary files of writes a crash cut short. False, with
+    // a log line, when another process holds the folder: its files are left alone.
+    static bool SetRoot(const std::filesystem::path& folder);
     static const std::filesystem::path& Root();
 
-    // False, with a log line, for a name that would leave the folder; otherwise the value is queued (a later
-    // save of the same name replaces it) and reads return it from now on.
+    // True once the new text is in the file. False, with one log line naming the file and the reason, for a
+    // name that would leave the folder, a name held by a folder, pipe or link, or a write or rename that
+    // fails; the file then keeps its old value.
     static bool Save(std::string_view name, int value);
-    // Waits until every write queued so far is on disk; false when a write failed since the last Flush.
+    // Waits until every save so far is synced to the disk; false when a sync failed since the last Flush.
     static bool Flush();
+    // Saves and syncs that failed since the folder was set.
+    static int Failures();
     static std::optional<int> Load(std::string_view name);
-    // A plain file holds the name (it may still be damaged), or a value is queued for it.
+    // As Load, telling a missing file from a damaged one and from one that cannot be read (logged), such as
+    // a file the process may not open.
+    static Reading Read(std::string_view name);
+    // A plain file holds the name (it may still be damaged).
     static bool Exists(std::string_view name);
-    // Nothing at all holds the name: no file, link, pipe or folder, and no value queued.
+    // Nothing at all holds the name: no file, link, pipe or folder.
     static bool Missing(std::string_view name);
 };
 

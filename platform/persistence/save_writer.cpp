@@ -1,6 +1,7 @@
 #include "platform/persistence/save_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,6 +48,18 @@ void JoinPath(std::string& out, const std::string& folder, std::string_view file
     out.append(file);
 }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
 }  // namespace
 
 std::size_t SaveWriter::TextInto(char* out, int value) {
@@ -76,7 +89,7 @@ SaveWriter*& SaveWriter::Watched() {
     return writer;
 }
 
-// No write is half taken or half finished when the process is copied.
+// No batch is half taken or half finished when the process is copied.
 void SaveWriter::BeforeFork() {
     if (SaveWriter* writer = Watched()) writer->mutex_.lock();
 }
@@ -85,8 +98,8 @@ void SaveWriter::AfterForkInParent() {
     if (SaveWriter* writer = Watched()) writer->mutex_.unlock();
 }
 
-// The child has no writer thread. Its queued values stay queued, so it reads back what it saved, and its
-// next Queue or Flush starts a thread of its own to write them.
+// The child has no sync thread. The files waiting for a sync stay waiting (the child holds copies of their
+// descriptors), and its next write or Flush starts a thread of its own to sync them.
 void SaveWriter::AfterForkInChild() {
     SaveWriter* writer = Watched();
     if (!writer) return;
@@ -98,37 +111,112 @@ void SaveWriter::AfterForkInChild() {
 
 void SaveWriter::SetFolder(std::string_view folder) {
     Drain();
-    const std::lock_guard lock(mutex_);
     folder_.assign(folder);
-    slots_.clear();
+    written_.clear();
+    const std::lock_guard lock(mutex_);
+    syncFolder_.assign(folder);
+    failures_ = 0;
 }
 
-void SaveWriter::Queue(std::string_view name, int value) {
+bool SaveWriter::Write(std::string_view name, int value) {
+    bool unchanged = false;
+    if (!CheckTarget(name, value, unchanged)) return false;
+    if (unchanged) return true;
+    int fd = -1;
+    if (!WriteTemporary(name, value, fd)) return false;
+    // The old file stays whole until the new text replaces it in one step.
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary_.c_str());
+        ::close(fd);
+        return Refuse(name, ErrnoText(error));
+    }
+    Remember(name, value, fd);
+    Hand(name, fd);
+    return true;
+}
+
+bool SaveWriter::Refuse(std::string_view name, std::string_view reason) {
     {
         const std::lock_guard lock(mutex_);
-        Slot* slot = FindLocked(name);
-        if (!slot) slot = &slots_.emplace_back(Slot{std::string(name)});
-        slot->value = value;
-        slot->pending = true;
-        slot->generation = ++queued_;
+        ++failures_;
     }
-    Wake();
+    Log::Error("Could not save '" + std::string(name) + "' in '" + folder_ + "': " + std::string(reason) +
+               "; it keeps its old value");
+    return false;
 }
 
-const SaveWriter::Slot* SaveWriter::FindLocked(std::string_view name) const {
-    for (const Slot& slot : slots_)
-        if (slot.name == name) return &slot;
+// A rename would replace a link, a pipe or a device that holds the name, and cannot replace a folder: none
+// of them is a save file this game made.
+bool SaveWriter::CheckTarget(std::string_view name, int value, bool& unchanged) {
+    JoinPath(target_, folder_, name);
+    struct stat info {};
+    if (::lstat(target_.c_str(), &info) != 0) {
+        if (errno == ENOENT) return true;
+        return Refuse(name, ErrnoText(errno));
+    }
+    if (!S_ISREG(info.st_mode)) return Refuse(name, std::string(KindOf(info.st_mode)) + " holds its name");
+    const Written* written = FindWritten(name);
+    unchanged = written && written->value == value && written->device == info.st_dev &&
+                written->inode == info.st_ino && SameTime(written->changed, info.st_ctim) &&
+                SameTime(written->modified, info.st_mtim);
+    return true;
+}
+
+bool SaveWriter::WriteTemporary(std::string_view name, int value, int& fd) {
+    JoinPath(temporary_, folder_, ".");
+    temporary_.append(name);
+    temporary_ += kTemporaryMarker;
+    temporary_.append(kTemporaryRandomPart, 'X');
+    fd = ::mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd < 0) return Refuse(name, "cannot create a temporary file: " + ErrnoText(errno));
+    std::array<char, kMaxFileSize> text{};
+    if (WriteAll(fd, std::string_view(text.data(), TextInto(text.data(), value)))) return true;
+    const int error = errno;
+    ::unlink(temporary_.c_str());
+    ::close(fd);
+    fd = -1;
+    return Refuse(name, ErrnoText(error));
+}
+
+// The rename changed the file's status time: it is read from the file as it now stands.
+void SaveWriter::Remember(std::string_view name, int value, int fd) {
+    Written* written = FindWritten(name);
+    if (!written) written = &written_.emplace_back(Written{std::string(name)});
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        written->inode = 0;
+        written->device = 0;
+        return;
+    }
+    written->value = value;
+    written->device = info.st_dev;
+    written->inode = info.st_ino;
+    written->changed = info.st_ctim;
+    written->modified = info.st_mtim;
+}
+
+SaveWriter::Written* SaveWriter::FindWritten(std::string_view name) {
+    for (Written& written : written_)
+        if (written.name == name) return &written;
     return nullptr;
 }
 
-SaveWriter::Slot* SaveWriter::FindLocked(std::string_view name) {
-    return const_cast<Slot*>(std::as_const(*this).FindLocked(name));
-}
-
-std::optional<int> SaveWriter::Pending(std::string_view name) const {
-    const std::lock_guard lock(mutex_);
-    if (const Slot* slot = FindLocked(name); slot && slot->pending) return slot->value;
-    return std::nullopt;
+void SaveWriter::Hand(std::string_view name, int fd) {
+    {
+        const std::lock_guard lock(mutex_);
+        auto it = std::find_if(unsynced_.begin(), unsynced_.end(),
+                               [name](const Unsynced& unsynced) { return unsynced.name == name; });
+        if (it == unsynced_.end()) {
+            unsynced_.push_back(Unsynced{std::string(name), fd});
+        } else {
+            // The older file is no longer under the name: syncing it would keep nothing.
+            superseded_.push_back(it->fd);
+            it->fd = fd;
+        }
+        ++queued_;
+    }
+    Wake();
 }
 
 bool SaveWriter::Flush() {
@@ -138,16 +226,19 @@ bool SaveWriter::Flush() {
     return !std::exchange(failed_, false);
 }
 
+int SaveWriter::Failures() const {
+    const std::lock_guard lock(mutex_);
+    return failures_;
+}
+
 void SaveWriter::Drain() {
     std::uint64_t upTo = 0;
-    bool pending = false;
     {
         const std::lock_guard lock(mutex_);
         upTo = queued_;
-        pending = std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.pending; });
     }
-    // In a forked child this starts the thread that writes what the parent had queued.
-    if (pending) Wake();
+    // In a forked child this starts the thread that syncs what the parent had written.
+    if (done_.load(std::memory_order_acquire) < upTo) Wake();
     for (std::uint64_t done = done_.load(std::memory_order_acquire); done < upTo;
          done = done_.load(std::memory_order_acquire))
         done_.wait(done, std::memory_order_acquire);
@@ -191,8 +282,8 @@ void SaveWriter::Wake() {
         requests_.notify_one();
         return;
     }
-    // No thread could be started: the write is not lost, it is only slower.
-    while (WritePending()) {
+    // No thread could be started: the sync is not skipped, it only waits on the caller.
+    while (SyncPending()) {
     }
 }
 
@@ -201,8 +292,8 @@ bool SaveWriter::StartThreadLocked() {
     running_ = error == 0;
     if (!running_ && !noThreadReported_) {
         noThreadReported_ = true;
-        AddReportLocked(LogLevel::Warning, "Could not start the save writer thread (" + ErrnoText(error) +
-                                               "); saves are written on the game's thread");
+        AddReportLocked(LogLevel::Warning, "Could not start the save sync thread (" + ErrnoText(error) +
+                                               "); saves are synced on the game's thread");
     }
     return running_;
 }
@@ -215,7 +306,7 @@ void* SaveWriter::ThreadMain(void* writer) {
 void SaveWriter::Run() {
     for (;;) {
         const std::uint32_t seen = requests_.load(std::memory_order_acquire);
-        if (WritePending()) continue;
+        if (SyncPending()) continue;
         {
             const std::lock_guard lock(mutex_);
             if (stopping_) return;
@@ -224,96 +315,48 @@ void SaveWriter::Run() {
     }
 }
 
-bool SaveWriter::WritePending() {
+bool SaveWriter::SyncPending() {
     {
         const std::lock_guard lock(mutex_);
-        if (!TakeBatchLocked()) return false;
+        if (unsynced_.empty() && superseded_.empty()) return false;
+        batch_.swap(unsynced_);
+        closing_.swap(superseded_);
+        batchFolder_.assign(syncFolder_);
+        batchUpTo_ = queued_;
     }
-    WriteBatch();
-    FinishBatch();
+    SyncBatch();
+    done_.store(batchUpTo_, std::memory_order_release);
+    done_.notify_all();
     return true;
 }
 
-bool SaveWriter::TakeBatchLocked() {
-    batchSize_ = 0;
-    for (const Slot& slot : slots_) {
-        if (!slot.pending) continue;
-        if (batchSize_ == batch_.size()) batch_.emplace_back();
-        Job& job = batch_[batchSize_++];
-        job.name.assign(slot.name);
-        job.value = slot.value;
-        job.generation = slot.generation;
-        job.written = false;
+void SaveWriter::SyncBatch() {
+    for (const int fd : closing_)
+        ::close(fd);
+    closing_.clear();
+    bool anySynced = false;
+    for (const Unsynced& file : batch_) {
+        const bool synced = ::fsync(file.fd) == 0;
+        const int error = errno;
+        ::close(file.fd);
+        anySynced = anySynced || synced;
+        if (synced) continue;
+        const std::lock_guard lock(mutex_);
+        failed_ = true;
+        ++failures_;
+        AddReportLocked(LogLevel::Error,
+                        "Saved '" + file.name + "', but it could not be synced to the disk (" +
+                            ErrnoText(error) + "); a power cut could bring back its old value");
     }
-    batchFolder_.assign(folder_);
-    batchUpTo_ = queued_;
-    return batchSize_ > 0;
-}
-
-void SaveWriter::WriteBatch() {
-    bool anyWritten = false;
-    for (std::size_t i = 0; i < batchSize_; ++i) {
-        batch_[i].written = WriteOne(batch_[i]);
-        anyWritten = anyWritten || batch_[i].written;
-    }
-    // The new values are in place and read back; only their survival of a power cut is in doubt.
-    if (!anyWritten || SyncFolder(batchFolder_)) return;
-    const std::string reason = ErrnoText(errno);
-    for (std::size_t i = 0; i < batchSize_; ++i)
-        if (batch_[i].written)
-            AddReport(LogLevel::Warning, "Saved '" + batch_[i].name +
+    const bool folderSynced = !anySynced || SyncFolder(batchFolder_);
+    const std::string reason = folderSynced ? std::string() : ErrnoText(errno);
+    if (!folderSynced) {
+        for (const Unsynced& file : batch_)
+            AddReport(LogLevel::Warning, "Saved '" + file.name +
                                              "', but the save folder could not be synced (" + reason +
                                              "); a power cut could still bring back the old value");
-}
-
-// Writes the new text beside the target and renames it over, so the old value stays whole until the new one
-// is on disk.
-bool SaveWriter::WriteOne(const Job& job) {
-    JoinPath(target_, batchFolder_, job.name);
-    JoinPath(temporary_, batchFolder_, ".");
-    temporary_ += job.name;
-    temporary_ += kTemporaryMarker;
-    temporary_.append(kTemporaryRandomPart, 'X');
-    const int fd = ::mkostemp(temporary_.data(), O_CLOEXEC);
-    if (fd < 0) {
-        AddReport(LogLevel::Error, "Could not save '" + job.name + "': cannot create a temporary file: " +
-                                       ErrnoText(errno) + "; it keeps its old value");
-        return false;
     }
-    std::array<char, kMaxFileSize> text{};
-    bool done =
-        WriteAll(fd, std::string_view(text.data(), TextInto(text.data(), job.value))) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && done) {
-        done = false;
-        error = errno;
-    }
-    if (done && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        done = false;
-        error = errno;
-    }
-    if (!done) {
-        ::unlink(temporary_.c_str());
-        AddReport(LogLevel::Error,
-                  "Could not save '" + job.name + "': " + ErrnoText(error) + "; it keeps its old value");
-    }
-    return done;
-}
-
-// A failed write drops its value, so reads go back to the file on disk, which still holds the old one. A
-// value queued again meanwhile stays queued.
-void SaveWriter::FinishBatch() {
-    {
-        const std::lock_guard lock(mutex_);
-        for (std::size_t i = 0; i < batchSize_; ++i) {
-            const Job& job = batch_[i];
-            failed_ = failed_ || !job.written;
-            if (Slot* slot = FindLocked(job.name); slot && slot->generation == job.generation)
-                slot->pending = false;
-        }
-        done_.store(batchUpTo_, std::memory_order_release);
-    }
-    done_.notify_all();
+    batch_.clear();
 }
 
 void SaveWriter::AddReport(LogLevel level, std::string text) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <pthread.h>
+#include <sys/types.h>
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +16,13 @@
 
 namespace fern::platform {
 
-// Writes save files on a thread of its own, so that a disk wait never stalls a frame. Each write replaces its
-// file atomically (temporary file, write, fsync, rename); the folder is synced once per batch of writes.
-// Saves of one name not yet written are coalesced: the latest value wins. A process killed outright (kill -9)
-// can lose only the writes still queued or in flight, a millisecond or so of saves.
+// Writes save files on the caller's thread and waits for the disk on a thread of its own. A write replaces
+// its file atomically (temporary file beside it, write, rename) before Write returns, so a process killed
+// at any moment afterwards keeps the new value. Only the fsync of the new files and of the folder is left
+// to the sync thread, in batches: a power cut can lose the last few milliseconds of saves, nothing else can.
 //
-// The writer thread never logs: its failures and warnings wait for the game's thread (EmitReports, Flush).
-// A forked child starts without the thread; its next queued write starts its own.
+// Write logs its own failure at once; the sync thread never logs, its failures wait for the caller's thread
+// (EmitReports, Flush). A forked child starts without the thread; its next write starts its own.
 class SaveWriter {
 public:
     // A temporary file is "." + name + this marker + six letters or digits chosen by mkostemp.
@@ -36,37 +37,40 @@ public:
     SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
-    // Stops; reports not yet emitted are dropped, and so are values a forked child inherited but never
-    // wrote (its parent writes them).
+    // Stops; reports not yet emitted are dropped.
     ~SaveWriter();
 
-    // Finishes the writes queued for the old folder and forgets its names.
+    // Finishes the syncs of the old folder and forgets what was written there.
     void SetFolder(std::string_view folder);
-    void Queue(std::string_view name, int value);
-    // The value queued for the name and not yet on disk.
-    std::optional<int> Pending(std::string_view name) const;
-    // Waits until every write queued so far is on disk (or has failed) and emits the reports; false when a
-    // write failed since the last Flush.
+    // Replaces the file of `name` (a plain name) by the value's text; false, with a log line naming the file
+    // and the reason, when it cannot be done, and the file keeps its old value. A file already holding the
+    // value this writer put there is left alone.
+    bool Write(std::string_view name, int value);
+    // Waits until every file written so far is synced (or has failed to) and emits the reports; false when
+    // a sync failed since the last Flush.
     bool Flush();
-    // Finishes the queued writes and ends the thread (reports wait for the next call); the next queued write
-    // starts a new thread.
+    // Finishes the syncs and ends the thread (reports wait for the next call); the next write starts a new
+    // thread.
     void Stop();
-    // Logs, on the caller's thread, what the writer thread found since the last call.
+    // Logs, on the caller's thread, what the sync thread found since the last call.
     void EmitReports();
+    // Writes and syncs that failed since the folder was set.
+    int Failures() const;
 
 private:
-    struct Slot {
+    // A written file whose descriptor stays open until it is synced; one per name, the latest.
+    struct Unsynced {
         std::string name;
-        int value = 0;
-        bool pending = false;
-        // Of the latest Queue: a write done with an older value does not clear a newer one.
-        std::uint64_t generation = 0;
+        int fd = -1;
     };
-    struct Job {
+    // What this writer last put under a name, to know the file still holds it.
+    struct Written {
         std::string name;
         int value = 0;
-        std::uint64_t generation = 0;
-        bool written = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        timespec changed{};
+        timespec modified{};
     };
     struct Report {
         LogLevel level;
@@ -81,40 +85,47 @@ private:
     static void AfterForkInChild();
     static SaveWriter*& Watched();
 
+    bool Refuse(std::string_view name, std::string_view reason);
+    bool CheckTarget(std::string_view name, int value, bool& unchanged);
+    bool WriteTemporary(std::string_view name, int value, int& fd);
+    void Remember(std::string_view name, int value, int fd);
+    Written* FindWritten(std::string_view name);
+    void Hand(std::string_view name, int fd);
     void Wake();
     bool StartThreadLocked();
     void Drain();
     void Run();
-    bool WritePending();
-    bool TakeBatchLocked();
-    void WriteBatch();
-    bool WriteOne(const Job& job);
-    void FinishBatch();
+    bool SyncPending();
+    void SyncBatch();
     void AddReport(LogLevel level, std::string text);
     void AddReportLocked(LogLevel level, std::string text);
-    // A name's slot, pending or not; names are unique among the slots.
-    const Slot* FindLocked(std::string_view name) const;
-    Slot* FindLocked(std::string_view name);
+
+    // Only the caller's thread touches these.
+    std::string folder_ = ".";
+    std::vector<Written> written_;
+    std::string target_;
+    std::string temporary_;
 
     mutable std::mutex mutex_;
     // Guarded by mutex_.
-    std::vector<Slot> slots_;
-    std::string folder_ = ".";
+    std::string syncFolder_ = ".";
+    std::vector<Unsynced> unsynced_;
+    // Descriptors of files replaced again before they were synced: closed, not synced.
+    std::vector<int> superseded_;
     std::uint64_t queued_ = 0;
     std::vector<Report> reports_;
     bool failed_ = false;
+    int failures_ = 0;
     bool stopping_ = false;
     bool running_ = false;
     bool noThreadReported_ = false;
     pthread_t thread_{};
 
-    // Only the thread that writes (the writer, or the caller when no thread could start) touches these.
-    std::vector<Job> batch_;
-    std::size_t batchSize_ = 0;
+    // Only the thread that syncs (the sync thread, or the caller when no thread could start) touches these.
+    std::vector<Unsynced> batch_;
+    std::vector<int> closing_;
     std::string batchFolder_;
     std::uint64_t batchUpTo_ = 0;
-    std::string target_;
-    std::string temporary_;
 
     // Waited on through their futexes rather than condition variables: a forked child inherits no waiter
     // that could hang it.

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -324,8 +328,11 @@ TEST_F(SaveStoreTest, BootLeavesALinkPipeOrFolderInPlaceAndReadsTheFirstBootValu
         EXPECT_TRUE(log().Contains(SaveStore::GetPath(Keys::gemsFile) + " is not a plain file"));
         log().Clear();
         EXPECT_EQ(SaveStore::GetGems(), 3);
-        EXPECT_TRUE(log().Contains(SaveStore::GetPath(Keys::gemsFile) + " is damaged"));
+        EXPECT_TRUE(log().Contains(SaveStore::GetPath(Keys::gemsFile) + " cannot be read")) << log().Text();
         EXPECT_EQ(SaveStore::GetCoins(), 0);
+        SaveStore::ChangeGems(5, 0);
+        EXPECT_TRUE(log().Contains("the change is refused")) << log().Text();
+        EXPECT_EQ(fs::symlink_status(gems).type(), c.type);
     }
 }
 
@@ -342,6 +349,55 @@ TEST_F(SaveStoreTest, DamagedFileReadsItsFirstBootValueAndLeavesTheOthersAlone) 
     SaveStore::MigratePrefs();
     EXPECT_EQ(SaveStore::GetGems(), 10);
     EXPECT_EQ(SaveStore::GetEnergy(), 100);
+}
+
+// A read that fails for a reason of the moment (here: no descriptor left) must not let a change write the
+// first-boot value plus its delta over the real balance.
+TEST_F(SaveStoreTest, AChangeOfAValueThatCannotBeReadIsRefusedAndTheBalanceStays) {
+    SaveStore::MigratePrefs();
+    SaveStore::ChangeCoins(500, 0);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        log().Clear();
+        // Every descriptor below the lowest free one is taken: no further file can be opened.
+        const int lowest = ::dup(0);
+        ::close(lowest);
+        const rlimit limit{static_cast<rlim_t>(lowest), static_cast<rlim_t>(lowest)};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        SaveStore::ChangeCoins(5, 0);
+        SaveStore::ChangeEnergy(0, 10);
+        const bool refused = log().Count("the change is refused") == 2;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "both changes should have been refused with a log line";
+    EXPECT_EQ(SaveStore::GetCoins(), 500);
+    EXPECT_EQ(SaveStore::GetEnergy(), 100);
+}
+
+// Killed outright the moment a change returns, a few times in a row: each balance is there after a restart.
+TEST_F(SaveStoreTest, AGameKilledRightAfterAChangeKeepsIt) {
+    SaveStore::MigratePrefs();
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            SaveStore::ChangeCoins(10, 0);
+            SaveStore::ChangeGems(0, 1);
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        RestartEngine();
+        EXPECT_EQ(SaveStore::GetCoins(), 10 * round);
+        EXPECT_EQ(SaveStore::GetGems(), 3 - round);
+    }
 }
 
 TEST_F(SaveStoreTest, DamagedLegacyKeyIsIgnoredAndDroppedWithoutTouchingTheFile) {

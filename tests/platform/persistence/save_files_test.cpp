@@ -1,6 +1,8 @@
 #include "platform/persistence/save_files.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -11,6 +13,8 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "platform/base/statics.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/scene_manager.h"
+#include "platform/persistence/folder_lock.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/log_capture.h"
@@ -31,6 +36,8 @@ namespace {
 
 // Set by a test to make every sync of a folder fail, as a faulty disk or file system would.
 std::atomic<bool> failFolderSyncs{false};
+// Set by a test to make every sync of a file fail.
+std::atomic<bool> failFileSyncs{false};
 // Set by a test to hold every sync of a file until it is cleared, as a slow disk would; the syncs begun so
 // far are counted, so a test can tell when the writer is held.
 std::atomic<bool> holdFileSyncs{false};
@@ -48,6 +55,10 @@ extern "C" int fsync(int fd) {
         return -1;
     }
     if (known && S_ISREG(info.st_mode)) {
+        if (failFileSyncs) {
+            errno = EIO;
+            return -1;
+        }
         fileSyncs.fetch_add(1);
         fileSyncs.notify_all();
         holdFileSyncs.wait(true);
@@ -63,10 +74,11 @@ namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::WriteBytes;
 
-// Every entry below `folder`, relative to it.
+// Every entry below `folder`, relative to it, but the folder's lock file.
 std::set<std::string> Entries(const fs::path& folder) {
     std::set<std::string> entries;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().filename() == FolderLock::kFileName) continue;
         entries.insert(fs::relative(entry.path(), folder).string());
     }
     return entries;
@@ -150,7 +162,9 @@ TEST_F(SaveFilesTest, OverwriteReplacesTheValueAndLeavesNoTemporaryFiles) {
     EXPECT_EQ(Entries(root_), (std::set<std::string>{"other", "stage"}));
 }
 
-TEST_F(SaveFilesTest, SavedValueReadsBackBeforeItReachesTheDisk) {
+// Only the wait for the disk is left to the sync thread: a save that returns is in the file, and a read goes
+// to the file, so one changed behind the game's back reads as it now stands.
+TEST_F(SaveFilesTest, SaveIsInTheFileWhenItReturnsWhileTheDiskWaitsAndReadsGoToTheFile) {
     ASSERT_TRUE(SaveFiles::Save("stage", 1));
     ASSERT_TRUE(SaveFiles::Flush());
     HeldDisk disk;
@@ -158,36 +172,35 @@ TEST_F(SaveFilesTest, SavedValueReadsBackBeforeItReachesTheDisk) {
     ASSERT_TRUE(SaveFiles::Save("fresh", 4));
     disk.WaitUntilHeld();
 
-    EXPECT_EQ(ReadBytes(root_ / "stage"), "1\n");
-    EXPECT_FALSE(fs::exists(root_ / "fresh"));
-    EXPECT_EQ(SaveFiles::Load("stage"), 2);
-    EXPECT_EQ(SaveFiles::Load("fresh"), 4);
-    EXPECT_TRUE(SaveFiles::Exists("fresh"));
-    EXPECT_FALSE(SaveFiles::Missing("fresh"));
+    EXPECT_EQ(ReadBytes(root_ / "stage"), "2\n");
+    EXPECT_EQ(ReadBytes(root_ / "fresh"), "4\n");
+    WriteBytes(root_ / "fresh", "9\n");
+    EXPECT_EQ(SaveFiles::Load("fresh"), 9);
+    EXPECT_EQ(Entries(root_), (std::set<std::string>{"fresh", "stage"}));
 
     disk.Release();
     ASSERT_TRUE(SaveFiles::Flush());
-    EXPECT_EQ(ReadBytes(root_ / "stage"), "2\n");
-    EXPECT_EQ(ReadBytes(root_ / "fresh"), "4\n");
+    EXPECT_EQ(SaveFiles::Load("stage"), 2);
     EXPECT_TRUE(log_.lines().empty());
 }
 
-TEST_F(SaveFilesTest, SavesOfOneNameWhileTheDiskIsBusyAreWrittenOnceWithTheLastValue) {
+TEST_F(SaveFilesTest, SavesOfOneNameWhileTheDiskIsBusyAreSyncedOnceWithTheLastValue) {
     HeldDisk disk;
     ASSERT_TRUE(SaveFiles::Save("coins", 0));
     disk.WaitUntilHeld();
-    for (int coins = 1; coins <= 100; ++coins)
+    for (int coins = 1; coins <= 100; ++coins) {
         ASSERT_TRUE(SaveFiles::Save("coins", coins));
-    EXPECT_EQ(SaveFiles::Load("coins"), 100);
+        ASSERT_EQ(ReadBytes(root_ / "coins"), std::to_string(coins) + "\n");
+    }
 
     disk.Release();
     ASSERT_TRUE(SaveFiles::Flush());
-    EXPECT_EQ(disk.syncsSince(), 2) << "the first write and one for the hundred saves after it";
+    EXPECT_EQ(disk.syncsSince(), 2) << "the first save and one for the hundred saves after it";
     EXPECT_EQ(ReadBytes(root_ / "coins"), "100\n");
     EXPECT_EQ(Entries(root_), (std::set<std::string>{"coins"}));
 }
 
-// The child is forked with this process's writer thread running: it starts one of its own to write.
+// The child is forked with this process's sync thread running: it starts one of its own.
 TEST_F(SaveFilesTest, FailedWriteKeepsTheOldValueWhole) {
     ASSERT_TRUE(SaveFiles::Save("stage", 7));
     ASSERT_TRUE(SaveFiles::Flush());
@@ -198,17 +211,18 @@ TEST_F(SaveFilesTest, FailedWriteKeepsTheOldValueWhole) {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{2, 2};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const bool queued = SaveFiles::Save("stage", 123456);
+        const bool saved = SaveFiles::Save("stage", 123456);
+        const bool reported = log_.lines().size() == 1 && log_.Contains("Could not save 'stage'") &&
+                              log_.Contains("keeps its old value");
         const bool flushed = SaveFiles::Flush();
-        const bool reported = log_.Contains("Could not save 'stage'") && log_.Contains("keeps its old value");
         const bool oldValue = SaveFiles::Load("stage") == 7;
-        ::_exit(queued && !flushed && reported && oldValue ? 0 : 1);
+        ::_exit(!saved && reported && flushed && oldValue ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0)
-        << "the save should have been queued, its failure reported by Flush and the old value read back";
+        << "the save should have failed at once with one log line and the old value read back";
     EXPECT_EQ(SaveFiles::Load("stage"), 7);
     EXPECT_EQ(Entries(root_), (std::set<std::string>{"stage"}));
 }
@@ -264,6 +278,7 @@ TEST_F(SaveFilesTest, OpeningTheFolderRemovesOnlyTemporaryFilesOfInterruptedWrit
     for (const auto& entry : fs::directory_iterator(root_))
         names.insert(entry.path().filename().string());
     std::set<std::string> expected = kept;
+    expected.insert(FolderLock::kFileName);
     expected.insert(".folder.tmp-abcdef");
     expected.insert(".link.tmp-abcdef");
     EXPECT_EQ(names, expected);
@@ -385,18 +400,207 @@ TEST_F(SaveFilesTest, RootIsTheCurrentFolderUntilSetAndSetRootCreatesIt) {
     EXPECT_EQ(ReadBytes(deep / "stage"), "3\n");
 }
 
-TEST_F(SaveFilesTest, SaveIntoAVanishedFolderFailsAtTheNextFlushWithOneLogLine) {
-    fs::remove_all(root_);
-    EXPECT_TRUE(SaveFiles::Save("stage", 1));
-    EXPECT_FALSE(SaveFiles::Flush());
-    ASSERT_EQ(log_.lines().size(), 1u);
-    EXPECT_EQ(log_.lines()[0].level, LogLevel::Error);
-    EXPECT_TRUE(log_.Contains("Could not save 'stage'")) << log_.Text();
-    EXPECT_EQ(SaveFiles::Load("stage"), std::nullopt) << "the value that was never written is dropped";
+// A small file system of its own, mounted for a test (root only): a full disk or a read-only folder.
+class ScratchMount {
+public:
+    // No mount without options.
+    ScratchMount(const fs::path& at, const char* options) : at_(at) {
+        fs::create_directories(at_);
+        mounted_ = options && ::mount("tmpfs", at_.c_str(), "tmpfs", 0, options) == 0;
+    }
+    ScratchMount(const ScratchMount&) = delete;
+    ScratchMount& operator=(const ScratchMount&) = delete;
+    ~ScratchMount() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    bool MakeReadOnly() const {
+        return ::mount("tmpfs", at_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
 
-    EXPECT_TRUE(SaveFiles::Flush()) << "a failure is reported once";
-    EXPECT_EQ(log_.lines().size(), 1u);
-    EXPECT_FALSE(fs::exists(root_));
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+// Fills the file system holding `folder` until a write no longer fits.
+void FillDisk(const fs::path& folder) {
+    const int fd = ::open((folder / "ballast").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    while (::write(fd, block.data(), 1) > 0) {
+    }
+    ::close(fd);
+}
+
+// Each obstacle is made after "stage" was saved as 7; the save of 8 must fail at once with one log line
+// naming the file and the reason, and leave what was there.
+TEST_F(SaveFilesTest, ASaveThatCannotBeMadeIsFalseWithOneLineAndKeepsTheOldValue) {
+    struct Case {
+        const char* name;
+        // Makes the obstacle in the folder; false when this machine cannot make it (the reason is given).
+        std::function<bool(const fs::path& folder, const ScratchMount& mount)> make;
+        // Empty for "any reason".
+        const char* reason;
+        bool oldFileStays;
+        // Made on a small file system of its own (a tmpfs mount, root only).
+        bool ownDisk;
+    };
+    const bool root = ::geteuid() == 0;
+    const Case cases[] = {
+        {"folder",
+         [](const fs::path& at, const ScratchMount&) {
+             fs::remove(at / "stage");
+             return fs::create_directory(at / "stage");
+         },
+         "a folder holds its name", false, false},
+        {"pipe",
+         [](const fs::path& at, const ScratchMount&) {
+             fs::remove(at / "stage");
+             return ::mkfifo((at / "stage").c_str(), 0600) == 0;
+         },
+         "a pipe holds its name", false, false},
+        {"link",
+         [](const fs::path& at, const ScratchMount&) {
+             fs::remove(at / "stage");
+             fs::create_symlink(at / "elsewhere", at / "stage");
+             return true;
+         },
+         "a symbolic link holds its name", false, false},
+        {"read-only folder",
+         [](const fs::path& at, const ScratchMount& mount) {
+             // Root writes through a folder's permissions, but not into a read-only file system.
+             return ::geteuid() == 0 ? mount.MakeReadOnly() : ::chmod(at.c_str(), 0500) == 0;
+         },
+         "", true, root},
+        {"full disk",
+         [](const fs::path& at, const ScratchMount&) {
+             FillDisk(at);
+             return true;
+         },
+         "No space left on device", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = folder_ / ("case-" + std::string(c.name));
+        const ScratchMount mount(folder, c.ownDisk ? "size=64k" : nullptr);
+        if (c.ownDisk && !mount.mounted()) {
+            std::cout << "[  SKIPPED ] " << c.name
+                      << ": needs a small file system of its own (a tmpfs mount)\n";
+            continue;
+        }
+        ASSERT_TRUE(SaveFiles::SetRoot(folder));
+        ASSERT_TRUE(SaveFiles::Save("stage", 7));
+        ASSERT_TRUE(SaveFiles::Flush());
+        if (!c.make(folder, mount)) {
+            std::cout << "[  SKIPPED ] " << c.name << ": this machine cannot make it\n";
+            continue;
+        }
+        const auto before = Entries(folder);
+        log_.Clear();
+
+        EXPECT_FALSE(SaveFiles::Save("stage", 8));
+        ASSERT_EQ(log_.lines().size(), 1u) << log_.Text();
+        EXPECT_EQ(log_.lines()[0].level, LogLevel::Error);
+        EXPECT_TRUE(log_.Contains("Could not save 'stage' in '" + folder.string() + "'")) << log_.Text();
+        EXPECT_TRUE(log_.Contains(c.reason)) << log_.Text();
+        EXPECT_EQ(Entries(folder), before) << "nothing is left behind";
+        if (c.oldFileStays) {
+            EXPECT_EQ(ReadBytes(folder / "stage"), "7\n");
+            EXPECT_EQ(SaveFiles::Load("stage"), 7);
+        }
+        EXPECT_TRUE(SaveFiles::Flush());
+        ::chmod(folder.c_str(), 0700);
+        SaveFiles::SetRoot(root_);
+    }
+}
+
+// Killed outright the moment a save returns, again and again: each value is there when the folder is opened
+// again, and no temporary file is left.
+TEST_F(SaveFilesTest, AChildKilledTheMomentASaveReturnsKeepsTheValue) {
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (SaveFiles::Save("coins", round * 111)) ::kill(::getpid(), SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save failed";
+        ResetStatics();
+        SaveFiles::SetRoot(root_);
+        EXPECT_EQ(SaveFiles::Load("coins"), round * 111);
+        EXPECT_EQ(Entries(root_), (std::set<std::string>{"coins"}));
+    }
+}
+
+// A child saves rising values under three names and tells each one that returned through a pipe; it is
+// killed after a number of them. Every file then holds a whole value, at least the last one told.
+TEST_F(SaveFilesTest, AKillDuringALongRunOfSavesLeavesOnlyWholeValues) {
+    constexpr const char* kNames[] = {"coins", "gems", "energy"};
+    for (const int saves : {1, 10, 100, 1000}) {
+        SCOPED_TRACE(saves);
+        int tell[2];
+        ASSERT_EQ(::pipe(tell), 0);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(tell[0]);
+            for (int value = 1;; ++value) {
+                if (!SaveFiles::Save(kNames[value % 3], value)) ::_exit(1);
+                if (::write(tell[1], &value, sizeof value) != sizeof value) ::_exit(1);
+            }
+        }
+        ::close(tell[1]);
+        int told[3] = {0, 0, 0};
+        int value = 0;
+        for (int got = 0; got < saves && ::read(tell[0], &value, sizeof value) == sizeof value; ++got)
+            told[value % 3] = value;
+        ::kill(child, SIGKILL);
+        ::close(tell[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped saving";
+
+        ResetStatics();
+        SaveFiles::SetRoot(root_);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(kNames[i]);
+            if (told[i] == 0) continue;
+            const std::string text = ReadBytes(root_ / kNames[i]);
+            const auto loaded = SaveFiles::Load(kNames[i]);
+            ASSERT_TRUE(loaded.has_value()) << "damaged: '" << text << "'";
+            EXPECT_GE(*loaded, told[i]);
+        }
+        for (const std::string& entry : Entries(root_))
+            EXPECT_EQ(entry.find(".tmp-"), std::string::npos) << entry;
+    }
+}
+
+// A second process on the folder (not a forked copy, which shares the lock) is refused and touches nothing.
+TEST_F(SaveFilesTest, AFolderHeldByAnotherProcessIsRefusedAndItsTemporariesStay) {
+    WriteBytes(root_ / ".stage.tmp-a1B2c3", "1");
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Dropping the inherited lock and taking it anew is what a process started on its own does.
+        ResetStatics();
+        const bool refused = !SaveFiles::SetRoot(root_);
+        const bool said = log_.Contains("is in use by another process");
+        const bool kept = fs::exists(root_ / ".stage.tmp-a1B2c3");
+        ::_exit(refused && said && kept ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    ResetStatics();
+    EXPECT_TRUE(SaveFiles::SetRoot(root_)) << "the lock went with the process that held it";
+    EXPECT_FALSE(fs::exists(root_ / ".stage.tmp-a1B2c3"));
 }
 
 class SaveFilesCheckpointTest : public test::EngineTest {
@@ -407,19 +611,18 @@ protected:
     }
 };
 
-// A write that cannot land (a folder holds its name) is reported only by a flush, so its log line shows
-// that the moment flushed.
-TEST_F(SaveFilesCheckpointTest, SavesReachTheDiskWhenTheGamePausesQuitsOrLoadsAScene) {
-    fs::create_directory(dataDir() / "blocked");
+// A sync that fails is reported by the next flush, so its log line shows that the moment waited for it.
+TEST_F(SaveFilesCheckpointTest, SavesAreSyncedWhenTheGamePausesQuitsOrLoadsAScene) {
     int value = 0;
     for (const test::StoreMoment& c : test::StoreMoments()) {
         SCOPED_TRACE(c.name);
         log().Clear();
-        ASSERT_TRUE(SaveFiles::Save("stage", ++value));
-        ASSERT_TRUE(SaveFiles::Save("blocked", value));
-
+        failFileSyncs = true;
+        const bool saved = SaveFiles::Save("stage", ++value);
         c.happen(engine());
-        EXPECT_TRUE(log().Contains("Could not save 'blocked'")) << log().Text();
+        failFileSyncs = false;
+        EXPECT_TRUE(saved);
+        EXPECT_TRUE(log().Contains("Saved 'stage', but it could not be synced")) << log().Text();
         EXPECT_EQ(test::ReadBytes(dataDir() / "stage"), std::to_string(value) + "\n");
     }
 }
