@@ -8,6 +8,7 @@
 #include "platform/services/services.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/tween/tweens.h"
+#include "platform/web/web_request.h"
 
 namespace fern::platform {
 
@@ -24,6 +25,7 @@ constexpr KitStep kKitSteps[] = {
     {KitPhase::Physics, "Rigid-body moves", &Rigidbody::Simulate},
     {KitPhase::Physics, "Physics step", &Physics2D::Simulate},
     {KitPhase::Services, "Service answers", &Services::DeliverPending},
+    {KitPhase::Services, "Web request answers", &WebRequests::DeliverDone},
     {KitPhase::PointerInput, "Pointer input", &Input::RunPointerPhase},
     {KitPhase::Tweens, "Tween step", &Tweens::Step},
     {KitPhase::Skeletons, "Skeleton step", &SkeletonAnimation::StepAll},

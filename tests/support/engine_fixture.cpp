@@ -9,6 +9,7 @@
 #include "platform/persistence/save_files.h"
 #include "platform/persistence/sqlite_prefs_store.h"
 #include "platform/time/time.h"
+#include "platform/web/web_request.h"
 
 namespace fern::test {
 
@@ -61,6 +62,16 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, int maxFrames,
     for (int i = 0; i < maxFrames; ++i) {
         if (condition()) return true;
         engine_->Step(frameTime);
+    }
+    return condition();
+}
+
+bool EngineTest::RunUntilWebAnswered(const std::function<bool()>& condition, int maxFrames) {
+    constexpr int kWaitMs = 5;
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        platform::WebRequests::WaitForAnswer(kWaitMs);
+        engine_->Step(1.0f / 60.0f);
     }
     return condition();
 }

@@ -35,6 +35,9 @@ protected:
     // Steps until the condition holds; false when it did not within the bound.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 10000,
                   float frameTime = 1.0f / 60.0f);
+    // As RunUntil, for answers of web requests, which come off the main thread in wall time: between two
+    // frames it waits up to a few milliseconds for one (at most maxFrames frames, so about 10 s by default).
+    bool RunUntilWebAnswered(const std::function<bool()>& condition, int maxFrames = 2000);
     // Runs game time forward by at least `seconds` in frames of `frameTime`.
     void RunSeconds(float seconds, float frameTime = 1.0f / 60.0f);
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/web/web_exchange.h"
+
+namespace fern::platform {
+
+// A thread that runs HTTP exchanges through libcurl, many at once, and ends each of them exactly once: by
+// its reply, a failure, its time-out or an abort. Nothing here blocks the caller of Start or Abort.
+class CurlWorker {
+public:
+    CurlWorker();
+    ~CurlWorker();
+    CurlWorker(const CurlWorker&) = delete;
+    CurlWorker& operator=(const CurlWorker&) = delete;
+
+    void Start(std::shared_ptr<WebExchange> exchange);
+    // Runs the task on the worker thread, after what runs there now.
+    void Post(std::function<void()> task);
+    // Asks the worker to end the exchange as aborted (nothing happens when it has ended already).
+    void Abort(const std::shared_ptr<WebExchange>& exchange);
+    // Ends every exchange that has not ended as aborted and waits until their completions have run.
+    void AbortAll();
+
+private:
+    struct Running;
+
+    void Loop();
+    void RunPosted();
+    void TakeNew(std::vector<std::unique_ptr<Running>>& running);
+    void EndAborted(std::vector<std::unique_ptr<Running>>& running);
+    void EndFinished(std::vector<std::unique_ptr<Running>>& running);
+    void Finish(std::unique_ptr<Running> transfer, ExchangeEnd end, std::string failure);
+    void Wake();
+
+    void* multi_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    std::vector<std::shared_ptr<WebExchange>> incoming_;
+    std::vector<std::function<void()>> posted_;
+    std::size_t runningCount_ = 0;
+    bool abortAll_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace fern::platform
