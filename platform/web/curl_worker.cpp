@@ -17,10 +17,11 @@ constexpr int kPollMs = 200;
 constexpr const char* kNoProxy = "localhost,127.0.0.1,::1";
 
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' ||
-                             text.back() == '\t'))
+    while (!text.empty() &&
+           (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
     return text;
 }
 
@@ -140,7 +141,8 @@ void CurlWorker::Loop() {
             std::lock_guard lock(mutex_);
             stopping = stopping_;
             if (abortAll_ || stopping_)
-                for (auto& transfer : running) transfer->exchange->abortRequested.store(true);
+                for (auto& transfer : running)
+                    transfer->exchange->abortRequested.store(true);
         }
         EndAborted(running);
         int stillRunning = 0;
@@ -175,7 +177,8 @@ void CurlWorker::TakeNew(std::vector<std::unique_ptr<Running>>& running) {
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_NOPROXY, kNoProxy);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.timeoutMs);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(request.connectTimeoutMs, request.timeoutMs));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         std::min(request.connectTimeoutMs, request.timeoutMs));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlWorkerAppendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
@@ -187,7 +190,8 @@ void CurlWorker::TakeNew(std::vector<std::unique_ptr<Running>>& running) {
         } else if (request.method == "HEAD") {
             curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
         } else {
-            if (request.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+            if (request.method != "POST")
+                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
             if (request.body || request.method == "POST") {
                 const std::string& body = request.body ? *request.body : std::string();
                 curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
@@ -223,8 +227,9 @@ void CurlWorker::EndFinished(std::vector<std::unique_ptr<Running>>& running) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* easy = message->easy_handle;
         const CURLcode code = message->data.result;
-        auto found = std::find_if(running.begin(), running.end(),
-                                  [easy](const std::unique_ptr<Running>& transfer) { return transfer->easy == easy; });
+        auto found =
+            std::find_if(running.begin(), running.end(),
+                         [easy](const std::unique_ptr<Running>& transfer) { return transfer->easy == easy; });
         curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
         if (found == running.end()) continue;
         std::unique_ptr<Running> transfer = std::move(*found);
@@ -235,7 +240,8 @@ void CurlWorker::EndFinished(std::vector<std::unique_ptr<Running>>& running) {
             continue;
         }
         std::string failure = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
-        const ExchangeEnd end = code == CURLE_OPERATION_TIMEDOUT ? ExchangeEnd::TimedOut : ExchangeEnd::Failed;
+        const ExchangeEnd end =
+            code == CURLE_OPERATION_TIMEDOUT ? ExchangeEnd::TimedOut : ExchangeEnd::Failed;
         Finish(std::move(transfer), end, std::move(failure));
     }
 }

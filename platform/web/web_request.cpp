@@ -93,7 +93,8 @@ const std::string& WebRequest::text() const {
 void WebRequest::Deliver() {
     const WebExchange& exchange = *exchange_;
     done_ = true;
-    for (const auto& [name, value] : exchange.replyHeaders) responseHeaders_[name] = value;
+    for (const auto& [name, value] : exchange.replyHeaders)
+        responseHeaders_[name] = value;
     if (!exchange.statusLine.empty()) responseHeaders_[std::string(kStatusLineEntry)] = exchange.statusLine;
     if (exchange.end != ExchangeEnd::Replied)
         error_ = exchange.failure;
@@ -124,7 +125,8 @@ bool WebRequests::WaitForAnswer(int milliseconds) {
 
 std::size_t WebRequests::runningCount() {
     std::size_t running = 0;
-    for (const auto& [exchange, owner] : State().owners) running += owner->isDone() ? 0 : 1;
+    for (const auto& [exchange, owner] : State().owners)
+        running += owner->isDone() ? 0 : 1;
     return running;
 }
 

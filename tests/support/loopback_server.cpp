@@ -20,7 +20,8 @@ constexpr int kReadTimeoutMs = 5000;
 
 bool SameNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -64,7 +65,8 @@ ReceivedRequest ParseHead(std::string_view head) {
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;
         std::string_view value = line.substr(colon + 1);
-        while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+        while (!value.empty() && value.front() == ' ')
+            value.remove_prefix(1);
         request.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
     }
     return request;
@@ -73,7 +75,8 @@ ReceivedRequest ParseHead(std::string_view head) {
 }  // namespace
 
 bool ReceivedRequest::HasHeader(std::string_view name) const {
-    return std::any_of(headers.begin(), headers.end(), [name](const auto& h) { return SameNoCase(h.first, name); });
+    return std::any_of(headers.begin(), headers.end(),
+                       [name](const auto& h) { return SameNoCase(h.first, name); });
 }
 
 std::string ReceivedRequest::Header(std::string_view name) const {
@@ -94,7 +97,8 @@ LoopbackServer::~LoopbackServer() {
     const char stop = 1;
     (void)!::write(stopPipe_[1], &stop, 1);
     acceptor_.join();
-    for (std::thread& connection : connections_) connection.join();
+    for (std::thread& connection : connections_)
+        connection.join();
     ::close(listener_);
     ::close(stopPipe_[0]);
     ::close(stopPipe_[1]);
@@ -112,8 +116,9 @@ std::vector<ReceivedRequest> LoopbackServer::received() const {
 std::string LoopbackServer::Reply(int status, std::string_view reason, std::string_view body,
                                   std::string_view contentType) {
     return "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason) +
-           "\r\nContent-Type: " + std::string(contentType) + "\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + std::string(body);
+           "\r\nContent-Type: " + std::string(contentType) +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+           std::string(body);
 }
 
 bool LoopbackServer::WaitReadable(int fd, int timeoutMs) const {
@@ -158,7 +163,8 @@ void LoopbackServer::Serve(int connection) {
         }
         const RawAnswer answer = answer_(request);
         if (answer.silent) {
-            while (!stopping_.load()) WaitReadable(stopPipe_[0], kReadTimeoutMs);
+            while (!stopping_.load())
+                WaitReadable(stopPipe_[0], kReadTimeoutMs);
         } else {
             if (answer.delayMs > 0) WaitReadable(stopPipe_[0], answer.delayMs);
             WriteAll(connection, answer.bytes);

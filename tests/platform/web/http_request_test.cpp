@@ -92,7 +92,8 @@ TEST(HttpRequest, FailuresTimeOutsAndAbortsEachEndTheRequestOnce) {
         HttpStatus status;
     };
     const Case cases[] = {
-        {"refused", "http://127.0.0.1:" + std::to_string(RefusingPort()) + "/", 5000, false, HttpStatus::Failed},
+        {"refused", "http://127.0.0.1:" + std::to_string(RefusingPort()) + "/", 5000, false,
+         HttpStatus::Failed},
         {"time-out", silent.Url("/"), 200, false, HttpStatus::TimedOut},
         {"abort", silent.Url("/"), 5000, true, HttpStatus::Cancelled},
     };

@@ -74,7 +74,10 @@ TEST_F(WebRequestTest, EveryFailureEndsTheRequestOnceWithAnErrorText) {
     };
     const Case cases[] = {
         {"404", {LoopbackServer::Reply(404, "Not Found", "{\"e\":1}")}, "404 Not Found", "{\"e\":1}"},
-        {"500", {LoopbackServer::Reply(500, "Internal Server Error", "oops")}, "500 Internal Server Error", "oops"},
+        {"500",
+         {LoopbackServer::Reply(500, "Internal Server Error", "oops")},
+         "500 Internal Server Error",
+         "oops"},
         {"silent", {"", 0, true}, "imed out", ""},
         {"cut short", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nshort"}, "", ""},
         {"closed early", {""}, "", ""},
@@ -98,7 +101,8 @@ TEST_F(WebRequestTest, RefusedConnectionAndOfflineDeviceFailWithoutAReply) {
     ASSERT_TRUE(Finish(*refused));
     EXPECT_NE(refused->error(), "");
 
-    LoopbackServer server([](const ReceivedRequest&) { return RawAnswer{LoopbackServer::Reply(200, "OK", "{}")}; });
+    LoopbackServer server(
+        [](const ReceivedRequest&) { return RawAnswer{LoopbackServer::Reply(200, "OK", "{}")}; });
     platform::Application::SetInternetReachability(platform::NetworkReachability::NotReachable);
     auto offline = Request(server.Url("/"));
     EXPECT_FALSE(offline->isDone());
