@@ -13,6 +13,7 @@
 
 #include "app/auto_button.h"
 #include "app/battle_log.h"
+#include "content/content_data.h"
 #include "content/content_registry.h"
 #include "content/stage_table.h"
 #include "core/game_state.h"
@@ -152,10 +153,27 @@ void ChooseStage(const RunnerOptions& options) {
         content::StageTable::Enter(*stage);
 }
 
+// The value of the last --content option, read ahead of the others.
+std::string ContentFolderOption(const std::vector<std::string>& args) {
+    std::string folder;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--content") folder = args[i + 1];
+    return folder;
+}
+
+bool LoadContent(const std::string& folder) {
+    std::string error;
+    if (content::ContentData::Use(
+            folder.empty() ? content::ContentData::DefaultFolder() : std::filesystem::path(folder), error))
+        return true;
+    std::cerr << error << "\n";
+    return false;
+}
+
 }  // namespace
 
 std::string Runner::Usage() {
-    return "usage: fernhollow [--data DIR] [--seed N] [--frames N] [--frame-time SECONDS]\n"
+    return "usage: fernhollow [--data DIR] [--content DIR] [--seed N] [--frames N] [--frame-time SECONDS]\n"
            "                  [--language NAME] [--platform ios|android] [--screen WxH] [--scene NAME] "
            "[--script FILE]\n"
            "                  [--now UNIX_SECONDS] [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result "
@@ -197,6 +215,9 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
         if (arg == "--data") {
             if (value.empty()) return {std::nullopt, "--data needs a folder"};
             options.dataDir = value;
+        } else if (arg == "--content") {
+            if (value.empty()) return {std::nullopt, "--content needs a folder"};
+            options.contentDir = value;
         } else if (arg == "--seed") {
             if (!ParseNumber(std::string_view(value), options.seed))
                 return {std::nullopt, "--seed takes a whole number from 0 to 4294967295"};
@@ -257,6 +278,8 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
 
 int Runner::Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The data files first: the options name their stages.
+    if (!LoadContent(ContentFolderOption(args))) return kBadOption;
     ParseResult parsed = Parse(args);
     if (!parsed.options) {
         std::cerr << "fernhollow: " << parsed.error << "\n" << Usage();

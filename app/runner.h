@@ -14,6 +14,8 @@ namespace fern::app {
 
 struct RunnerOptions {
     std::string dataDir = "./fernhollow-data";
+    // The folder of the game's data files; empty for the one the build knows (content/data).
+    std::string contentDir;
     std::uint32_t seed = 1;
     int frames = 600;
     // --frames was given; with a stage and none, the run ends once the battle's end sequence is over.

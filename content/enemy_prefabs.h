@@ -1,12 +1,20 @@
 #pragma once
 
-#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "content/data_record.h"
+#include "platform/base/math.h"
 
 namespace fern::content {
 
-// The enemy prefabs of every kind, each with its skeleton data, statistics and the children its kind
-// uses; bosses are prefabs of their own. Names are "Enemies/" followed by the unit's object name.
+struct ContentData;
+
+// The enemy prefabs, one per record of type "enemy" in the data files: the kind's class with the record's
+// statistics, its skeleton data and the children the kind uses; bosses are records of their own. Names are
+// "Enemies/" followed by the record's id, which is also the unit's object name. The names below are the ones
+// tests and code refer to; a new enemy needs none.
 struct EnemyPrefabs {
     static constexpr std::string_view raider = "Enemies/Raider";
     static constexpr std::string_view archer = "Enemies/Archer";
@@ -63,7 +71,33 @@ struct EnemyPrefabs {
     static constexpr std::string_view warchief = "Enemies/Warchief";
     static constexpr std::string_view warchiefBoss = "Enemies/WarchiefBoss";
 
-    static std::span<const std::string_view> All();
+    // One enemy as the data files give it: the configured statistics before a stage's tier scales them.
+    struct Record {
+        std::string id;
+        // "Enemies/" + id.
+        std::string prefab;
+        // The kind's class, by name: "EnemyKind01" and so on.
+        std::string kind;
+        // The kind's variant or attack set; the fourth kind's by name.
+        int variant = 0;
+        int hp = 0;
+        platform::Vector2 damage;
+        float critChance = 0.0f;
+        float dodgeChance = 0.0f;
+        int coins = 0;
+        bool isBoss = false;
+        // Enemies whose special does nothing carry none, so their gauge never fills.
+        bool gaugeBar = true;
+        std::string description;
+        // The enemies the kind calls in, by id.
+        std::vector<DataName> summons;
+        std::vector<std::string> summonPrefabs;
+    };
+
+    static std::vector<std::string_view> All();
+    static void Read(DataRecord& record, ContentData& data);
+    // Every summon names an enemy.
+    static void Check(ContentData& data, DataErrors& errors);
 
     static void RegisterAll();
 };

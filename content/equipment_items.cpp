@@ -146,6 +146,16 @@ void EquipmentItems::RegisterAll() {
                 RegisterItem(static_cast<HeroType>(hero), static_cast<EquipmentKind>(kind), rarity);
 }
 
+std::vector<std::string> EquipmentItems::Names() {
+    std::vector<std::string> names;
+    for (int hero = 1; hero <= kItemHeroCount; ++hero)
+        for (int kind = 0; kind < kKindCount; ++kind)
+            for (int rarity = 0; rarity < rarityCount; ++rarity)
+                names.push_back(
+                    ItemName(static_cast<HeroType>(hero), static_cast<EquipmentKind>(kind), rarity));
+    return names;
+}
+
 std::string EquipmentItems::ItemName(HeroType hero, EquipmentKind kind, int rarity) {
     std::string name(platform::EnumName(hero));
     name += platform::EnumName(kind);

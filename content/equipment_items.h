@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/equipment_kind.h"
 #include "core/hero_type.h"
@@ -14,6 +15,8 @@ struct EquipmentItems {
 
     static void RegisterAll();
     static std::string ItemName(core::HeroType hero, core::EquipmentKind kind, int rarity);
+    // Every item's name, in the order they are registered.
+    static std::vector<std::string> Names();
 };
 
 }  // namespace fern::content

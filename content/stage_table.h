@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/data_record.h"
 #include "core/stage_backdrop.h"
 #include "core/stage_music.h"
 #include "core/stage_record.h"
@@ -12,9 +14,12 @@
 
 namespace fern::content {
 
-// Every stage of the game as the stage map and the daily stage panel configure it: its record and the
-// enemies of each wave, one prefab name per spawn slot (empty for an empty slot). A stage's number is also
-// its layout's position under the enemy manager of its kind.
+struct ContentData;
+
+// Every stage of the game as the stage map and the daily stage panel configure it, one record of type
+// "stage" in the data files each: its record and the enemies of each wave, one prefab name per spawn slot
+// (empty for an empty slot). A stage's number is also its layout's position under the enemy manager of its
+// kind. Where the spawn slots stand is a record of type "layout" that stages name.
 struct StageTable {
     static constexpr int slotCount = 6;
     // 3 is a token stage.
@@ -23,8 +28,12 @@ struct StageTable {
     static constexpr int firstBossStage = 3;
     static constexpr int firstTokenStage = 14;
 
-    // Where a stage's spawn slots stand: rows of enemies facing the party, or a boss in front of its guards.
-    enum class Formation { Rows, Boss };
+    // Where a stage's spawn slots stand, such as rows of enemies facing the party, or a boss in front of its
+    // guards: the world positions of slots 0, 1, 2, ...
+    struct SlotLayout {
+        std::string id;
+        std::vector<platform::Vector3> slots;
+    };
 
     // One prefab name per slot, in slot order; an empty name leaves its slot empty.
     using Wave = std::vector<std::string_view>;
@@ -36,14 +45,24 @@ struct StageTable {
         bool daily = false;
         core::StageBackdrop backdrop{};
         core::StageMusic music{};
-        Formation formation = Formation::Rows;
-        std::string_view english;
-        std::string_view chinese;
+        std::string layout;
+        std::string english;
+        std::string chinese;
         std::vector<Wave> waves;
         // Equipment item names the reward chests hand out.
         std::vector<std::string> rewardItems;
         int gridCount = 0;
+        std::vector<platform::Vector3> slots;
+        // As the record names them, until the check resolves them.
+        DataName layoutName;
+        std::vector<std::vector<DataName>> waveNames;
+        std::vector<DataName> rewardNames;
     };
+
+    static void Read(DataRecord& record, ContentData& data);
+    static void ReadSlotLayout(DataRecord& record, ContentData& data);
+    // Every wave's enemy, slot layout and reward item is there, and no wave has more enemies than slots.
+    static void Check(ContentData& data, DataErrors& errors);
 
     static std::span<const Stage> All();
     // None when no stage has that number.

@@ -52,7 +52,7 @@ TEST_F(StageTableTest, NumbersRunFromZeroWithoutGapsAndTheNamedStagesAreWhatThey
     EXPECT_EQ(StageTable::Find(StageTable::LastNumber() + 1), nullptr);
     EXPECT_EQ(StageTable::Find(-1), nullptr);
     EXPECT_EQ(StageTable::Find(StageTable::firstTokenStage)->mode, StageTable::tokenMode);
-    EXPECT_EQ(StageTable::Find(StageTable::firstBossStage)->formation, StageTable::Formation::Boss);
+    EXPECT_EQ(StageTable::Find(StageTable::firstBossStage)->layout, "Boss");
     EXPECT_TRUE(std::any_of(stages.begin(), stages.end(), [](const auto& stage) { return stage.daily; }));
 }
 

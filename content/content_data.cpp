@@ -1,0 +1,195 @@
+#include "content/content_data.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "content/data_file.h"
+#include "content/data_record.h"
+
+namespace fern::content {
+
+using nlohmann::json;
+
+namespace {
+
+// A type of record: how one is read into the data, and the check of the references it makes once every
+// file is in.
+struct ContentDataKind {
+    std::string_view type;
+    void (*read)(DataRecord&, ContentData&);
+    void (*check)(ContentData&, DataErrors&);
+};
+
+constexpr ContentDataKind kContentDataKinds[] = {
+    {"enemy", &EnemyPrefabs::Read, &EnemyPrefabs::Check},
+    {"layout", &StageTable::ReadSlotLayout, nullptr},
+    {"stage", &StageTable::Read, &StageTable::Check},
+};
+
+const ContentDataKind* ContentKindOf(std::string_view type) {
+    for (const ContentDataKind& kind : kContentDataKinds)
+        if (kind.type == type) return &kind;
+    return nullptr;
+}
+
+std::unique_ptr<ContentData>& ContentInUse() {
+    static std::unique_ptr<ContentData> data;
+    return data;
+}
+
+bool ContentReadText(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    text = std::move(bytes).str();
+    return !in.bad();
+}
+
+// The id as the duplicate check compares it: a text or a whole number.
+std::string ContentIdOf(const json& id) {
+    return id.is_string() ? id.get<std::string>() : id.dump();
+}
+
+class ContentLoader {
+public:
+    explicit ContentLoader(ContentData& data) : data_(data) {}
+
+    void LoadFile(const DataFile& file) {
+        const json& root = file.root();
+        if (!root.is_array()) {
+            errors_.Fail(file, root, "a data file holds a list of records");
+            return;
+        }
+        for (const json& object : root) {
+            if (errors_.failed()) return;
+            LoadRecord(file, object);
+        }
+    }
+
+    DataErrors& errors() { return errors_; }
+
+private:
+    void LoadRecord(const DataFile& file, const json& object) {
+        if (!object.is_object()) {
+            errors_.Fail(file, object, "a record is an object");
+            return;
+        }
+        DataRecord record(file, object, errors_);
+        const std::string type = record.String("type");
+        if (errors_.failed()) return;
+        const ContentDataKind* kind = ContentKindOf(type);
+        if (!kind) {
+            record.Fail(object.at("type"), "unknown type \"" + type + "\"");
+            return;
+        }
+        if (!NewId(file, record, object, type)) return;
+        kind->read(record, data_);
+        record.Finish();
+    }
+
+    // Marks the id as read for the record's reader.
+    bool NewId(const DataFile& file, DataRecord& record, const json& object, const std::string& type) {
+        const auto id = object.find("id");
+        if (id == object.end() || !(id->is_string() || id->is_number_integer())) {
+            record.String("id");
+            return false;
+        }
+        const auto [first, added] = seen_.try_emplace({type, ContentIdOf(*id)}, &file, &*id);
+        if (!added) {
+            errors_.Fail(file, *id,
+                         "duplicate " + type + " \"" + ContentIdOf(*id) + "\" (first at " +
+                             first->second.first->Where(*first->second.second) + ")");
+            return false;
+        }
+        return true;
+    }
+
+    ContentData& data_;
+    DataErrors errors_;
+    std::map<std::pair<std::string, std::string>, std::pair<const DataFile*, const json*>> seen_;
+};
+
+std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& folder, std::string& error) {
+    std::vector<std::filesystem::path> files;
+    std::error_code failure;
+    for (std::filesystem::directory_iterator it(folder, failure), end; !failure && it != end;
+         it.increment(failure))
+        if (it->path().extension() == ".json") files.push_back(it->path());
+    if (failure) error = folder.string() + ": cannot read the content folder: " + failure.message();
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+ContentData::ReadResult ContentData::Read(const std::filesystem::path& folder) {
+    std::string error;
+    const std::vector<std::filesystem::path> paths = ContentFiles(folder, error);
+    if (!error.empty()) return {nullptr, error};
+    // The records keep pointing into their files' trees until the checks are done.
+    std::vector<DataFile> files;
+    files.reserve(paths.size());
+    auto data = std::make_unique<ContentData>();
+    ContentLoader loader(*data);
+    for (const std::filesystem::path& path : paths) {
+        std::string text;
+        if (!ContentReadText(path, text)) return {nullptr, path.string() + ":1:1: cannot read the file"};
+        std::optional<DataFile> file = DataFile::Parse(path.string(), std::move(text), error);
+        if (!file) return {nullptr, error};
+        files.push_back(std::move(*file));
+        loader.LoadFile(files.back());
+        if (loader.errors().failed()) return {nullptr, loader.errors().first()};
+    }
+    for (const ContentDataKind& kind : kContentDataKinds)
+        if (kind.check && !loader.errors().failed()) kind.check(*data, loader.errors());
+    if (loader.errors().failed()) return {nullptr, loader.errors().first()};
+    return {std::move(data), {}};
+}
+
+bool ContentData::Use(const std::filesystem::path& folder, std::string& error) {
+    ReadResult read = Read(folder);
+    if (!read.data) {
+        error = std::move(read.error);
+        return false;
+    }
+    ContentInUse() = std::move(read.data);
+    return true;
+}
+
+const ContentData& ContentData::Current() {
+    if (!ContentInUse()) {
+        std::string error;
+        if (!Use(DefaultFolder(), error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::exit(2);
+        }
+    }
+    return *ContentInUse();
+}
+
+std::filesystem::path ContentData::DefaultFolder() {
+    std::error_code failure;
+    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", failure);
+    if (!failure) {
+        std::filesystem::path installed = binary.parent_path() / "content" / "data";
+        if (std::filesystem::is_directory(installed, failure)) return installed;
+    }
+    return FERN_CONTENT_DIR;
+}
+
+const EnemyPrefabs::Record* ContentData::FindEnemy(std::string_view id) const {
+    const auto found =
+        std::find_if(enemies.begin(), enemies.end(), [id](const auto& enemy) { return enemy.id == id; });
+    return found == enemies.end() ? nullptr : &*found;
+}
+
+}  // namespace fern::content

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/enemy_prefabs.h"
+#include "content/stage_table.h"
+
+namespace fern::content {
+
+class DataErrors;
+
+// Every record of the data files in the content folder (content/data in the source tree): each file is a
+// JSON list of objects with a "type" saying which table the record belongs to and an "id" that others name
+// it by. Read once at boot; a file that does not parse or does not check stops the boot with
+// `FILE:LINE:COLUMN: reason`. CONTRIBUTING names every type and field.
+struct ContentData {
+    std::vector<EnemyPrefabs::Record> enemies;
+    std::vector<StageTable::SlotLayout> layouts;
+    std::vector<StageTable::Stage> stages;
+
+    struct ReadResult {
+        std::unique_ptr<ContentData> data;
+        std::string error;
+    };
+    // Reads and checks every `.json` file of the folder, in name order.
+    static ReadResult Read(const std::filesystem::path& folder);
+    // The data the game runs on from now on; false (and the error) when the folder's files do not load.
+    static bool Use(const std::filesystem::path& folder, std::string& error);
+    // The data in use; the first call without a Use reads the default folder, and a fault there ends the
+    // process with exit code 2, as the runner's boot would.
+    static const ContentData& Current();
+    // The source tree's content/data, compiled in, unless the runner's binary has a content/data of its
+    // own beside it (an installed game).
+    static std::filesystem::path DefaultFolder();
+
+    const EnemyPrefabs::Record* FindEnemy(std::string_view id) const;
+};
+
+}  // namespace fern::content
