@@ -17,6 +17,7 @@
 #include "content/stage_layouts.h"
 #include "content/stage_table.h"
 #include "core/stage_backdrop.h"
+#include "core/stage_mode.h"
 #include "menus/home/main_menu_buttons.h"
 #include "platform/base/enum_names.h"
 #include "platform/objects/engine.h"

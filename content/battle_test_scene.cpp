@@ -52,7 +52,7 @@ void AddHeroes(int count, bool heroKinds) {
             Resources::LoadPrefab(heroKinds ? HeroPrefabs::Name(kind) : UnitPrefabs::drillHero);
         GameObject* hero = platform::Instantiate(prefab, at, platform::Quaternion::identity());
         hero->SetName(std::string(platform::EnumName(kind)));
-        hero->GetComponent<battle::HeroUnit>()->heroType = i + 1;
+        hero->GetComponent<battle::HeroUnit>()->heroType = static_cast<core::HeroType>(i + 1);
     }
 }
 

@@ -131,14 +131,14 @@ GameObject* BuildCoin() {
 GameObject* BuildStriker1() {
     auto* unit = BuildCompanion<battle::StrikerCompanion1>(CompanionKind::Companion3,
                                                            {{15.0f, 25.0f}, 0.0f, 3.0f, 1, 30});
-    unit->hitEffect = 0;
+    unit->hitEffect = battle::HitEffectKind::Slash;
     return unit->gameObject();
 }
 
 GameObject* BuildStriker2() {
     auto* unit = BuildCompanion<battle::StrikerCompanion2>(CompanionKind::Companion4,
                                                            {{12.0f, 30.0f}, 0.0f, 3.0f, 2, 30});
-    unit->hitEffect = 1;
+    unit->hitEffect = battle::HitEffectKind::Impact;
     unit->showcaseEffect = CompanionParticles(unit->gameObject(), "ShowcaseEffect");
     unit->attackEffect = CompanionParticles(unit->gameObject(), "AttackEffect");
     return unit->gameObject();
@@ -147,7 +147,7 @@ GameObject* BuildStriker2() {
 GameObject* BuildStriker3() {
     auto* unit = BuildCompanion<battle::StrikerCompanion3>(CompanionKind::Companion5,
                                                            {{20.0f, 28.0f}, 0.0f, 3.0f, 2, 30});
-    unit->hitEffect = 1;
+    unit->hitEffect = battle::HitEffectKind::Impact;
     return unit->gameObject();
 }
 

@@ -1,6 +1,7 @@
 #include "content/drill_enemy.h"
 
 #include "battle/units/battle_names.h"
+#include "core/hit_effect_kind.h"
 
 namespace fern::content {
 
@@ -26,7 +27,7 @@ void DrillEnemy::OnAnimationEnd(platform::AnimationState& state, int) {
 }
 
 void DrillEnemy::Land() {
-    core::HitInfo hit = RollHit(0, special ? specialMultiplier : 1.0f);
+    core::HitInfo hit = RollHit(core::HitEffectKind::Slash, special ? specialMultiplier : 1.0f);
     HitTargets(hit);
     if (special) {
         ResetGauge();

@@ -111,7 +111,7 @@ Kind* BuildRoot(HeroType kind) {
     collider->size = {1.0f, 2.0f};
     collider->offset = {0.0f, 1.0f};
     auto* unit = hero->AddComponent<Kind>();
-    unit->heroType = static_cast<int>(kind);
+    unit->heroType = kind;
     unit->baseStrength = data.strength;
     unit->baseAgility = data.agility;
     unit->baseIntellect = data.intellect;

@@ -226,7 +226,7 @@ void BuildHeroes() {
         skeleton->initialSkinName = std::string(platform::EnumName(core::EquipmentKind::Armor));
         auto* unit = object->AddComponent<battle::HeroUnit>();
         const HeroBase& base = kHeroBases[kind - 1];
-        unit->heroType = kind;
+        unit->heroType = hero;
         unit->baseStrength = base.strength;
         unit->baseAgility = base.agility;
         unit->baseIntellect = base.intellect;

@@ -103,7 +103,7 @@ int StageTable::LastNumber() {
 
 std::shared_ptr<core::StageRecord> StageTable::MakeRecord(const Stage& stage) {
     auto record = std::make_shared<core::StageRecord>();
-    record->mode = stage.mode;
+    record->mode = static_cast<core::StageMode>(stage.mode);
     record->number = stage.number;
     record->displayName = stage.english;
     record->backdrop = stage.backdrop;

@@ -8,6 +8,7 @@
 
 #include "content/data_record.h"
 #include "core/stage_backdrop.h"
+#include "core/stage_mode.h"
 #include "core/stage_music.h"
 #include "core/stage_record.h"
 #include "platform/base/math.h"
@@ -23,7 +24,7 @@ struct ContentData;
 struct StageTable {
     static constexpr int slotCount = 6;
     // 3 is a token stage.
-    static constexpr int tokenMode = 3;
+    static constexpr int tokenMode = static_cast<int>(core::StageMode::Token);
     // Stages the tests and benchmarks name: the first that ends on a boss, the first token stage.
     static constexpr int firstBossStage = 3;
     static constexpr int firstTokenStage = 14;

@@ -9,6 +9,7 @@
 #include "content/drill_enemy.h"
 #include "content/drill_hero.h"
 #include "content/unit_bars.h"
+#include "core/hero_type.h"
 #include "core/tags.h"
 #include "core/unit_info.h"
 #include "platform/objects/game_object.h"
@@ -64,7 +65,7 @@ GameObject* BuildHero() {
     hero->SetTag(std::string(core::Tags::hero));
     AddCollider(hero);
     auto* unit = hero->AddComponent<DrillHero>();
-    unit->heroType = 1;
+    unit->heroType = core::HeroType::Hero1;
     unit->baseStrength = 10;
     unit->baseAgility = 10;
     unit->baseIntellect = 10;

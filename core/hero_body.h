@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/hero_stats.h"
+#include "core/hero_type.h"
 #include "platform/objects/behaviour.h"
 #include "platform/skeleton/skeleton_animation.h"
 
@@ -11,8 +12,7 @@ namespace fern::core {
 // so they do not depend on the battle.
 class HeroBody : public platform::Behaviour {
 public:
-    // HeroType value 1 to 4.
-    virtual int HeroKind() const = 0;
+    virtual HeroType HeroKind() const = 0;
     // None when the hero has no skeleton.
     virtual platform::SkeletonAnimation* GearSkeleton() const = 0;
     // None before the statistics are made.

@@ -71,7 +71,7 @@ void HeroEquipment::LoadAll() {
     if (!heroUnit) return;
     for (int slot : kLoadOrder) {
         const std::string_view slotName = SlotName(slot);
-        if (PlayerPrefs::HasKey(Keys::GearItem(static_cast<HeroType>(HeroKind()), slotName))) {
+        if (PlayerPrefs::HasKey(Keys::GearItem(HeroKind(), slotName))) {
             LoadSlot(slotName);
         } else if (slot == kDefaultLookSlot && heroUnit->GearSkeleton()) {
             heroUnit->GearSkeleton()->skeleton().SetAttachment(slotName, slotName);
@@ -80,8 +80,7 @@ void HeroEquipment::LoadAll() {
 }
 
 void HeroEquipment::LoadSlot(std::string_view slotName) {
-    const std::string itemName =
-        PlayerPrefs::GetString(Keys::GearItem(static_cast<HeroType>(HeroKind()), slotName));
+    const std::string itemName = PlayerPrefs::GetString(Keys::GearItem(HeroKind(), slotName));
     core::EquipmentItem* item = core::EquipmentItem::Load(itemName);
     if (!item) {
         platform::Log::Warning("HeroEquipment: the item in " + std::string(slotName) +
@@ -98,8 +97,7 @@ void HeroEquipment::Equip(core::EquipmentItem* item, std::string_view slotName) 
         return;
     }
     ShowItem(*item, slotName);
-    PlayerPrefs::SetString(Keys::GearItem(static_cast<HeroType>(HeroKind()), slotName),
-                           item->gameObject()->name());
+    PlayerPrefs::SetString(Keys::GearItem(HeroKind(), slotName), item->gameObject()->name());
     *field = item;
     RaiseHeroChanged();
     RecalculateBonuses();
@@ -113,7 +111,7 @@ void HeroEquipment::Unequip(core::EquipmentItem* item, std::string_view slotName
     }
     field->reset();
     RestoreLook(*item, slotName);
-    PlayerPrefs::DeleteKey(Keys::GearItem(static_cast<HeroType>(HeroKind()), slotName));
+    PlayerPrefs::DeleteKey(Keys::GearItem(HeroKind(), slotName));
     RaiseHeroChanged();
     RecalculateBonuses();
     EventHub::RaiseHeroStatsChanged(heroUnit.get());
@@ -126,8 +124,7 @@ void HeroEquipment::RecalculateBonuses() {
     for (int slot = 1; slot <= static_cast<int>(fields.size()); ++slot) {
         const core::EquipmentItem* item = fields[static_cast<std::size_t>(slot - 1)]->get();
         if (!item) continue;
-        const int level =
-            CheckedPrefs::GetInt(Keys::GearLevel(static_cast<HeroType>(HeroKind()), SlotName(slot)));
+        const int level = CheckedPrefs::GetInt(Keys::GearLevel(HeroKind(), SlotName(slot)));
         AddItemBonus(bonus, item->stats, item->rarity, static_cast<float>(level));
     }
     if (HeroStats* stats = heroUnit->Stats()) {
@@ -206,8 +203,8 @@ void HeroEquipment::RestoreLook(const core::EquipmentItem& item, std::string_vie
     }
 }
 
-int HeroEquipment::HeroKind() const {
-    return heroUnit ? heroUnit->HeroKind() : 0;
+HeroType HeroEquipment::HeroKind() const {
+    return heroUnit ? heroUnit->HeroKind() : HeroType{};
 }
 
 void HeroEquipment::RaiseHeroChanged() {

@@ -5,6 +5,7 @@
 
 #include "core/gear_bonus_record.h"
 #include "core/hero_body.h"
+#include "core/hero_type.h"
 #include "platform/objects/behaviour.h"
 #include "platform/objects/ref.h"
 
@@ -54,7 +55,8 @@ private:
     void ShowItem(const core::EquipmentItem& item, std::string_view slotName);
     void RestoreLook(const core::EquipmentItem& item, std::string_view slotName);
     void LoadSlot(std::string_view slotName);
-    int HeroKind() const;
+    // No member when there is no hero.
+    HeroType HeroKind() const;
     void RaiseHeroChanged();
 };
 

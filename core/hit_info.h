@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/hit_effect_kind.h"
+
 namespace fern::core {
 
 // One hit or heal, passed from the attacker to the target.
@@ -11,8 +13,8 @@ struct HitInfo {
 
     // 0 damage, 1 heal.
     int kind = damageKind;
-    // Hit effect number the receiver's effect spawner shows; 0 when none.
-    int effect = 0;
+    // The hit effect the receiver's effect spawner shows.
+    HitEffectKind effect = HitEffectKind::Slash;
     bool critical = false;
     // The target skips its next action.
     bool stun = false;

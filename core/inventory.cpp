@@ -12,6 +12,7 @@
 #include "core/gear_slot_item.h"
 #include "core/item_level.h"
 #include "core/keys.h"
+#include "core/stage_mode.h"
 #include "core/ui_utils.h"
 #include "platform/base/log.h"
 #include "platform/objects/game_object.h"
@@ -28,7 +29,6 @@ using platform::Ref;
 
 namespace {
 
-constexpr int kInventoryTokenStageMode = 3;
 constexpr int kInventoryTwoWeaponKind = 4;
 constexpr int kMergeCount = 3;
 constexpr int kMergePriceFactor = 10;
@@ -89,7 +89,7 @@ void Inventory::SaveSlot(std::string_view slotName, std::string_view itemName) {
     const core::EquipmentItem* item = core::EquipmentItem::Load(itemName, true);
     if (!item || platform::SceneManager::GetActiveSceneName() != Keys::battleSceneName) return;
     if (item->rarity == core::EquipmentItem::maxRarity ||
-        GameState::currentStage->mode == kInventoryTokenStageMode)
+        GameState::currentStage->mode == core::StageMode::Token)
         return;
     PlayerPrefs::SetInt(Keys::BagSlotLevel(slotName), GameState::currentStage->level);
 }

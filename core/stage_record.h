@@ -5,6 +5,7 @@
 
 #include "core/localized_name.h"
 #include "core/stage_backdrop.h"
+#include "core/stage_mode.h"
 #include "core/stage_music.h"
 #include "platform/base/math.h"
 #include "platform/objects/game_object.h"
@@ -16,8 +17,7 @@ namespace fern::core {
 // so changes made through the current stage land in the button's record.
 class StageRecord {
 public:
-    // 3 is a token stage; 0 to 2 are ordinary stages.
-    int mode = 0;
+    StageMode mode = StageMode::Regular0;
     // Difficulty tier 0 to 3; it scales the enemies and keeps the cleared flags of each tier apart.
     int level = 0;
     int number = 0;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "battle/companions/companion_unit.h"
+#include "battle/effects/effect_kinds.h"
 
 namespace fern::battle {
 
 // Strikes every enemy at once, each with its own draw and critical roll, and rests in its own idle.
 class BlastCompanion : public CompanionUnit {
 public:
-    static constexpr int blastHitEffect = 8;
+    static constexpr HitEffectKind blastHitEffect = HitEffectKind::Shock;
 
     void OnAnimationComplete(platform::AnimationState& state, int track, int loops) override;
     void OnAnimationEvent(platform::AnimationState& state, int track,

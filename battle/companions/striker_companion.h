@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/companions/companion_unit.h"
+#include "battle/effects/effect_kinds.h"
 
 namespace fern::battle {
 
@@ -11,7 +12,7 @@ public:
     static constexpr float dashSeconds = 0.3f;
 
     // The hit-effect number put into its hits.
-    int hitEffect = 0;
+    HitEffectKind hitEffect = HitEffectKind::Slash;
 
     void TakeTurn() override;
     void OnAnimationEvent(platform::AnimationState& state, int track,

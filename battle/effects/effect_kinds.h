@@ -3,9 +3,13 @@
 #include <optional>
 #include <string_view>
 
+#include "core/hit_effect_kind.h"
 #include "platform/base/enum_names.h"
 
 namespace fern::battle {
+
+// The hit effects belong to the hit records below the battle; the battle names them as its own.
+using core::HitEffectKind;
 
 // What the effect spawner can make. Each member's name is the last part of its prefab's resource name.
 enum class EffectKind {
@@ -17,21 +21,6 @@ enum class EffectKind {
     Special = 5,
     Blast = 6,
     Freeze = 7
-};
-
-enum class HitEffectKind {
-    Slash = 0,
-    Impact = 1,
-    Release = 2,
-    Spark = 3,
-    Pierce = 4,
-    Burn = 5,
-    Smoke = 6,
-    Crush = 7,
-    Shock = 8,
-    Ground = 9,
-    Chill = 10,
-    Blast = 11,
 };
 
 enum class ProjectileKind {
@@ -63,24 +52,6 @@ constexpr auto EnumNamesOf(EffectKind) {
         {Special, "Special"},
         {Blast, "Blast"},
         {Freeze, "Freeze"},
-    });
-}
-
-constexpr auto EnumNamesOf(HitEffectKind) {
-    using enum HitEffectKind;
-    return platform::MakeEnumTable<HitEffectKind>({
-        {Slash, "Slash"},
-        {Impact, "Impact"},
-        {Release, "Release"},
-        {Spark, "Spark"},
-        {Pierce, "Pierce"},
-        {Burn, "Burn"},
-        {Smoke, "Smoke"},
-        {Crush, "Crush"},
-        {Shock, "Shock"},
-        {Ground, "Ground"},
-        {Chill, "Chill"},
-        {Blast, "Blast"},
     });
 }
 

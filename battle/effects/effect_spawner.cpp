@@ -8,6 +8,7 @@
 #include "battle/units/battle_names.h"
 #include "core/audio_hub.h"
 #include "core/game_state.h"
+#include "core/stage_mode.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/objects/engine.h"
@@ -26,7 +27,6 @@ using platform::Vector3;
 
 namespace {
 
-constexpr int kTokenStageMode = 3;
 constexpr float kRewardRiseSeconds = 0.4f;
 constexpr float kRewardHoldSeconds = 1.6f;
 constexpr float kRewardFadeAt = 2.0f;
@@ -101,7 +101,7 @@ void EffectSpawner::SpawnHitEffect(HitEffectKind kind, Vector3 position) {
 }
 
 void EffectSpawner::ShowRewardNumber(int amount, Vector3 position, float rise) {
-    const bool tokenStage = core::GameState::currentStage->mode == kTokenStageMode;
+    const bool tokenStage = core::GameState::currentStage->mode == core::StageMode::Token;
     const platform::Ref<platform::Tk2dTextMesh>& prefab =
         tokenStage ? tokenRewardNumberPrefab : rewardNumberPrefab;
     if (!prefab) {

@@ -88,7 +88,7 @@ void EnemyKind01::OnHit() {
         if (playing == N::heavyVolleyAnimation) Volley(heavyEmitters, ProjectileKind::Stone, 3.0f, false);
         return;
     }
-    core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Ground), 1.0f);
+    core::HitInfo hit = RollHit(HitEffectKind::Ground, 1.0f);
     HitTargets(hit);
     const bool gains = variant == 0 || (variant == 2 && playing == N::strikeAnimation) ||
                        (variant == 3 && playing == N::thirdStrikeAnimation);
@@ -100,7 +100,7 @@ void EnemyKind01::Volley(const std::vector<Ref<ParticleSystem>>& emitters, Proje
     for (const Ref<ParticleSystem>& emitter : emitters) {
         Ref<ParticleSystem> from = emitter;
         Shoot(kind, PositionOf(emitter.get()), GetTargetHitPoint(), [this, from, multiplier, gainGauge] {
-            core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Impact), multiplier);
+            core::HitInfo hit = RollHit(HitEffectKind::Impact, multiplier);
             HitTargets(hit);
             StopParticles(from.get());
             if (gainGauge) AddGauge(false, 0);

@@ -44,7 +44,7 @@ void EnemyKind02::OnAnimationEvent(platform::AnimationState&, int, const platfor
         if (playing == BattleNames::attackAnimation || playing == N::sweepAnimation) {
             StrikeEveryHero(event.intValue);
         } else if (playing == N::heavyStrikeAnimation) {
-            core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Ground), kKind02HeavyMultiplier);
+            core::HitInfo hit = RollHit(HitEffectKind::Ground, kKind02HeavyMultiplier);
             HitTargets(hit);
         }
     } else if (name == BattleNames::voiceEvent) {
@@ -67,7 +67,7 @@ void EnemyKind02::StrikeEveryHero(int strength) {
     platform::Log::Info("EnemyKind02: blow " + std::to_string(strength));
     SpawnEffectAtAnchor(EffectKind::Special);
     targets = FindHeroTargets(false);
-    core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Slash), multiplier);
+    core::HitInfo hit = RollHit(HitEffectKind::Slash, multiplier);
     HitTargets(hit);
     CameraShaker::ShakeLarge();
     Sfx(N::impactClip, 1.0f, 1.5f);

@@ -131,8 +131,8 @@ void EnemyKind03::OnHit(const std::string& playing) {
         multiplier = kKind03RushMultiplier;
     }
     if (playing == WithOverlay(kKind03Double)) multiplier = kKind03DoubleMultiplier;
-    core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Slash), multiplier);
-    if (variant == 0 || variant == 3) hit.effect = static_cast<int>(HitEffectKind::Spark);
+    core::HitInfo hit = RollHit(HitEffectKind::Slash, multiplier);
+    if (variant == 0 || variant == 3) hit.effect = HitEffectKind::Spark;
     HitTargets(hit);
     for (std::string_view gaugeAttack : kKind03GaugeAttacks)
         if (playing == WithOverlay(gaugeAttack)) AddGauge(false, 0);
@@ -144,7 +144,7 @@ void EnemyKind03::OnShoot() {
     StopParticles(chargeParticles.get());
     Sfx(N::shootClip, 0.8f, 1.2f);
     Shoot(ProjectileKind::Fireball, PositionOf(chargeParticles.get()), GetTargetHitPoint(), [this] {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Pierce), 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Pierce, 1.0f);
         HitTargets(hit);
         AddGauge(false, 0);
     });

@@ -173,19 +173,20 @@ void EnemyKind04::OnMoveEvent(const std::string& name, const std::string& playin
 void EnemyKind04::OnStrikeEvent(const std::string& name, const std::string& playing) {
     if (name == BattleNames::hitEvent) {
         if (!InFamily(familyA) && !InFamily(familyD) && variant != Kind04Variant::Hunter) return;
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Slash), 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Slash, 1.0f);
         HitTargets(hit);
         Sfx(BattleNames::dodgeClip, 1.0f, 0.85f);
         if (playing != N::specialStrikeAnimation) AddGauge(false, 0);
     } else if (name == N::leapStrikeEvent) {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Spark), 3.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Spark, 3.0f);
         HitTargets(hit);
         Sfx(N::heavyClip, 1.0f, 1.2f);
     } else if (name == N::enrageEvent) {
         PlayParticles(rageParticles.get());
         SetRedTint(kKind04RageTint);
     } else if (name == N::throwEvent) {
-        if (effectSpawner) effectSpawner->SpawnHitObject(HitObjectKind::Sweep, RollHit(0, 3.0f));
+        if (effectSpawner)
+            effectSpawner->SpawnHitObject(HitObjectKind::Sweep, RollHit(HitEffectKind::Slash, 3.0f));
     } else if (name == N::boomerangEvent) {
         ThrowBoomerang();
     }
@@ -208,7 +209,7 @@ void EnemyKind04::OnShotEvent(const std::string& name) {
 void EnemyKind04::OnGroundEvent(const std::string& name) {
     if (name == N::stompEvent) {
         SpawnEffectAt(EffectKind::Blast, GetTargetHitPoint());
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Shock), 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Shock, 1.0f);
         HitTargets(hit);
         StopParticles(rageParticles.get());
         AddGauge(false, 0);
@@ -220,7 +221,7 @@ void EnemyKind04::OnGroundEvent(const std::string& name) {
         StopParticles(rageParticles.get());
     } else if (name == N::groundStrikeEvent) {
         const bool heavy = variant == Kind04Variant::KnightWarden || variant == Kind04Variant::BladeThrower;
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Ground), heavy ? 3.5f : 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Ground, heavy ? 3.5f : 1.0f);
         HitTargets(hit);
         if (!heavy) AddGauge(false, 0);
     }
@@ -237,7 +238,7 @@ void EnemyKind04::OnSpecialDone(const std::string& playing) {
 
 void EnemyKind04::ShootBolt(ProjectileKind kind, HitEffectKind effect, float multiplier, bool gainGauge) {
     Shoot(kind, PositionOf(boltOrigin.get()), GetTargetCentre(), [this, effect, multiplier, gainGauge] {
-        core::HitInfo hit = RollHit(static_cast<int>(effect), multiplier);
+        core::HitInfo hit = RollHit(effect, multiplier);
         HitTargets(hit);
         if (gainGauge) AddGauge(false, 0);
     });
@@ -257,11 +258,11 @@ void EnemyKind04::MeteorRain() {
 
 platform::Routine EnemyKind04::RainRoutine() {
     co_await platform::WaitForSeconds(rainDelay);
-    HitAllHeroes(static_cast<int>(HitEffectKind::Impact), 2.0f);
+    HitAllHeroes(HitEffectKind::Impact, 2.0f);
 }
 
 void EnemyKind04::GroundSmash() {
-    HitAllHeroes(static_cast<int>(HitEffectKind::Shock), 2.5f);
+    HitAllHeroes(HitEffectKind::Shock, 2.5f);
     for (const platform::Ref<platform::GameObject>& hero : targets)
         if (hero) SpawnEffectAt(EffectKind::Blast, HitPointOfHero(*hero));
     StopParticles(rageParticles.get());
@@ -275,7 +276,7 @@ void EnemyKind04::ThrowBoomerang() {
     platform::Ref<platform::Transform> thrown = boomerang;
     Tweens::To(boomerang.get(), kKind04BoomerangOut, "position", GetTargetHitPoint(),
                {.ease = EaseType::EaseOutSine, .onComplete = [this] {
-                    core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Spark), 5.0f);
+                    core::HitInfo hit = RollHit(HitEffectKind::Spark, 5.0f);
                     HitTargets(hit);
                 }});
     Tweens::To(boomerang.get(), kKind04BoomerangBack, "position", from,

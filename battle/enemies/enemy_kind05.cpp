@@ -61,7 +61,7 @@ void EnemyKind05::OnAnimationEvent(platform::AnimationState&, int, const platfor
     } else if (name == BattleNames::returnEvent) {
         ReturnHome(kKind05MoveSeconds);
     } else if (name == BattleNames::hitEvent) {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Slash), 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Slash, 1.0f);
         HitTargets(hit);
         if (CurrentAnimation() == BattleNames::attackAnimation) AddGauge(false, 0);
     } else if (name == BattleNames::voiceEvent) {

@@ -39,7 +39,7 @@ platform::Routine EnemyKind07::WalkUpRoutine() {
 
 void EnemyKind07::OnAnimationEvent(platform::AnimationState&, int, const platform::AnimationEvent& event) {
     if (event.name != BattleNames::hitEvent) return;
-    core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Slash), 1.0f);
+    core::HitInfo hit = RollHit(HitEffectKind::Slash, 1.0f);
     HitTargets(hit);
     Sfx(N::swingClip, 0.75f, 1.5f);
 }

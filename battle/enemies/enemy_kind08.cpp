@@ -45,7 +45,7 @@ platform::Routine EnemyKind08::WalkUpRoutine() {
 void EnemyKind08::OnAnimationEvent(platform::AnimationState&, int, const platform::AnimationEvent& event) {
     const std::string& name = event.name;
     if (name == BattleNames::hitEvent) {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Slash), 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Slash, 1.0f);
         HitTargets(hit);
         Sfx(BattleNames::dodgeClip, 1.0f, 1.0f);
     } else if (name == BattleNames::specialDoneEvent) {
@@ -62,8 +62,8 @@ void EnemyKind08::OnSpecialEvent(const std::string& name) {
                    {.ease = EaseType::EaseOutSine});
         platform::Log::Info("EnemyKind08: rushing a fresh target");
     } else if (name == N::specialHitEvent) {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Slash), 1.0f);
-        hit.effect = static_cast<int>(HitEffectKind::Spark);
+        core::HitInfo hit = RollHit(HitEffectKind::Slash, 1.0f);
+        hit.effect = HitEffectKind::Spark;
         HitTargets(hit);
         ResetGauge();
         Sfx(N::heavyClip, 0.45f, 1.5f);

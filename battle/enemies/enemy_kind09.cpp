@@ -95,7 +95,7 @@ void EnemyKind09::OnAnimationEvent(platform::AnimationState&, int, const platfor
 
 void EnemyKind09::ShootAtTarget(ProjectileKind kind, float multiplier, bool gainGauge) {
     Shoot(kind, PositionOf(shotEmitter.get()), GetTargetHitPoint(), [this, multiplier, gainGauge] {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Impact), multiplier);
+        core::HitInfo hit = RollHit(HitEffectKind::Impact, multiplier);
         HitTargets(hit);
         Invoke(kKind09EndTurn, turnEndDelay);
         Voice(1);

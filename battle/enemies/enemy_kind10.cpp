@@ -69,7 +69,7 @@ void EnemyKind10::OnAnimationEvent(platform::AnimationState&, int, const platfor
         Sfx(N::whooshClip, 1.0f, 1.75f);
     } else if (name == N::sweepEvent) {
         if (variant != 3 && variant != 4) {
-            core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Crush), 1.0f);
+            core::HitInfo hit = RollHit(HitEffectKind::Crush, 1.0f);
             HitTargets(hit);
         }
     } else if (name == BattleNames::specialDoneEvent) {
@@ -84,16 +84,16 @@ void EnemyKind10::OnHit(const std::string& playing) {
     if (playing == BattleNames::attackAnimation) {
         AddGauge(false, 0);
         const auto effect = variant == kKind10FreezingVariant ? HitEffectKind::Release : HitEffectKind::Slash;
-        core::HitInfo hit = RollHit(static_cast<int>(effect), 1.0f);
+        core::HitInfo hit = RollHit(effect, 1.0f);
         HitTargets(hit);
         if (variant == kKind10FreezingVariant) FreezeFirstTarget();
     } else if (playing == N::specialAAnimation) {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Slash), 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Slash, 1.0f);
         HitTargets(hit);
     } else if (playing == N::specialBAnimation) {
         ShootFromCentre();
     } else if (playing == N::specialDAnimation) {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Chill), 3.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Chill, 3.0f);
         HitTargets(hit);
         FreezeFirstTarget();
     }
@@ -104,7 +104,7 @@ void EnemyKind10::ShootFromCentre() {
     if (targets.empty()) return;
     Sfx(N::shotClip, 1.0f, 1.0f);
     Shoot(ProjectileKind::Skull, PositionOf(chargeParticles.get()), GetTargetHitPoint(), [this] {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Crush), 2.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Crush, 2.0f);
         HitTargets(hit);
     });
 }

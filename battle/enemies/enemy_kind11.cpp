@@ -27,7 +27,7 @@ void EnemyKind11::OnAnimationEvent(platform::AnimationState&, int, const platfor
     const std::string& name = event.name;
     if (name == BattleNames::hitEvent) {
         Shoot(ProjectileKind::Arrow, PositionOf(weapon.get()), GetTargetCentre(), [this] {
-            core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Impact), 1.0f);
+            core::HitInfo hit = RollHit(HitEffectKind::Impact, 1.0f);
             HitTargets(hit);
         });
     } else if (name == N::deathEvent) {

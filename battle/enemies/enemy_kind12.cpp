@@ -106,13 +106,13 @@ void EnemyKind12::OnAnimationEvent(platform::AnimationState&, int, const platfor
 
 void EnemyKind12::OnHit(const std::string& playing) {
     if (playing == N::thrustAnimation) {
-        Strike(static_cast<int>(HitEffectKind::Blast), 1.0f);
+        Strike(HitEffectKind::Blast, 1.0f);
         AddGauge(false, 0);
     } else if (playing == N::heavyThrustAnimation) {
-        Strike(static_cast<int>(HitEffectKind::Ground), 3.0f);
+        Strike(HitEffectKind::Ground, 3.0f);
     } else if (playing == N::strikeAnimation || playing == N::leapStrikeAnimation) {
-        if (attackSet == 1) Strike(static_cast<int>(HitEffectKind::Blast), 1.0f);
-        if (attackSet == 2) Strike(static_cast<int>(HitEffectKind::Slash), 1.0f);
+        if (attackSet == 1) Strike(HitEffectKind::Blast, 1.0f);
+        if (attackSet == 2) Strike(HitEffectKind::Slash, 1.0f);
         if (playing == N::strikeAnimation) AddGauge(false, 0);
     } else if (playing == N::chargeAnimation) {
         StartCharge();
@@ -128,7 +128,7 @@ void EnemyKind12::OnHit(const std::string& playing) {
     }
 }
 
-void EnemyKind12::Strike(int effect, float multiplier) {
+void EnemyKind12::Strike(HitEffectKind effect, float multiplier) {
     core::HitInfo hit = RollHit(effect, multiplier);
     HitTargets(hit);
 }
@@ -148,7 +148,7 @@ void EnemyKind12::ShootFromCharge(ProjectileKind kind, HitEffectKind effect, flo
     const bool stops = stopOnLanding != nullptr;
     Shoot(kind, PositionOf(chargeParticles.get()), GetTargetHitPoint(),
           [this, effect, multiplier, gainGauge, stop, stops] {
-              Strike(static_cast<int>(effect), multiplier);
+              Strike(effect, multiplier);
               if (gainGauge) AddGauge(false, 0);
               if (stops) StopParticles(stop.get());
           });
@@ -162,7 +162,7 @@ platform::Routine EnemyKind12::GlowRoutine() {
 
 platform::Routine EnemyKind12::TrampleRoutine() {
     co_await platform::WaitForSeconds(kKind12TrampleDelay);
-    HitAllHeroes(static_cast<int>(HitEffectKind::Slash), kKind12TrampleMultiplier);
+    HitAllHeroes(HitEffectKind::Slash, kKind12TrampleMultiplier);
     CameraShaker::ShakeSmall();
     co_await platform::WaitForSeconds(kKind12TrampleSettle);
     StopParticles(chargeParticles.get());

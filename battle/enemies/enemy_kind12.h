@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/effects/effect_kinds.h"
 #include "battle/enemies/enemy_unit.h"
 
 namespace fern::battle {
@@ -33,7 +34,7 @@ private:
     void StartCharge();
     void ShootFromCharge(ProjectileKind kind, HitEffectKind effect, float multiplier, bool gainGauge,
                          platform::ParticleSystem* stopOnLanding);
-    void Strike(int effect, float multiplier);
+    void Strike(HitEffectKind effect, float multiplier);
 };
 
 }  // namespace fern::battle

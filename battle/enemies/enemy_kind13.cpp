@@ -58,7 +58,7 @@ void EnemyKind13::OnAnimationEvent(platform::AnimationState&, int, const platfor
     } else if (name == BattleNames::returnEvent) {
         ReturnHome(kKind13MoveSeconds);
     } else if (name == BattleNames::hitEvent) {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Burn), 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Burn, 1.0f);
         HitTargets(hit);
         AddGauge(false, 0);
     } else if (name == BattleNames::specialDoneEvent) {
@@ -74,7 +74,7 @@ void EnemyKind13::OnAnimationEvent(platform::AnimationState&, int, const platfor
 void EnemyKind13::Slam() {
     SpawnEffectAtAnchor(EffectKind::Special);
     targets = FindHeroTargets(false);
-    core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Slash), 3.0f);
+    core::HitInfo hit = RollHit(HitEffectKind::Slash, 3.0f);
     HitTargets(hit);
     Sfx(N::slamClip, 1.0f, 1.2f);
     CameraShaker::ShakeSmall();

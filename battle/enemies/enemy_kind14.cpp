@@ -74,10 +74,10 @@ void EnemyKind14::OnAnimationEvent(platform::AnimationState&, int, const platfor
 void EnemyKind14::OnHit(const std::string& playing) {
     StopParticles(shotParticles.get());
     if (attackSet == 1) {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Spark), 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Spark, 1.0f);
         HitTargets(hit);
     } else if (attackSet == 0) {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Pierce), 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Pierce, 1.0f);
         HitTargets(hit);
         Sfx(N::hitClip, 1.0f, 1.5f);
     }
@@ -86,7 +86,7 @@ void EnemyKind14::OnHit(const std::string& playing) {
 
 void EnemyKind14::OnHeavyHit() {
     StopParticles(shotParticles.get());
-    core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Pierce), 3.0f);
+    core::HitInfo hit = RollHit(HitEffectKind::Pierce, 3.0f);
     HitTargets(hit);
     Sfx(N::hitClip, 1.0f, 1.5f);
 }
@@ -99,7 +99,7 @@ void EnemyKind14::ShootFreezingBolt() {
     boltInFlight_ = true;
     Shoot(ProjectileKind::Spore, PositionOf(shotParticles.get()), to, [this, hero] {
         boltInFlight_ = false;
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Release), 3.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Release, 3.0f);
         HitTargets(hit);
         if (HeroUnit* frozen = hero ? hero->GetComponent<HeroUnit>() : nullptr) frozen->Freeze();
         EndTurn();

@@ -82,7 +82,7 @@ void EnemyKind15::OnAnimationEvent(platform::AnimationState&, int, const platfor
     } else if (name == BattleNames::returnEvent) {
         ReturnHome(moveSeconds);
     } else if (name == BattleNames::hitEvent) {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Slash), 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Slash, 1.0f);
         HitTargets(hit);
         Voice(1);
         AddGauge(false, 0);
@@ -91,7 +91,7 @@ void EnemyKind15::OnAnimationEvent(platform::AnimationState&, int, const platfor
         PlayRoar();
     } else if (name == N::bigShotEvent) {
         ResetGauge();
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Spark), 3.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Spark, 3.0f);
         HitTargets(hit);
         Voice(3);
     } else if (name == BattleNames::stepEvent) {

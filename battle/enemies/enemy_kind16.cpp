@@ -78,7 +78,7 @@ void EnemyKind16::OnStrikeEvent(const std::string& name, bool guarding) {
         PlayRoar();
     } else if (name == BattleNames::hitEvent) {
         Sfx(N::swingClip, 0.35f, 1.5f);
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Burn), 1.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Burn, 1.0f);
         HitTargets(hit);
         if (!guarding && (attackSet == 1 || attackSet == 2)) AddGauge(false, 0);
     } else if (name == BattleNames::returnEvent) {
@@ -96,7 +96,7 @@ void EnemyKind16::OnSpecialEvent(const std::string& name) {
         Tweens::To(transform(), fastDashSeconds, "position", StrikePointAtTarget(),
                    {.ease = EaseType::EaseOutQuad});
     } else if (name == BattleNames::hitEvent) {
-        core::HitInfo hit = RollHit(static_cast<int>(HitEffectKind::Spark), 3.0f);
+        core::HitInfo hit = RollHit(HitEffectKind::Spark, 3.0f);
         HitTargets(hit);
     } else if (name == BattleNames::returnEvent) {
         ResetGauge();

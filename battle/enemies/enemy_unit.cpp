@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/keys.h"
 #include "core/save_store.h"
+#include "core/stage_mode.h"
 #include "core/tags.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
@@ -41,8 +42,7 @@ using platform::Vector3;
 
 namespace {
 
-constexpr int kEnemyTokenStageMode = 3;
-constexpr int kEnemyGroundEffect = 9;
+constexpr HitEffectKind kEnemyGroundEffect = HitEffectKind::Ground;
 constexpr int kBossHpPerTier = 1000;
 constexpr int kBossXpPerTier = 200;
 constexpr int kBossDamagePerTier = 7;
@@ -74,7 +74,7 @@ constexpr float kTokenShare = 0.01f;
 constexpr float kEnemyPercent = 0.01f;
 
 bool TokenStage() {
-    return GameState::currentStage->mode == kEnemyTokenStageMode;
+    return GameState::currentStage->mode == core::StageMode::Token;
 }
 
 bool FirstDropForced() {
@@ -108,7 +108,7 @@ void EnemyUnit::Init() {
 void EnemyUnit::ScaleByTier() {
     const core::StageRecord& stage = *GameState::currentStage;
     const int level = stage.level;
-    if (stage.mode == kEnemyTokenStageMode || level < 1) return;
+    if (stage.mode == core::StageMode::Token || level < 1) return;
     const int a = level * (level + 1) / 2;
     if (isBoss) {
         hp += kBossHpPerTier * a;
@@ -205,7 +205,7 @@ bool EnemyUnit::TakeInstantKill(HitInfo& hit) {
 
 void EnemyUnit::ShowHitEffect(const HitInfo& hit) {
     if (!effectSpawner) return;
-    const auto kind = static_cast<HitEffectKind>(hit.effect);
+    const HitEffectKind kind = hit.effect;
     effectSpawner->SpawnHitEffect(kind,
                                   hit.effect == kEnemyGroundEffect ? GetAnchorPoint() : GetCentrePoint());
 }
@@ -302,7 +302,7 @@ std::vector<Ref<GameObject>> EnemyUnit::FindHeroTargets(bool single) {
     return found;
 }
 
-HitInfo EnemyUnit::RollHit(int effectKind, float multiplier) {
+HitInfo EnemyUnit::RollHit(HitEffectKind effectKind, float multiplier) {
     HitInfo hit(HitInfo::damageKind);
     hit.effect = effectKind;
     hit.critical = Random::Range(0.0f, 100.0f) < critChance || forcedCrits >= 1;
@@ -320,7 +320,7 @@ void EnemyUnit::HitTargets(HitInfo& hit) {
         if (HeroUnit* hero = target ? target->GetComponent<HeroUnit>() : nullptr) hero->ReceiveHit(hit);
 }
 
-void EnemyUnit::HitAllHeroes(int effectKind, float multiplier) {
+void EnemyUnit::HitAllHeroes(HitEffectKind effectKind, float multiplier) {
     targets = FindHeroTargets(false);
     const std::vector<Ref<GameObject>> struck = targets;
     for (const Ref<GameObject>& target : struck) {

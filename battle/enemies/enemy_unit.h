@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/effects/effect_kinds.h"
 #include "battle/effects/effect_spawner.h"
 #include "battle/hud/charge_bar.h"
 #include "battle/units/enemy_manager.h"
@@ -95,9 +96,9 @@ public:
     virtual void OnEnrageDone();
 
     static std::vector<platform::Ref<platform::GameObject>> FindHeroTargets(bool single);
-    core::HitInfo RollHit(int effectKind, float multiplier);
+    core::HitInfo RollHit(HitEffectKind effectKind, float multiplier);
     void HitTargets(core::HitInfo& hit);
-    void HitAllHeroes(int effectKind, float multiplier);
+    void HitAllHeroes(HitEffectKind effectKind, float multiplier);
     void AddGauge(bool byDamage, int amount);
     void ResetGauge();
     void EndTurn();

@@ -25,7 +25,7 @@ namespace {
 
 constexpr HeroKindSounds kSounds{HeroNames::areaHurtClip, 1.2f, 1.0f};
 constexpr int kArmourStatus = 1;
-constexpr int kGroundEffect = 9;
+constexpr HitEffectKind kGroundEffect = HitEffectKind::Ground;
 constexpr float kHitPitch = 0.8f;
 constexpr float kStrikePitch = 0.7f;
 constexpr float kSwingVolume = 0.8f;

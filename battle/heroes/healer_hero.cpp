@@ -25,8 +25,8 @@ constexpr float kAttackCastVolume = 0.6f;
 constexpr float kSkill1CastSeconds = 3.0f;
 constexpr float kSkill3CastSeconds = 2.5f;
 constexpr float kSkillCastVolume = 0.5f;
-constexpr int kMagicEffect = 1;
-constexpr int kStunEffect = 2;
+constexpr HitEffectKind kMagicEffect = HitEffectKind::Impact;
+constexpr HitEffectKind kStunEffect = HitEffectKind::Release;
 // Hits of the normal attack: the magic roll rather than a skill.
 constexpr int kNoSkill = 0;
 
@@ -193,7 +193,7 @@ platform::Routine HealerHero::FlightRoutine(Ref<GameObject> prefab, Vector3 lift
     if (bolt) platform::Destroy(bolt.get());
 }
 
-void HealerHero::HitTargets(int skill, int effect) {
+void HealerHero::HitTargets(int skill, HitEffectKind effect) {
     const std::vector<Ref<GameObject>> struck = enemyTargets;
     for (const Ref<GameObject>& target : struck) {
         auto* enemy = target ? target->GetComponent<EnemyUnit>() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/effects/effect_kinds.h"
 #include "battle/heroes/hero_unit.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
@@ -52,7 +53,7 @@ private:
     void OnHitEvent(const std::string& animation);
     void OnSupportMark(const std::string& mark);
     void EndSupport();
-    void HitTargets(int skill, int effect);
+    void HitTargets(int skill, HitEffectKind effect);
     void UseFallingBolt();
     void UseStunBolt();
     void UseBigBolt();

@@ -36,7 +36,7 @@ using platform::Vector3;
 
 namespace {
 
-constexpr int kHeroGroundEffect = 9;
+constexpr HitEffectKind kHeroGroundEffect = HitEffectKind::Ground;
 constexpr float kHeroDodgeVolume = 0.5f;
 constexpr float kHeroDodgePitch = 0.5f;
 constexpr float kFrozenTint = 0.8f;
@@ -76,7 +76,7 @@ void HeroUnit::OnDisable() {
 }
 
 void HeroUnit::Init() {
-    stats.emplace(heroType, baseStrength, baseAgility, baseIntellect, baseVitality, true);
+    stats.emplace(static_cast<int>(heroType), baseStrength, baseAgility, baseIntellect, baseVitality, true);
     LookUpChildren();
     if (InScene(core::Keys::battleSceneName)) LookUpBattleObjects();
     auto* marker = GetComponentInChildren<ReadyMarker>(true);
@@ -122,7 +122,8 @@ void HeroUnit::OnAnimationEnd(platform::AnimationState&, int) {}
 void HeroUnit::OnAnimationEvent(platform::AnimationState&, int, const platform::AnimationEvent&) {}
 
 core::HeroStats& HeroUnit::ReloadStats() {
-    core::HeroStats fresh(heroType, baseStrength, baseAgility, baseIntellect, baseVitality, true);
+    core::HeroStats fresh(static_cast<int>(heroType), baseStrength, baseAgility, baseIntellect, baseVitality,
+                          true);
     if (stats) {
         *stats = fresh;
     } else {
@@ -183,7 +184,7 @@ void HeroUnit::ApplyDamage(HitInfo& hit) {
 }
 
 void HeroUnit::ShowHitEffect(const HitInfo& hit) {
-    const auto kind = static_cast<HitEffectKind>(hit.effect);
+    const HitEffectKind kind = hit.effect;
     SpawnHitEffect(kind, hit.effect == kHeroGroundEffect ? GetAnchorPoint() : GetHitPoint());
 }
 
@@ -256,7 +257,7 @@ void HeroUnit::AutoAct() {
     if (!roster || !roster->autoMode) return;
     enemyTargets = FindEnemyTargets(true);
     if (stats->rage >= rageFull) {
-        chosenSkill = core::SaveStore::GetHeroSkillChoice(static_cast<core::HeroType>(heroType));
+        chosenSkill = core::SaveStore::GetHeroSkillChoice(heroType);
         UseSkill(chosenSkill);
     } else if (!enemyTargets.empty()) {
         Attack();
@@ -319,7 +320,7 @@ void HeroUnit::HitEnemyTargets() {
         EnemyUnit* enemy = target ? target->GetComponent<EnemyUnit>() : nullptr;
         if (!enemy) continue;
         HitInfo hit = stats->RollPhysical();
-        hit.effect = 0;
+        hit.effect = HitEffectKind::Slash;
         enemy->ReceiveHit(hit);
     }
 }

@@ -11,6 +11,7 @@
 #include "core/clear_step.h"
 #include "core/hero_body.h"
 #include "core/hero_stats.h"
+#include "core/hero_type.h"
 #include "core/hit_info.h"
 #include "platform/base/math.h"
 #include "platform/objects/behaviour.h"
@@ -35,8 +36,7 @@ public:
     static constexpr int maxXpLevel = 120;
     static constexpr float defeatDelay = 1.0f;
 
-    // HeroType value 1 to 4.
-    int heroType = 1;
+    core::HeroType heroType = core::HeroType::Hero1;
     int baseStrength = 0;
     int baseAgility = 0;
     int baseIntellect = 0;
@@ -90,7 +90,7 @@ public:
     virtual void ApplyDamage(core::HitInfo& hit);
     virtual void OnPlayerPhase() { acted = false; }
 
-    int HeroKind() const override { return heroType; }
+    core::HeroType HeroKind() const override { return heroType; }
     platform::SkeletonAnimation* GearSkeleton() const override { return skeleton.get(); }
     core::HeroStats* Stats() override { return stats ? &*stats : nullptr; }
     core::HeroStats& ReloadStats() override;

@@ -35,8 +35,8 @@ constexpr std::size_t kSkillNumberAt = 5;
 constexpr int kFirstSkill = 1;
 constexpr int kLastSkill = 3;
 // The two kinds that fight enemies only.
-constexpr int kRangedKind = 2;
-constexpr int kMeleeKind = 4;
+constexpr HeroType kRangedKind = HeroType::Hero2;
+constexpr HeroType kMeleeKind = HeroType::Hero4;
 constexpr int kTutorialAttack = 1;
 constexpr float kAllyMarkerWidths = 3.0f;
 
@@ -71,7 +71,7 @@ void HeroUnit::OnMouseDown() {
     chosenSkill = 0;
     if (IsCommandable()) {
         AimLine::Begin(gameObject());
-        core::UnitEvents::RaiseHeroSelected(static_cast<HeroType>(heroType), Stats());
+        core::UnitEvents::RaiseHeroSelected(heroType, Stats());
         dragging = true;
     }
     LongPressInfo(true);
@@ -83,14 +83,12 @@ void HeroUnit::LongPressInfo(bool start) {
         return;
     }
     StopCoroutine(longPressRoutineName);
-    GameEvents::RaiseHeroInfoPopup(GetComponent<core::UnitInfo>(), static_cast<HeroType>(heroType), Stats(),
-                                   Vector3::zero());
+    GameEvents::RaiseHeroInfoPopup(GetComponent<core::UnitInfo>(), heroType, Stats(), Vector3::zero());
 }
 
 platform::Routine HeroUnit::LongPressRoutine() {
     co_await platform::WaitForSeconds(longPressSeconds);
-    GameEvents::RaiseHeroInfoPopup(GetComponent<core::UnitInfo>(), static_cast<HeroType>(heroType), Stats(),
-                                   GetHitPoint());
+    GameEvents::RaiseHeroInfoPopup(GetComponent<core::UnitInfo>(), heroType, Stats(), GetHitPoint());
 }
 
 void HeroUnit::OnMouseDrag() {

@@ -24,8 +24,8 @@ namespace {
 
 constexpr HeroKindSounds kMeleeSounds{HeroNames::meleeHurtClip, 1.0f, 0.65f};
 constexpr int kPlunderSkill = 2;
-constexpr int kExtraStrikeEffect = 7;
-constexpr int kKillEffect = 6;
+constexpr HitEffectKind kExtraStrikeEffect = HitEffectKind::Crush;
+constexpr HitEffectKind kKillEffect = HitEffectKind::Smoke;
 constexpr float kKillPitch = 0.56f;
 constexpr float kTeleportVolume = 0.7f;
 constexpr float kTeleportPitch = 2.0f;
@@ -160,7 +160,7 @@ void MeleeHero::Buff() {
 void MeleeHero::Plunder() {
     HitInfo hit = stats->RollSkill(kPlunderSkill);
     PlayMeleeSound(HeroNames::bladeHitClip, 1.0f, 1.0f);
-    const int level = core::SkillData(heroType, kPlunderSkill).level;
+    const int level = core::SkillData(static_cast<int>(heroType), kPlunderSkill).level;
     const std::vector<Ref<GameObject>> struck = enemyTargets;
     for (const Ref<GameObject>& target : struck) {
         auto* enemy = target ? target->GetComponent<EnemyUnit>() : nullptr;

@@ -27,8 +27,8 @@ constexpr float kShotPitch = 1.5f;
 constexpr float kRangedHitPitch = 2.0f;
 constexpr float kChargeSoundSeconds = 2.0f;
 constexpr float kChargeVolume = 0.6f;
-constexpr int kArrowEffect = 3;
-constexpr int kBigShotEffect = 1;
+constexpr HitEffectKind kArrowEffect = HitEffectKind::Spark;
+constexpr HitEffectKind kBigShotEffect = HitEffectKind::Impact;
 
 void PlayParticles(const Ref<platform::ParticleSystem>& particles) {
     if (particles) particles->Play();

@@ -10,6 +10,7 @@
 #include "core/item_level.h"
 #include "core/message_events.h"
 #include "core/save_store.h"
+#include "core/stage_mode.h"
 #include "core/ui_utils.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -33,7 +34,6 @@ using platform::Vector3;
 
 namespace {
 
-constexpr int kChestTokenStageMode = 3;
 constexpr float kPopVolume = 0.5f;
 constexpr float kPopPitch = 3.0f;
 constexpr float kOpenVolume = 0.8f;
@@ -140,7 +140,7 @@ void BattleChest::SpawnItemPrize() {
     shown->SetName(entry->name());
     PlacePrize(shown, kItemScale);
     if (auto* item = shown->GetComponent<core::EquipmentItem>()) item->SetEnabled(false);
-    if (stage.mode == kChestTokenStageMode) return;
+    if (stage.mode == core::StageMode::Token) return;
     platform::Image* badge = core::ItemLevel::BadgeOf(shown->GetComponent<platform::Image>());
     if (badge) core::UiUtils::SetSpriteByName(badge, core::ItemLevel::SpriteName(stage.level));
 }

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/keys.h"
 #include "core/save_store.h"
+#include "core/stage_mode.h"
 #include "core/ui_utils.h"
 #include "platform/base/log.h"
 #include "platform/persistence/player_prefs.h"
@@ -31,7 +32,7 @@ void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 
 void BattleHud::Awake() {
     if (speedPanel) speedPanel->gameObject()->SetActive(false);
-    const bool tokenStage = GameState::currentStage->mode == tokenStageMode;
+    const bool tokenStage = GameState::currentStage->mode == core::StageMode::Token;
     SetShown(tokenPart, tokenStage);
     SetShown(normalPartA, !tokenStage);
     SetShown(normalPartB, !tokenStage);

@@ -19,7 +19,6 @@ namespace fern::battle {
 // stage's layout, the auto-battle toggle and the game speed (double speed once bought).
 class BattleHud : public platform::Behaviour {
 public:
-    static constexpr int tokenStageMode = 3;
     static constexpr float autoPanelWidth = 71.0f;
     static constexpr float manualPanelWidth = 180.0f;
     static constexpr float panelSeconds = 0.3f;

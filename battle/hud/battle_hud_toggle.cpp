@@ -3,6 +3,7 @@
 #include "battle/hud/battle_hud.h"
 #include "core/game_events.h"
 #include "core/game_state.h"
+#include "core/stage_mode.h"
 
 namespace fern::battle {
 
@@ -11,7 +12,7 @@ using core::GameEvents;
 namespace {
 
 bool InTokenStage() {
-    return core::GameState::currentStage->mode == BattleHud::tokenStageMode;
+    return core::GameState::currentStage->mode == core::StageMode::Token;
 }
 
 }  // namespace

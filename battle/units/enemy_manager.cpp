@@ -8,6 +8,7 @@
 #include "core/character_progress.h"
 #include "core/game_events.h"
 #include "core/game_state.h"
+#include "core/stage_mode.h"
 #include "core/tags.h"
 #include "platform/base/log.h"
 #include "platform/objects/engine.h"
@@ -22,7 +23,6 @@ using platform::Transform;
 
 namespace {
 
-constexpr int kManagerTokenStageMode = 3;
 constexpr int kOrdinaryOnly = 0;
 constexpr int kTokenOnly = 1;
 
@@ -42,7 +42,7 @@ void EnemyManager::Awake() {
 }
 
 bool EnemyManager::FitsStage() const {
-    const bool tokenStage = GameState::currentStage->mode == kManagerTokenStageMode;
+    const bool tokenStage = GameState::currentStage->mode == core::StageMode::Token;
     if (modeFilter == kOrdinaryOnly) return !tokenStage;
     if (modeFilter == kTokenOnly) return tokenStage;
     return true;

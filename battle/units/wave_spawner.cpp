@@ -6,6 +6,7 @@
 #include "battle/units/enemy_manager.h"
 #include "core/game_events.h"
 #include "core/game_state.h"
+#include "core/stage_mode.h"
 #include "platform/base/log.h"
 #include "platform/objects/engine.h"
 
@@ -16,14 +17,10 @@ using core::GameState;
 using platform::GameObject;
 using platform::Transform;
 
-namespace {
-
-constexpr int kWaveTokenStageMode = 3;
-
-}  // namespace
+namespace {}  // namespace
 
 void WaveSpawner::Awake() {
-    const bool tokenStage = GameState::currentStage->mode == kWaveTokenStageMode;
+    const bool tokenStage = GameState::currentStage->mode == core::StageMode::Token;
     GameObject* root =
         GameObject::Find(tokenStage ? BattleNames::tokenEnemyManagerObject : BattleNames::enemyManagerObject);
     battleRoot = root ? root->transform() : nullptr;

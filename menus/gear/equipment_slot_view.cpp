@@ -30,7 +30,7 @@ namespace {
 constexpr float kSoundVolume = 0.7f;
 constexpr float kPickPitch = 0.8f;
 constexpr float kDropPitch = 1.2f;
-constexpr int kHeroKindWithTwoWeapons = 4;
+constexpr core::HeroType kHeroKindWithTwoWeapons = core::HeroType::Hero4;
 
 }  // namespace
 
@@ -58,13 +58,12 @@ void EquipmentSlotView::OnDisable() {
     core::Inventory::DragCancelled.Remove(this, &EquipmentSlotView::OnDragCancelled);
 }
 
-int EquipmentSlotView::HeroKind() const {
-    return currentHero ? currentHero->HeroKind() : 0;
+core::HeroType EquipmentSlotView::HeroKind() const {
+    return currentHero ? currentHero->HeroKind() : core::HeroType{};
 }
 
 int EquipmentSlotView::GetItemLevel() const {
-    return core::CheckedPrefs::GetInt(
-        Keys::GearLevel(static_cast<core::HeroType>(HeroKind()), gameObject()->name()));
+    return core::CheckedPrefs::GetInt(Keys::GearLevel(HeroKind(), gameObject()->name()));
 }
 
 core::EquipmentItem* EquipmentSlotView::ShownItem() const {
@@ -77,7 +76,7 @@ void EquipmentSlotView::SaveItemLevel() {
                                " is not stored");
         return;
     }
-    PlayerPrefs::SetInt(Keys::GearLevel(static_cast<core::HeroType>(HeroKind()), gameObject()->name()),
+    PlayerPrefs::SetInt(Keys::GearLevel(HeroKind(), gameObject()->name()),
                         core::ItemLevel::FromBadge(levelBadge.get()));
 }
 
@@ -85,7 +84,7 @@ void EquipmentSlotView::OnHeroChanged(core::HeroBody* hero, core::UnitInfo*) {
     if (!slotImage) TakeParts();
     currentHero = hero;
     if (!slotImage) return;
-    const std::string key = Keys::GearItem(static_cast<core::HeroType>(HeroKind()), gameObject()->name());
+    const std::string key = Keys::GearItem(HeroKind(), gameObject()->name());
     if (!hero || IsTrash() || !PlayerPrefs::HasKey(key)) {
         ShowEmpty();
         return;
@@ -145,7 +144,7 @@ void EquipmentSlotView::OnPointerDown(platform::PointerEventData&) {
 void EquipmentSlotView::OnDrag(platform::PointerEventData& eventData) {
     // The engine sends a drag step every held frame; only a moving finger drags.
     if (!eventData.IsPointerMoving()) return;
-    const std::string key = Keys::GearItem(static_cast<core::HeroType>(HeroKind()), gameObject()->name());
+    const std::string key = Keys::GearItem(HeroKind(), gameObject()->name());
     if (currentHero && slotImage && PlayerPrefs::HasKey(key)) {
         if (dragIcon) dragIcon->Show(slotImage->sprite());
         if (!pickSoundPlayed) {

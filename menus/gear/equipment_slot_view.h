@@ -2,6 +2,7 @@
 
 #include "core/gear_slot_item.h"
 #include "core/hero_body.h"
+#include "core/hero_type.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/pointer_handlers.h"
 #include "platform/objects/behaviour.h"
@@ -64,7 +65,8 @@ private:
     bool IsTrash() const;
     bool TakesHeldItem(const core::EquipmentItem& item) const;
     void ShowEmpty();
-    int HeroKind() const;
+    // No member when no hero is chosen.
+    core::HeroType HeroKind() const;
 };
 
 }  // namespace fern::ui

@@ -13,6 +13,7 @@
 #include "core/hero_type.h"
 #include "core/keys.h"
 #include "core/save_store.h"
+#include "core/stage_mode.h"
 #include "core/stage_record.h"
 #include "core/tags.h"
 #include "platform/base/enum_names.h"

@@ -9,6 +9,7 @@
 #include "battle/enemies/enemy_unit.h"
 #include "content/enemy_prefabs.h"
 #include "core/game_state.h"
+#include "core/stage_mode.h"
 #include "platform/base/application.h"
 #include "platform/objects/resources.h"
 #include "tests/support/engine_fixture.h"
@@ -68,7 +69,7 @@ TEST_F(StageTableTest, EnteringAStageLeavesItsRecordAsTheStageMapWould) {
     EXPECT_EQ(GameState::stageIndex, 3);
     EXPECT_EQ(record.number, 3);
     EXPECT_EQ(record.level, 2);
-    EXPECT_EQ(record.mode, stage.mode);
+    EXPECT_EQ(record.mode, static_cast<core::StageMode>(stage.mode));
     EXPECT_EQ(record.displayName, stage.chinese);
     EXPECT_EQ(record.backdrop, stage.backdrop);
     EXPECT_EQ(record.music, stage.music);

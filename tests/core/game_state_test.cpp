@@ -8,6 +8,7 @@
 #include "core/item_bag.h"
 #include "core/keys.h"
 #include "core/save_store.h"
+#include "core/stage_mode.h"
 #include "core/tags.h"
 #include "platform/base/application.h"
 #include "platform/persistence/player_prefs.h"
@@ -24,7 +25,7 @@ class GameStateTest : public test::EngineTest {};
 TEST_F(GameStateTest, ProcessStartsWithAnEmptyCurrentStage) {
     ASSERT_NE(GameState::currentStage, nullptr);
     const StageRecord& stage = *GameState::currentStage;
-    EXPECT_EQ(stage.mode, 0);
+    EXPECT_EQ(stage.mode, StageMode::Regular0);
     EXPECT_EQ(stage.level, 0);
     EXPECT_EQ(stage.number, 0);
     EXPECT_TRUE(stage.localizedNames.empty());

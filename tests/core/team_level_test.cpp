@@ -5,6 +5,7 @@
 #include "battle/heroes/hero_unit.h"
 #include "content/unit_prefabs.h"
 #include "core/hero_saved_value.h"
+#include "core/hero_type.h"
 #include "core/keys.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
@@ -18,7 +19,7 @@ class TeamLevelTest : public test::EngineTest {
 protected:
     platform::GameObject* HeroAtLevel(int kind, int level) {
         platform::GameObject* prefab = platform::Resources::LoadPrefab(content::UnitPrefabs::drillHero);
-        prefab->GetComponent<battle::HeroUnit>()->heroType = kind;
+        prefab->GetComponent<battle::HeroUnit>()->heroType = static_cast<core::HeroType>(kind);
         platform::GameObject* hero = platform::Instantiate(prefab);
         hero->GetComponent<battle::HeroUnit>()->stats->SetSaved(HeroSavedValue::LevelIndex, level - 1);
         return hero;

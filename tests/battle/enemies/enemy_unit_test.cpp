@@ -11,9 +11,11 @@
 #include "core/character_progress.h"
 #include "core/game_events.h"
 #include "core/game_state.h"
+#include "core/hit_effect_kind.h"
 #include "core/inventory.h"
 #include "core/keys.h"
 #include "core/save_store.h"
+#include "core/stage_mode.h"
 #include "core/tags.h"
 #include "platform/base/random.h"
 #include "platform/canvas/image.h"
@@ -182,7 +184,7 @@ TEST_F(EnemyUnitTest, ScalingByTierKind) {
     struct Case {
         const char* name;
         int level;
-        int mode;
+        core::StageMode mode;
         const char* objectName;
         int hp;
         int xp;
@@ -190,10 +192,10 @@ TEST_F(EnemyUnitTest, ScalingByTierKind) {
         int coins;
     };
     const Case cases[] = {
-        {"tier 0", 0, 0, "DrillEnemy", 100, 100, 10.0f, 5},
-        {"token stage", 2, 3, "DrillEnemy", 100, 100, 10.0f, 5},
-        {"tier 2", 2, 0, "DrillEnemy", 1000, 400, 25.0f, 9},
-        {"exempt at tier 2", 2, 0, "TrainingDummy", 100, 100, 10.0f, 9},
+        {"tier 0", 0, core::StageMode::Regular0, "DrillEnemy", 100, 100, 10.0f, 5},
+        {"token stage", 2, core::StageMode::Token, "DrillEnemy", 100, 100, 10.0f, 5},
+        {"tier 2", 2, core::StageMode::Regular0, "DrillEnemy", 1000, 400, 25.0f, 9},
+        {"exempt at tier 2", 2, core::StageMode::Regular0, "TrainingDummy", 100, 100, 10.0f, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,16 +217,16 @@ TEST_F(EnemyUnitTest, EnrageForcesCriticalsForFourPhasesThenCalmsDown) {
     Manager()->SetEnabled(false);
     enemy->critChance = 0.0f;
     enemy->Enrage(0.25f);
-    EXPECT_TRUE(enemy->RollHit(0, 1.0f).critical);
+    EXPECT_TRUE(enemy->RollHit(core::HitEffectKind::Slash, 1.0f).critical);
     for (int phase = 1; phase <= 3; ++phase) {
         core::GameEvents::RaiseEnemyPhaseStarted();
         RunBattleSeconds(1.0f);
-        EXPECT_TRUE(enemy->RollHit(0, 1.0f).critical) << phase;
+        EXPECT_TRUE(enemy->RollHit(core::HitEffectKind::Slash, 1.0f).critical) << phase;
         EXPECT_FLOAT_EQ(enemy->transform()->localScale().x, 1.15f);
     }
     core::GameEvents::RaiseEnemyPhaseStarted();
     RunBattleSeconds(1.0f);
-    EXPECT_FALSE(enemy->RollHit(0, 1.0f).critical);
+    EXPECT_FALSE(enemy->RollHit(core::HitEffectKind::Slash, 1.0f).critical);
     EXPECT_FLOAT_EQ(enemy->transform()->localScale().x, 1.0f);
 }
 
@@ -233,12 +235,12 @@ TEST_F(EnemyUnitTest, RollHitDrawsTheCriticalRangeFirst) {
     enemy->critChance = 50.0f;
     // Critical roll, then the critical range (20 to 30), then the normal range (10 to 20).
     Random::Script({10.0f, 27.9f, 12.5f});
-    HitInfo critical = enemy->RollHit(3, 1.5f);
+    HitInfo critical = enemy->RollHit(core::HitEffectKind::Spark, 1.5f);
     EXPECT_TRUE(critical.critical);
     EXPECT_EQ(critical.amount, 40);
-    EXPECT_EQ(critical.effect, 3);
+    EXPECT_EQ(critical.effect, core::HitEffectKind::Spark);
     Random::Script({90.0f, 27.9f, 12.5f});
-    EXPECT_EQ(enemy->RollHit(3, 1.5f).amount, 18);
+    EXPECT_EQ(enemy->RollHit(core::HitEffectKind::Spark, 1.5f).amount, 18);
 }
 
 struct LootCase {
@@ -325,7 +327,7 @@ TEST_F(EnemyUnitTest, DoubleCoinsSplitIntoTensAndOnesAndTheRewardFollowsTheLastP
 }
 
 TEST_F(EnemyUnitTest, TokenStageKillPaysTokensAtOnceAndDropsNothing) {
-    GameState::currentStage->mode = 3;
+    GameState::currentStage->mode = core::StageMode::Token;
     auto* prefab =
         platform::Resources::LoadPrefab(content::UnitPrefabs::drillEnemy)->GetComponent<EnemyUnit>();
     prefab->hp = 250;

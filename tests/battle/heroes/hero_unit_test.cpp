@@ -9,6 +9,7 @@
 #include "core/event_hub.h"
 #include "core/game_events.h"
 #include "core/game_state.h"
+#include "core/hero_type.h"
 #include "core/keys.h"
 #include "core/save_store.h"
 #include "core/tags.h"
@@ -191,7 +192,7 @@ protected:
             for (int kind : {1, 2}) {
                 platform::GameObject* hero = platform::Instantiate(prefab, stand->transform());
                 hero->SetName(std::string(platform::EnumName(static_cast<core::HeroType>(kind))));
-                hero->GetComponent<HeroUnit>()->heroType = kind;
+                hero->GetComponent<HeroUnit>()->heroType = static_cast<core::HeroType>(kind);
             }
         });
         platform::SceneManager::LoadScene(core::Keys::homeSceneName);

@@ -13,6 +13,7 @@
 #include "core/keys.h"
 #include "core/notice_counter.h"
 #include "core/save_store.h"
+#include "core/stage_mode.h"
 #include "platform/canvas/button.h"
 #include "platform/objects/engine.h"
 #include "platform/persistence/player_prefs.h"
@@ -173,7 +174,7 @@ TEST_F(BattleHudTest, ControlsAreUsableOnlyInThePlayerPhaseWithAutoOff) {
 }
 
 TEST_F(BattleHudTest, TokenStageShowsItsOwnPartsAndKeepsTheControlsUnusable) {
-    GameState::currentStage->mode = BattleHud::tokenStageMode;
+    GameState::currentStage->mode = core::StageMode::Token;
     LoadHud();
     EXPECT_FALSE(Named(BattleNames::coinCounterObject));
     EXPECT_FALSE(Named("StageBanner"));

@@ -21,7 +21,7 @@ void HudTest::RegisterPracticeHero(int kind) {
             const auto* practice = platform::PrefabRegistry::Find(content::UnitPrefabs::drillHero);
             platform::GameObject* hero = (*practice)();
             hero->SetName(name);
-            hero->GetComponent<battle::HeroUnit>()->heroType = kind;
+            hero->GetComponent<battle::HeroUnit>()->heroType = static_cast<core::HeroType>(kind);
             return hero;
         });
 }

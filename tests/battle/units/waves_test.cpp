@@ -12,7 +12,9 @@
 #include "content/unit_prefabs.h"
 #include "core/game_events.h"
 #include "core/game_state.h"
+#include "core/stage_mode.h"
 #include "core/tags.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/random.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
@@ -52,7 +54,7 @@ void AddWaveJournal() {
 
 class WavesTest : public test::BattleTest {
 protected:
-    void LoadStage(int stage, int mode = 0) {
+    void LoadStage(int stage, core::StageMode mode = core::StageMode::Regular0) {
         GameState::stageIndex = stage;
         GameState::currentStage->number = stage;
         GameState::currentStage->mode = mode;
@@ -102,14 +104,14 @@ TEST_F(WavesTest, StageLayoutSpawnsWaveZeroAndSetsTheWaveCount) {
 
 TEST_F(WavesTest, OnlyTheManagerThatFitsTheStageKindStaysActive) {
     struct Case {
-        int mode;
+        core::StageMode mode;
         std::string_view active;
         std::string_view idle;
     };
-    for (const Case& c :
-         {Case{0, "EnemyManager", "TokenEnemyManager"}, Case{2, "EnemyManager", "TokenEnemyManager"},
-          Case{3, "TokenEnemyManager", "EnemyManager"}}) {
-        SCOPED_TRACE(c.mode);
+    for (const Case& c : {Case{core::StageMode::Regular0, "EnemyManager", "TokenEnemyManager"},
+                          Case{core::StageMode::Regular2, "EnemyManager", "TokenEnemyManager"},
+                          Case{core::StageMode::Token, "TokenEnemyManager", "EnemyManager"}}) {
+        SCOPED_TRACE(platform::EnumName(c.mode));
         LoadStage(0, c.mode);
         EnemyManager* active = ManagerNamed(c.active);
         EnemyManager* idle = ManagerNamed(c.idle);

@@ -18,6 +18,7 @@
 #include "core/keys.h"
 #include "core/progress_events.h"
 #include "core/save_store.h"
+#include "core/stage_mode.h"
 #include "core/tutorial_hub.h"
 #include "menus/gear/grid_spawner.h"
 #include "menus/gear/inventory_slot_highlight.h"
@@ -461,10 +462,13 @@ TEST_F(GearBagTest, ABattleFindTakesTheStageLevelExceptRarityFiveAndTokenStages)
     struct Case {
         const char* name;
         int rarity;
-        int mode;
+        core::StageMode mode;
         int expectedLevel;
     };
-    const Case cases[] = {{"regular find", 2, 0, 3}, {"rarity 5", 5, 0, 7}, {"token stage", 2, 3, 7}};
+    using core::StageMode;
+    const Case cases[] = {{"regular find", 2, StageMode::Regular0, 3},
+                          {"rarity 5", 5, StageMode::Regular0, 7},
+                          {"token stage", 2, StageMode::Token, 7}};
     // Only the scene's name matters here.
     platform::SceneRegistry::Register(std::string(Keys::battleSceneName), [] {});
     OpenScreen();
