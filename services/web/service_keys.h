@@ -61,8 +61,8 @@ struct ServiceKeys {
     static constexpr std::string_view StatusSuccessKey = "success";
     static constexpr std::string_view StatusCodeKey = "code";
     static constexpr std::string_view StatusDetailKey = "detail";
-    static constexpr std::string_view StatusCodeText = "code ";
-    static constexpr std::string_view StatusDetailText = ": ";
+    static constexpr std::string_view StatusCodeText = ": ";
+    static constexpr std::string_view StatusDetailText = ".";
     static constexpr std::string_view TargetDataKey = "data";
     static constexpr std::string_view TargetPushTimeKey = "push_time";
     static constexpr std::string_view TargetExpiryKey = "expiration_time";

@@ -27,7 +27,11 @@ public:
     const std::optional<std::string>& cachedObjectId() const { return cachedObjectId_; }
     void SetCachedObjectId(std::optional<std::string> id) { cachedObjectId_ = std::move(id); }
 
-    std::string ClassName() const { return target_ ? target_->CollectionName() : std::string(); }
+    // Without a target, the class the service named, so a pointer read and written back stays whole.
+    std::string ClassName() const {
+        if (target_) return target_->CollectionName();
+        return cachedClassName_.value_or(std::string());
+    }
     std::optional<std::string> ObjectId() const {
         if (cachedObjectId_) return cachedObjectId_;
         return target_ ? target_->objectId() : std::nullopt;
@@ -38,6 +42,7 @@ public:
         std::optional<std::string> type = reader.GetText(ServiceKeys::TypeKey);
         if (type == ServiceKeys::PointerTypeTag) {
             cachedObjectId_ = reader.GetText(ServiceKeys::PointerIdKey);
+            cachedClassName_ = reader.GetText(ServiceKeys::ClassNameKey);
             return;
         }
         target_ = std::make_shared<T>();
@@ -53,6 +58,7 @@ public:
 private:
     std::shared_ptr<T> target_;
     std::optional<std::string> cachedObjectId_;
+    std::optional<std::string> cachedClassName_;
 };
 
 }  // namespace fern::services

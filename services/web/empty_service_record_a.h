@@ -1,0 +1,10 @@
+#pragma once
+
+namespace fern::services {
+
+// A record of the data layer with nothing in it, kept because the client's public surface names it.
+struct EmptyServiceRecordA {
+    EmptyServiceRecordA() = default;
+};
+
+}  // namespace fern::services
