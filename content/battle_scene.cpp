@@ -13,6 +13,8 @@
 #include "content/battle_hud_content.h"
 #include "content/battle_rig.h"
 #include "content/effect_prefabs.h"
+#include "content/menu_builder.h"
+#include "content/settings_panel.h"
 #include "content/stage_clear_rig.h"
 #include "content/stage_layouts.h"
 #include "content/stage_table.h"
@@ -20,9 +22,12 @@
 #include "core/stage_mode.h"
 #include "menus/home/main_menu_buttons.h"
 #include "platform/base/enum_names.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
 #include "platform/render/camera.h"
+#include "widgets/banner_title.h"
 
 namespace fern::content {
 
@@ -94,10 +99,26 @@ void AddEnemyManager(std::string_view name, int modeFilter, bool tokenStages) {
     }
 }
 
+// The stage's title banner, the pause button and the settings panel with restart and home.
+void AddMenuCanvas(ui::MainMenuButtons* buttons) {
+    GameObject* canvas = MenuBuilder::Canvas("BattleMenuCanvas");
+    GameObject* banner = MenuBuilder::Widget("TitleBanner", canvas, {0.0f, 200.0f}, {500.0f, 80.0f});
+    banner->SetActive(false);
+    auto* title = banner->AddComponent<ui::BannerTitle>();
+    title->label = banner->AddComponent<platform::Text>();
+    auto* shade =
+        MenuBuilder::Widget("BannerBackground", banner, {}, {520.0f, 90.0f})->AddComponent<platform::Image>();
+    title->background = shade;
+    banner->SetActive(true);
+    MenuBuilder::Button(BattleScene::pauseButtonObject, canvas, {520.0f, 280.0f}, buttons, "OpenSettings",
+                        {60.0f, 60.0f});
+    SettingsPanel::Add(canvas);
+}
+
 }  // namespace
 
 void BattleScene::Build() {
-    GameObject::Create("MainMenuButtons")->AddComponent<ui::MainMenuButtons>();
+    auto* buttons = GameObject::Create("MainMenuButtons")->AddComponent<ui::MainMenuButtons>();
     AddCamera();
     AddBackdrops();
     AudioRig::Build();
@@ -108,7 +129,8 @@ void BattleScene::Build() {
     AddEnemyManager(BattleNames::tokenEnemyManagerObject, kTokenStages, true);
     BattleHudContent::AddHud();
     StageClearRig::AddBanner();
-    StageClearRig::AddPopup();
+    StageClearRig::AddResultButtons(StageClearRig::AddPopup(), buttons);
+    AddMenuCanvas(buttons);
 }
 
 }  // namespace fern::content

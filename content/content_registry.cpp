@@ -12,6 +12,7 @@
 #include "content/hero_gear_look.h"
 #include "content/hero_prefabs.h"
 #include "content/hero_screen_test_scene.h"
+#include "content/home_scene.h"
 #include "content/loading_scene.h"
 #include "content/pickup_prefabs.h"
 #include "content/sound_table.h"
@@ -41,9 +42,11 @@ void ContentRegistry::RegisterAll() {
     CompanionPrefabs::RegisterAll();
     StageClearRig::RegisterAll();
     BattleHudContent::RegisterAll();
+    TitleScene::RegisterAll();
     platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::loadingSceneName), &LoadingScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);
+    platform::SceneRegistry::Register(std::string(Keys::homeSceneName), &HomeScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::battleSceneName), &BattleScene::Build);
     platform::SceneRegistry::Register(std::string(HeroScreenTestScene::sceneName),
                                       &HeroScreenTestScene::Build);

@@ -7,9 +7,13 @@
 #include "battle/enemies/enemy_names.h"
 #include "battle/heroes/hero_names.h"
 #include "battle/units/battle_names.h"
+#include "content/settings_panel.h"
 #include "core/keys.h"
 #include "core/stage_music.h"
+#include "menus/home/hero_entrance.h"
 #include "platform/audio/audio_clip.h"
+#include "widgets/show_with_sound.h"
+#include "widgets/texts.h"
 
 namespace fern::content {
 
@@ -27,6 +31,13 @@ constexpr float kHeroClipLength = 0.5f;
 constexpr ClipEntry kEffects[] = {
     {"ButtonClick", 0.25f},
     {"PanelOpen", 0.4f},
+    {ui::Texts::clickSound, 0.25f},
+    {ui::Texts::selectSound, 0.25f},
+    {ui::Texts::noticeSound, 0.5f},
+    {ui::HeroEntrance::thudSound, 0.5f},
+    {ui::HeroEntrance::landingSound, 0.8f},
+    {ui::ShowWithSound::showSound, 0.5f},
+    {SettingsPanel::previewClip, 0.5f},
     {"CoinPickup", 0.5f},
     {core::Keys::coinsPopClip, 0.4f},
     {core::Keys::crystalsPopClip, 0.4f},

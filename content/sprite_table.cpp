@@ -6,6 +6,7 @@
 
 #include "content/loading_scene.h"
 #include "content/splash_scene.h"
+#include "content/title_scene.h"
 #include "core/keys.h"
 #include "platform/objects/resources.h"
 #include "platform/sprite/sprite.h"
@@ -29,6 +30,8 @@ constexpr SpriteEntry kSplashCollection[] = {
 constexpr SpriteEntry kCanvasSprites[] = {
     {LoadingScene::loadingSprite, {1136.0f, 640.0f}},
     {core::Keys::chineseLoadingSprite, {1136.0f, 640.0f}},
+    {TitleScene::titleSprite, {6.0f, 2.5f}},
+    {TitleScene::chineseTitleSprite, {6.0f, 2.5f}},
 };
 
 template <std::size_t N>

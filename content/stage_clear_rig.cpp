@@ -8,6 +8,7 @@
 #include "battle/units/battle_names.h"
 #include "battle/units/stage_clear_popup.h"
 #include "battle/units/wave_intro_banner.h"
+#include "menus/home/main_menu_buttons.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/objects/resources.h"
@@ -112,6 +113,25 @@ GameObject* StageClearRig::AddPopup(int chests) {
     for (int i = 0; i < chests; ++i)
         popup->chests.emplace_back(AddChest(row, i));
     return root;
+}
+
+void StageClearRig::AddResultButtons(GameObject* popup, ui::MainMenuButtons* buttons) {
+    platform::Transform* panel = popup ? popup->transform()->Find("ButtonsPanel") : nullptr;
+    if (!panel || !buttons) return;
+    struct ResultButton {
+        std::string_view name;
+        std::string_view method;
+        float x;
+    };
+    constexpr ResultButton kButtons[] = {{playAgainButtonObject, "OnPlayAgain", -1.5f},
+                                         {homeButtonObject, "OnHome", 1.5f}};
+    for (const ResultButton& row : kButtons) {
+        GameObject* button = Child(panel->gameObject(), std::string(row.name), {row.x, 0.0f, 0.0f});
+        button->AddComponent<platform::BoxCollider2D>()->size = {2.0f, 1.0f};
+        button->AddComponent<platform::Tk2dSprite>();
+        button->AddComponent<platform::Tk2dUIItem>()->OnClick.AddPersistentListener(buttons,
+                                                                                    std::string(row.method));
+    }
 }
 
 }  // namespace fern::content

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/objects/game_object.h"
+
+namespace fern::ui {
+class MainMenuButtons;
+}
 
 namespace fern::content {
 
@@ -15,6 +21,11 @@ struct StageClearRig {
     // Called while the battle scene is built.
     static platform::GameObject* AddBanner();
     static platform::GameObject* AddPopup(int chests = defaultChests);
+    // The result's two buttons on the popup's buttons panel: play the stage again, or go home.
+    static void AddResultButtons(platform::GameObject* popup, ui::MainMenuButtons* buttons);
+
+    static constexpr std::string_view playAgainButtonObject = "PlayAgainButton";
+    static constexpr std::string_view homeButtonObject = "ResultHomeButton";
 };
 
 }  // namespace fern::content

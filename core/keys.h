@@ -115,6 +115,10 @@ struct Keys {
     static constexpr std::string_view statPointTutorialDoneKey = "TutorialStatPointDone";
     static constexpr std::string_view recruitTutorialDoneKey = "TutorialRecruitDone";
 
+    // The follow-and-review prompt: starts of its scene since the last prompt, and prompts shown so far.
+    static constexpr std::string_view reviewPromptStartsKey = "ReviewPromptStarts";
+    static constexpr std::string_view reviewPromptLevelKey = "ReviewPromptLevel";
+
     // Resource names: music clips and sprites are looked up under these prefixes, fonts under the prefix
     // followed by a language's member name. The home music is the clip named like the home scene.
     static constexpr std::string_view musicPrefix = "Music/";
@@ -172,6 +176,8 @@ struct Keys {
         {equipTutorialDoneKey, "equip tutorial done"},
         {statPointTutorialDoneKey, "stat point tutorial done"},
         {recruitTutorialDoneKey, "recruit tutorial done"},
+        {reviewPromptStartsKey, "review prompt starts"},
+        {reviewPromptLevelKey, "review prompt level"},
         {itemUpgradeTipKey, "item upgrade tip shown"},
     };
 

@@ -11,6 +11,10 @@ struct Texts {
 
     // Sound clips.
     static constexpr std::string_view clickSound = "Click";
+    static constexpr std::string_view selectSound = "Select";
+    static constexpr std::string_view panelSound = "PanelOpen";
+    static constexpr std::string_view noticeSound = "Notice";
+    static constexpr std::string_view teamMusic = "TeamView";
     static constexpr std::string_view panelCloseSound = "PanelClose";
     static constexpr std::string_view itemPickSound = "ItemPick";
     static constexpr std::string_view itemDropSound = "ItemDrop";

@@ -61,19 +61,19 @@ TEST_F(SceneFlowTest, SplashFadesInAndOutAndLoadsTheTitleAtTwoSeconds) {
 }
 
 TEST_F(SceneFlowTest, SceneLoaderPassesThroughTheLoadingSceneForOneSecond) {
-    LoadAndStep(Keys::titleSceneName);
-    core::SceneLoader::Load(Keys::titleSceneName);
-    EXPECT_EQ(core::SceneLoader::targetScene, Keys::titleSceneName);
-    EXPECT_EQ(Active(), Keys::titleSceneName);
+    LoadAndStep(Keys::homeSceneName);
+    core::SceneLoader::Load(Keys::homeSceneName);
+    EXPECT_EQ(core::SceneLoader::targetScene, Keys::homeSceneName);
+    EXPECT_EQ(Active(), Keys::homeSceneName);
     Step(kFrame);
     ASSERT_EQ(Active(), Keys::loadingSceneName);
     const float loadedAt = Time::time();
 
-    ASSERT_TRUE(RunUntil([&] { return Active() == Keys::titleSceneName; }, 100, kFrame));
+    ASSERT_TRUE(RunUntil([&] { return Active() == Keys::homeSceneName; }, 100, kFrame));
     const float waited = Time::time() - loadedAt;
     EXPECT_GE(waited, 1.0f);
     EXPECT_LE(waited, 1.0f + 3 * kFrame);
-    EXPECT_EQ(log().Count("Loading scene TitleScene"), 2);
+    EXPECT_EQ(log().Count("Loading scene HomeScene"), 2);
 }
 
 TEST_F(SceneFlowTest, LoadingSceneShowsExactlyOneOfItsHints) {

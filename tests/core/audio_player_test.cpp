@@ -190,7 +190,8 @@ TEST_F(AudioPlayerTest, BattleWithNoStageChosenStaysSilentAndSaysSo) {
 TEST_F(AudioPlayerTest, ALeftSceneTakesItsPlayerAndItsListenersWithIt) {
     Load("QuietScene");
     EXPECT_TRUE(AudioHub::SfxRequested.HasHandlers());
-    platform::SceneManager::LoadScene(Keys::titleSceneName);
+    // The loading scene has no sound of its own.
+    platform::SceneManager::LoadScene(Keys::loadingSceneName);
     Step();
     EXPECT_FALSE(AudioHub::SfxRequested.HasHandlers());
     EXPECT_FALSE(AudioHub::MusicVolumeChanged.HasHandlers());

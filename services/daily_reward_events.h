@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/base/event.h"
+
+namespace fern::services {
+
+// The signals of the login calendar: the main menu's button asks it to open (true) or close (false).
+struct DailyRewardEvents {
+    inline static platform::Event<bool> OpenRequested;
+
+    static void RaiseOpenRequested(bool open);
+};
+
+}  // namespace fern::services

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/objects/property_attribute.h"
+
+namespace fern::ui {
+
+// A whole-number flag for the editor, 1 unless given.
+class EditorFlagAttribute : public platform::PropertyAttribute {
+public:
+    explicit EditorFlagAttribute(int value = 1) : value(value) {}
+
+    int value = 1;
+};
+
+}  // namespace fern::ui

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/objects/behaviour.h"
+
+namespace fern::ui {
+
+// Marks a scene object; it does nothing.
+class EmptyMarkerH : public platform::Behaviour {};
+
+}  // namespace fern::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include "platform/objects/property_attribute.h"
+
+namespace fern::ui {
+
+// A label the editor shows beside a field.
+class LabelTextAttribute : public platform::PropertyAttribute {
+public:
+    explicit LabelTextAttribute(std::string text) : text(std::move(text)) {}
+
+    std::string text;
+};
+
+}  // namespace fern::ui

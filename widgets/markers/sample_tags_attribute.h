@@ -1,0 +1,19 @@
+#pragma once
+
+#include <any>
+#include <utility>
+#include <vector>
+#include "platform/objects/property_attribute.h"
+
+namespace fern::ui {
+
+// Sample values the editor lists for a field.
+class SampleTagsAttribute : public platform::PropertyAttribute {
+public:
+    explicit SampleTagsAttribute(std::vector<std::any> values) : values(std::move(values)) {}
+
+    // Values of any type.
+    std::vector<std::any> values;
+};
+
+}  // namespace fern::ui
