@@ -2,8 +2,11 @@
 
 #include "app/input_script.h"
 
+#include <signal.h>
+
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -36,6 +39,10 @@ namespace fern::app {
 namespace {
 
 constexpr int kBadOption = 2;
+// A save of the run could not be made, or a stored value could not be read; the log says which.
+constexpr int kSaveFailed = 3;
+// Stopped by a signal: 128 plus its number, as a shell reports it.
+constexpr int kSignalBase = 128;
 constexpr int kHighestTier = 3;
 // A stage run without --frames stops here at the latest: half an hour of game time.
 constexpr float kLongestStageSeconds = 1800.0f;
@@ -134,6 +141,47 @@ public:
     ~SavesFlushedOnExit() { platform::SaveFiles::Flush(); }
 };
 
+// SIGTERM and SIGINT end the run between two frames, through the same quit and final flush as any other
+// end, instead of killing it in the middle of one.
+class StopSignals {
+public:
+    StopSignals() {
+        caught_ = 0;
+        struct sigaction action {};
+        action.sa_handler = &StopSignals::Catch;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGTERM, &action, &previousTerm_);
+        ::sigaction(SIGINT, &action, &previousInt_);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    ~StopSignals() {
+        ::sigaction(SIGTERM, &previousTerm_, nullptr);
+        ::sigaction(SIGINT, &previousInt_, nullptr);
+    }
+
+    // The signal that asked the run to stop; 0 for none.
+    static int Caught() { return caught_; }
+
+private:
+    static void Catch(int signal) { caught_ = signal; }
+
+    static inline volatile std::sig_atomic_t caught_ = 0;
+    struct sigaction previousTerm_ {};
+    struct sigaction previousInt_ {};
+};
+
+// The run's exit code once it has ended: a stopping signal first, then a failed save, with a closing line.
+int EndCode() {
+    const int failed = platform::SaveFiles::Failures() + platform::PlayerPrefs::Store().Failures();
+    if (failed > 0)
+        platform::Log::Error("Stored data: " + std::to_string(failed) +
+                             " saves or reads failed in this run (see above); what was not written kept its "
+                             "old value");
+    if (StopSignals::Caught() != 0) return kSignalBase + StopSignals::Caught();
+    return failed > 0 ? kSaveFailed : 0;
+}
+
 int FramesFor(float seconds, float frameTime) {
     return static_cast<int>(std::ceil(static_cast<double>(seconds) / static_cast<double>(frameTime)));
 }
@@ -179,7 +227,10 @@ std::string Runner::Usage() {
            "                  [--now UNIX_SECONDS] [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result "
            "finished|skipped|failed]\n"
            "                  [--store-fails] [--purchase-fails] [--sign-in-fails] [--quiet]\n"
-           "                  [--stage N] [--level 0-3] [--auto]\n";
+           "                  [--stage N] [--level 0-3] [--auto]\n"
+           "exit codes: 0 done; 2 bad option, script or scene, or the data folder is in use by another run;\n"
+           "            3 a save, or a read of stored data, failed (the log says which);\n"
+           "            128+N stopped by signal N (SIGTERM, SIGINT) after the last saves were flushed\n";
 }
 
 ParseResult Runner::Parse(const std::vector<std::string>& args) {
@@ -328,6 +379,7 @@ int Runner::Run(const RunnerOptions& options) {
     });
     // Declared after the sink, so a failure it finds is logged through it.
     const SavesFlushedOnExit savesFlushed;
+    const StopSignals signals;
 
     std::optional<InputScript> script;
     if (!options.script.empty()) {
@@ -348,7 +400,12 @@ int Runner::Run(const RunnerOptions& options) {
     }
 
     ApplyDevice(options);
-    platform::SaveFiles::SetRoot(options.dataDir);
+    if (!platform::SaveFiles::SetRoot(options.dataDir)) {
+        std::cout.flush();
+        std::cerr << "fernhollow: the data folder " << options.dataDir
+                  << " is in use by another fernhollow run; only one may use it at a time\n";
+        return kBadOption;
+    }
     platform::PlayerPrefs::Use(
         platform::SqlitePrefsStore::Open(std::filesystem::path(options.dataDir) / "prefs.sqlite"));
     platform::Random::InitState(options.seed);
@@ -377,7 +434,8 @@ int Runner::Run(const RunnerOptions& options) {
     bool autoPending = options.autoBattle;
     int frame = 0;
     auto step = [&] {
-        if (frame >= frameLimit || platform::Application::QuitRequested()) return false;
+        if (frame >= frameLimit || platform::Application::QuitRequested() || StopSignals::Caught() != 0)
+            return false;
         if (untilTheEnd && battle && battle->Over()) return false;
         engine.Step();
         ++frame;
@@ -402,14 +460,20 @@ int Runner::Run(const RunnerOptions& options) {
     }
     while (step()) {
     }
-    if (untilTheEnd && !(battle && battle->Over()))
+    if (StopSignals::Caught() != 0)
+        platform::Log::Warning(std::string("Stopping on ") +
+                               (StopSignals::Caught() == SIGINT ? "SIGINT" : "SIGTERM") + " after " +
+                               std::to_string(frame) + " frames");
+    else if (untilTheEnd && !(battle && battle->Over()))
         platform::Log::Warning("Stage " + std::to_string(options.stage) + " has not ended after " +
                                std::to_string(frame) + " frames; stopping");
     engine.SendApplicationQuit();
     platform::Log::Info("Stopped after " + std::to_string(frame) + " frames in scene " +
                         engine.activeSceneName());
+    platform::SaveFiles::Flush();
+    const int code = EndCode();
     std::cout.flush();
-    return 0;
+    return code;
 }
 
 }  // namespace fern::app

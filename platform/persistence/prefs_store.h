@@ -24,6 +24,8 @@ public:
     virtual void DeleteAll() = 0;
     // Every set is already kept; this only folds pending work into the backing file.
     virtual void Save() = 0;
+    // Writes (sets, deletes, saves) that failed since the store opened; each was logged.
+    virtual int Failures() const { return 0; }
 };
 
 }  // namespace fern::platform

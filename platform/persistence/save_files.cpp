@@ -35,6 +35,12 @@ SaveWriter& Writer() {
     return writer;
 }
 
+// Reads that failed since the folder was set, other than of a missing or damaged file.
+int& FailedReads() {
+    static int failed = 0;
+    return failed;
+}
+
 FolderLock& Lock() {
     static FolderLock lock;
     return lock;
@@ -46,6 +52,7 @@ void ResetSaveFiles() {
     Writer().Stop();
     Writer().SetFolder(".");
     Lock().Release();
+    FailedReads() = 0;
     RootFolder() = ".";
 }
 
@@ -120,6 +127,7 @@ std::optional<int> Parse(std::string_view text) {
 }
 
 SaveFiles::Reading Unreadable(std::string_view name, const std::string& reason) {
+    ++FailedReads();
     Log::Error("Could not read save file '" + std::string(name) + "': " + reason);
     return {SaveFiles::ReadStatus::Unreadable};
 }
@@ -131,6 +139,7 @@ bool SaveFiles::SetRoot(const std::filesystem::path& folder) {
     Flush();
     RootFolder() = folder.empty() ? std::filesystem::path(".") : folder;
     Writer().SetFolder(RootFolder().string());
+    FailedReads() = 0;
     std::error_code error;
     std::filesystem::create_directories(RootFolder(), error);
     if (error) {
@@ -174,7 +183,7 @@ bool SaveFiles::Flush() {
 
 int SaveFiles::Failures() {
     Writer().EmitReports();
-    return Writer().Failures();
+    return Writer().Failures() + FailedReads();
 }
 
 std::optional<int> SaveFiles::Load(std::string_view name) {

@@ -30,7 +30,7 @@ struct SaveFiles {
     static bool Save(std::string_view name, int value);
     // Waits until every save so far is synced to the disk; false when a sync failed since the last Flush.
     static bool Flush();
-    // Saves and syncs that failed since the folder was set.
+    // Saves, syncs and reads that failed since the folder was set (a missing or damaged file is no failure).
     static int Failures();
     static std::optional<int> Load(std::string_view name);
     // As Load, telling a missing file from a damaged one and from one that cannot be read (logged), such as

@@ -206,30 +206,39 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::filesyste
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(file, lockTimeout));
     // Nothing is written to the file until it has passed the checks, so a damaged one is kept as found.
     bool tableMissing = false;
-    if (!store->CheckNotEmpty(problem) || !store->Connect(problem) || !store->CheckIntegrity(problem) ||
+    if (!store->CheckNoLinks(problem) || !store->Connect(problem) || !store->CheckIntegrity(problem) ||
         !store->CheckLayout(problem, tableMissing)) {
         return nullptr;
     }
     sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    // The sync level first: switching a new file to the write-ahead log then syncs only once.
+    // A new store is made without a sync: a kill leaves SQLite's own consistent state, and a power cut can
+    // only lose a store that held nothing yet. The header and the table are folded into the file at once,
+    // so it is never left empty with the table only in the log.
     const bool ready =
-        store->Execute("PRAGMA synchronous = NORMAL", problem) && store->UseWriteAheadLog(problem) &&
-        (!tableMissing || store->Execute(kCreateTable, problem)) && store->PrepareStatements(problem);
+        store->Execute(tableMissing ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL", problem) &&
+        store->UseWriteAheadLog(problem) &&
+        (!tableMissing || (store->Execute(kCreateTable, problem) &&
+                           store->Execute("PRAGMA wal_checkpoint(PASSIVE)", problem) &&
+                           store->Execute("PRAGMA synchronous = NORMAL", problem))) &&
+        store->PrepareStatements(problem);
     if (!ready) return nullptr;
     // A checkpoint inside a set would stall the frame that set it; Save folds the log in at a quiet moment.
     sqlite3_wal_autocheckpoint(store->db_.get(), 0);
     return store;
 }
 
-// SQLite takes an empty file for a new database, but the store writes the header as it creates one, so an
-// empty file lost what it held (or a first boot was cut short): it is kept aside, not silently reset.
-bool SqlitePrefsStore::CheckNotEmpty(Problem& problem) const {
-    std::error_code error;
-    if (std::filesystem::symlink_status(file_, error).type() != std::filesystem::file_type::regular)
-        return true;
-    if (std::filesystem::file_size(file_, error) != 0 || error) return true;
-    problem = Problem{true, "the file is empty"};
-    return false;
+// SQLite resolves a link and opens what it points to; the store stays in its folder, as save files do. An
+// empty file is a new store: SQLite writes the header only after it created the file.
+bool SqlitePrefsStore::CheckNoLinks(Problem& problem) const {
+    for (const std::string_view suffix : {std::string_view(), kCompanionSuffixes[0], kCompanionSuffixes[1]}) {
+        std::error_code error;
+        const std::filesystem::path path = WithSuffix(file_, suffix);
+        if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::symlink)
+            continue;
+        problem = Problem{false, "'" + path.string() + "' is a symbolic link"};
+        return false;
+    }
+    return true;
 }
 
 bool SqlitePrefsStore::Connect(Problem& problem) {
@@ -336,7 +345,12 @@ void SqlitePrefsStore::Run(sqlite3_stmt* statement, std::string_view action, std
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) LogFailure(action, key);
+    if (rc != SQLITE_DONE) FailWrite(action, key);
+}
+
+void SqlitePrefsStore::FailWrite(std::string_view action, std::string_view key) {
+    ++failures_;
+    LogFailure(action, key);
 }
 
 void SqlitePrefsStore::LogFailure(std::string_view action, std::string_view key) const {
@@ -371,7 +385,7 @@ void SqlitePrefsStore::Set(std::string_view key, PrefValue value) {
     sqlite3_stmt* statement = set_.get();
     const StatementUse use(statement);
     if (BindText(statement, 1, key) != SQLITE_OK || BindValue(statement, value) != SQLITE_OK) {
-        LogFailure("store", key);
+        FailWrite("store", key);
         return;
     }
     Run(statement, "store", key);
@@ -394,7 +408,7 @@ void SqlitePrefsStore::Delete(std::string_view key) {
     sqlite3_stmt* statement = delete_.get();
     const StatementUse use(statement);
     if (BindText(statement, 1, key) != SQLITE_OK) {
-        LogFailure("delete", key);
+        FailWrite("delete", key);
         return;
     }
     Run(statement, "delete", key);

@@ -20,10 +20,10 @@ public:
     // How long a call waits for another process that holds the file before it fails.
     static constexpr std::chrono::milliseconds kDefaultLockTimeout{500};
 
-    // Opens the store in `file`, creating it and its folder when missing. A damaged file (an empty one
-    // included) is logged, moved aside as `<file>.damaged-<n>` and replaced by an empty store. A file that
-    // cannot be opened for another reason (locked, unreadable folder) is left alone and the run keeps its
-    // preferences in memory.
+    // Opens the store in `file`, creating it and its folder when missing; an empty file is a new store. A
+    // damaged file is logged, moved aside as `<file>.damaged-<n>` and replaced by an empty store. A file
+    // that cannot be opened for another reason (a symbolic link, locked, unreadable folder) is left alone
+    // and the run keeps its preferences in memory.
     static std::unique_ptr<PrefsStore> Open(std::filesystem::path file,
                                             std::chrono::milliseconds lockTimeout = kDefaultLockTimeout);
 
@@ -35,6 +35,7 @@ public:
     void Delete(std::string_view key) override;
     void DeleteAll() override;
     void Save() override;
+    int Failures() const override { return failures_; }
 
 private:
     struct Problem;
@@ -50,7 +51,7 @@ private:
 
     static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::filesystem::path& file,
                                                      std::chrono::milliseconds lockTimeout, Problem& problem);
-    bool CheckNotEmpty(Problem& problem) const;
+    bool CheckNoLinks(Problem& problem) const;
     bool Connect(Problem& problem);
     bool UseWriteAheadLog(Problem& problem);
     bool CheckIntegrity(Problem& problem);
@@ -59,6 +60,7 @@ private:
     bool Prepare(const char* sql, StatementPtr& statement, Problem& problem);
     bool Execute(const char* sql, Problem& problem);
     void Run(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+    void FailWrite(std::string_view action, std::string_view key);
     void LogFailure(std::string_view action, std::string_view key) const;
 
     std::filesystem::path file_;
@@ -70,6 +72,7 @@ private:
     StatementPtr delete_;
     StatementPtr deleteAll_;
     StatementPtr checkpoint_;
+    int failures_ = 0;
 };
 
 }  // namespace fern::platform

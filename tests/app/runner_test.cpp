@@ -8,8 +8,10 @@
 
 #include "app/input_script.h"
 #include "app/runner.h"
+#include "core/keys.h"
 #include "platform/base/log.h"
 #include "platform/base/statics.h"
+#include "platform/persistence/folder_lock.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/runner_process.h"
@@ -132,6 +134,34 @@ TEST(RunnerTest, RunPutsBackTheCallersLogSinkOnEveryWayOut) {
         log.Remove();
         platform::ResetStatics();
     }
+}
+
+// One run at a time per data folder: a second one would sweep the first one's temporary files away.
+TEST(RunnerTest, ADataFolderInUseByAnotherRunIsRefusedWithExitTwo) {
+    test::TempFolder data;
+    platform::FolderLock held;
+    std::error_code error;
+    ASSERT_EQ(held.Take(data.path(), error), platform::FolderLock::Outcome::Taken);
+    const RunnerResult run =
+        RunRunner("--frames 5 --data " + data.path().string(), test::RunnerStreams::Separate);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("is in use by another fernhollow run"), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "prefs.sqlite"));
+
+    held.Release();
+    EXPECT_EQ(RunRunner("--frames 5 --quiet --data " + data.path().string()).exitCode, 0);
+}
+
+// A run whose stored data could not be written or read says so at its end and in its exit code.
+TEST(RunnerTest, ARunWithAFailedSaveEndsWithExitThreeAndAClosingLine) {
+    test::TempFolder data;
+    std::filesystem::create_directory(data.path() / std::string(core::Keys::coinsFile));
+    const RunnerResult run = RunRunner("--stage 1 --auto --quiet --data " + data.path().string());
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find("the change is refused"), std::string::npos) << run.output;
+    const std::string last = run.output.substr(run.output.rfind('\n', run.output.size() - 2) + 1);
+    EXPECT_NE(last.find("[error] Stored data:"), std::string::npos) << last;
+    EXPECT_NE(Runner::Usage().find("3 a save"), std::string::npos);
 }
 
 TEST(RunnerTest, SameSeedGivesIdenticalOutputAndStoredData) {

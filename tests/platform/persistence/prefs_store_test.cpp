@@ -305,7 +305,6 @@ TEST_F(SqlitePrefsStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
              WriteBytes(file, garbage);
          }},
         {"a few garbage bytes", [](const fs::path& file) { WriteBytes(file, "junk"); }},
-        {"emptied", [](const fs::path& file) { WriteBytes(file, ""); }},
         {"cut in half",
          [](const fs::path& file) {
              FillStore(file);
@@ -344,6 +343,46 @@ TEST_F(SqlitePrefsStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(ReadBytes(aside), damagedBytes);
         EXPECT_TRUE(Logged(log_, LogLevel::Error, "damaged"));
         EXPECT_TRUE(Logged(log_, LogLevel::Error, aside.string()));
+    }
+}
+
+// SQLite writes a new file's header only after creating it, so an empty file is a first boot cut short (or
+// a full disk), not a damaged store; a new store is made with its header and table in the file at once.
+TEST_F(SqlitePrefsStoreTest, AnEmptyFileIsANewStoreAndANewStoreIsNeverLeftEmpty) {
+    WriteBytes(file_, "");
+    {
+        auto store = SqlitePrefsStore::Open(file_);
+        EXPECT_FALSE(store->Has("gold"));
+        EXPECT_GT(fs::file_size(file_), 0u);
+        store->Set("gold", 5);
+    }
+    ExpectSameValue(SqlitePrefsStore::Open(file_)->Get("gold"), 5);
+    EXPECT_FALSE(fs::exists(WithSuffix(file_, ".damaged-1")));
+    EXPECT_TRUE(log_.lines().empty()) << log_.Text();
+}
+
+// A link could lead the store's writes to a database outside the data folder.
+TEST_F(SqlitePrefsStoreTest, AStoreOrLogThatIsALinkIsNotFollowed) {
+    for (const char* suffix : {"", "-wal"}) {
+        SCOPED_TRACE(suffix);
+        const test::TempFolder folder;
+        const fs::path file = folder.path() / "prefs.db";
+        const fs::path outside = folder.path() / "outside.db";
+        SqlitePrefsStore::Open(outside)->Set("gold", 1);
+        const std::string before = ReadBytes(outside);
+        if (*suffix == 0) {
+            fs::create_symlink(outside, file);
+        } else {
+            fs::create_symlink(WithSuffix(outside, suffix), WithSuffix(file, suffix));
+        }
+        log_.Clear();
+
+        auto store = SqlitePrefsStore::Open(file);
+        store->Set("gold", 2);
+        EXPECT_TRUE(Logged(log_, LogLevel::Error, "symbolic link"));
+        EXPECT_TRUE(Logged(log_, LogLevel::Error, "in memory"));
+        EXPECT_EQ(ReadBytes(outside), before);
+        ExpectSameValue(SqlitePrefsStore::Open(outside)->Get("gold"), 1);
     }
 }
 
