@@ -29,8 +29,8 @@ struct ContentDataKind {
 };
 
 constexpr ContentDataKind kContentDataKinds[] = {
-    {"enemy", &EnemyPrefabs::Read, &EnemyPrefabs::Check},
-    {"layout", &StageTable::ReadSlotLayout, nullptr},
+    {"enemy", &EnemyPrefabs::Read, &EnemyPrefabs::Check}, {"hero", &HeroPrefabs::Read, &HeroPrefabs::Check},
+    {"layout", &StageTable::ReadSlotLayout, nullptr},     {"skeleton", &SkeletonTable::Read, nullptr},
     {"stage", &StageTable::Read, &StageTable::Check},
 };
 
@@ -139,6 +139,7 @@ ContentData::ReadResult ContentData::Read(const std::filesystem::path& folder) {
     std::vector<DataFile> files;
     files.reserve(paths.size());
     auto data = std::make_unique<ContentData>();
+    data->folder = folder.string();
     ContentLoader loader(*data);
     for (const std::filesystem::path& path : paths) {
         std::string text;

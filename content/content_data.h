@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/enemy_prefabs.h"
+#include "content/hero_prefabs.h"
+#include "content/skeleton_table.h"
 #include "content/stage_table.h"
 
 namespace fern::content {
@@ -17,9 +19,13 @@ class DataErrors;
 // it by. Read once at boot; a file that does not parse or does not check stops the boot with
 // `FILE:LINE:COLUMN: reason`. CONTRIBUTING names every type and field.
 struct ContentData {
+    // The folder read, for a fault that no one record shows (a record that is missing).
+    std::string folder;
     std::vector<EnemyPrefabs::Record> enemies;
+    std::vector<HeroPrefabs::Record> heroes;
     std::vector<StageTable::SlotLayout> layouts;
     std::vector<StageTable::Stage> stages;
+    std::vector<SkeletonTable::Record> skeletons;
 
     struct ReadResult {
         std::unique_ptr<ContentData> data;

@@ -22,6 +22,7 @@
 #include "battle/units/battle_names.h"
 #include "content/content_data.h"
 #include "content/enemy_skeletons.h"
+#include "content/skeleton_table.h"
 #include "content/unit_bars.h"
 #include "core/tags.h"
 #include "core/unit_info.h"
@@ -297,7 +298,8 @@ void EnemyPrefabs::Read(DataRecord& record, ContentData& data) {
     Record& enemy = data.enemies.emplace_back();
     enemy.id = record.String("id");
     enemy.prefab = std::string(kEnemyPrefix) + enemy.id;
-    enemy.kind = record.String("kind");
+    enemy.kindName = record.Name("kind");
+    enemy.kind = enemy.kindName.name;
     const EnemyKindEntry* kind = EnemyKindNamed(enemy.kind);
     if (record.failed()) return;
     if (!kind) {
@@ -325,6 +327,9 @@ void EnemyPrefabs::Read(DataRecord& record, ContentData& data) {
 
 void EnemyPrefabs::Check(ContentData& data, DataErrors& errors) {
     for (Record& enemy : data.enemies) {
+        const std::string_view skeleton = EnemySkeletons::Name(EnemyKindNamed(enemy.kind)->number);
+        if (!SkeletonTable::FindIn(data, skeleton))
+            enemy.kindName.Fail(errors, "no skeleton \"" + std::string(skeleton) + "\" for " + enemy.kind);
         for (const DataName& summon : enemy.summons) {
             const Record* called = data.FindEnemy(summon.name);
             if (!called) summon.Fail(errors, "no enemy \"" + summon.name + "\"");

@@ -78,6 +78,7 @@ struct EnemyPrefabs {
         std::string prefab;
         // The kind's class, by name: "EnemyKind01" and so on.
         std::string kind;
+        DataName kindName;
         // The kind's variant or attack set; the fourth kind's by name.
         int variant = 0;
         int hp = 0;
@@ -96,7 +97,7 @@ struct EnemyPrefabs {
 
     static std::vector<std::string_view> All();
     static void Read(DataRecord& record, ContentData& data);
-    // Every summon names an enemy.
+    // Every summon names an enemy, and every kind has its skeleton.
     static void Check(ContentData& data, DataErrors& errors);
 
     static void RegisterAll();

@@ -1,5 +1,6 @@
 #include "content/hero_prefabs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/heroes/area_hero.h"
@@ -10,7 +11,9 @@
 #include "battle/heroes/ready_marker.h"
 #include "battle/heroes/xp_panel.h"
 #include "battle/units/battle_names.h"
+#include "content/content_data.h"
 #include "content/hero_skeletons.h"
+#include "content/skeleton_table.h"
 #include "content/unit_bars.h"
 #include "core/equipment_kind.h"
 #include "core/hero_equipment.h"
@@ -37,28 +40,6 @@ namespace {
 
 constexpr float kHeroBodyDepth = -0.1f;
 constexpr Vector3 kMuzzle{0.5f, 1.3f, kHeroBodyDepth};
-
-// Our own numbers: base attributes, absorbed share of each hit, and the texts of the info pop-up.
-struct KindData {
-    const char* displayName;
-    const char* role;
-    int strength;
-    int agility;
-    int intellect;
-    int vitality;
-    float armour;
-};
-
-constexpr KindData kKinds[] = {
-    {"Knight", "Strikes the whole field and shields allies", 12, 6, 4, 10, 0.1f},
-    {"Ranger", "Shoots from afar", 7, 12, 5, 7, 0.0f},
-    {"Sage", "Casts magic and heals allies", 4, 6, 13, 7, 0.0f},
-    {"Berserker", "Strikes from the shadows and plunders", 10, 9, 4, 9, 0.0f},
-};
-
-const KindData& DataOf(HeroType kind) {
-    return kKinds[static_cast<int>(kind) - 1];
-}
 
 GameObject* HeroChild(GameObject* parent, std::string_view name, Vector3 local = {}) {
     GameObject* child = GameObject::Create(std::string(name));
@@ -103,8 +84,8 @@ void AddCommonParts(GameObject* hero, HeroType kind) {
 }
 
 template <class Kind>
-Kind* BuildRoot(HeroType kind) {
-    const KindData& data = DataOf(kind);
+Kind* BuildRoot(const HeroPrefabs::Record& data) {
+    const HeroType kind = data.kind;
     GameObject* hero = GameObject::Create(std::string(platform::EnumName(kind)));
     hero->SetTag(std::string(core::Tags::hero));
     auto* collider = hero->AddComponent<platform::BoxCollider2D>();
@@ -125,15 +106,15 @@ Kind* BuildRoot(HeroType kind) {
     return unit;
 }
 
-GameObject* BuildArea() {
-    auto* unit = BuildRoot<battle::AreaHero>(HeroType::Hero1);
+GameObject* BuildArea(const HeroPrefabs::Record& record) {
+    auto* unit = BuildRoot<battle::AreaHero>(record);
     unit->chargeGlow = Looping(HeroParticles(unit->gameObject(), "ChargeGlow", {0.0f, 1.0f, kHeroBodyDepth}));
     unit->shakeGlow = Looping(HeroParticles(unit->gameObject(), "ShakeGlow", {0.0f, 0.2f, kHeroBodyDepth}));
     return unit->gameObject();
 }
 
-GameObject* BuildRanged() {
-    auto* unit = BuildRoot<battle::RangedHero>(HeroType::Hero2);
+GameObject* BuildRanged(const HeroPrefabs::Record& record) {
+    auto* unit = BuildRoot<battle::RangedHero>(record);
     GameObject* hero = unit->gameObject();
     unit->muzzle = HeroChild(hero, HeroNames::muzzleChild, kMuzzle)->transform();
     unit->projectilePrefab = platform::Resources::LoadPrefab(HeroPrefabs::arrow);
@@ -145,8 +126,8 @@ GameObject* BuildRanged() {
     return hero;
 }
 
-GameObject* BuildHealerHero() {
-    auto* unit = BuildRoot<battle::HealerHero>(HeroType::Hero3);
+GameObject* BuildHealerHero(const HeroPrefabs::Record& record) {
+    auto* unit = BuildRoot<battle::HealerHero>(record);
     GameObject* hero = unit->gameObject();
     GameObject* muzzle = HeroChild(hero, HeroNames::muzzleChild, kMuzzle);
     HeroParticles(muzzle, HeroNames::attackParticlesChild);
@@ -161,8 +142,8 @@ GameObject* BuildHealerHero() {
     return hero;
 }
 
-GameObject* BuildMelee() {
-    auto* unit = BuildRoot<battle::MeleeHero>(HeroType::Hero4);
+GameObject* BuildMelee(const HeroPrefabs::Record& record) {
+    auto* unit = BuildRoot<battle::MeleeHero>(record);
     unit->buffParticles =
         Looping(HeroParticles(unit->gameObject(), "BuffAura", {0.0f, 1.0f, kHeroBodyDepth}));
     // Off from the start: the first player phase lowers it further.
@@ -189,7 +170,56 @@ void RegisterProjectile(std::string_view prefab, bool trails) {
                              [name = ObjectName(prefab), trails] { return BuildProjectile(name, trails); });
 }
 
+struct HeroClassEntry {
+    std::string_view name;
+    GameObject* (*build)(const HeroPrefabs::Record&);
+};
+
+// The classes a record's "class" names.
+constexpr HeroClassEntry kHeroClasses[] = {
+    {"AreaHero", &BuildArea},
+    {"RangedHero", &BuildRanged},
+    {"HealerHero", &BuildHealerHero},
+    {"MeleeHero", &BuildMelee},
+};
+
+const HeroClassEntry* HeroClassNamed(std::string_view name) {
+    for (const HeroClassEntry& entry : kHeroClasses)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
 }  // namespace
+
+void HeroPrefabs::Read(DataRecord& record, ContentData& data) {
+    Record& hero = data.heroes.emplace_back();
+    hero.id = record.Name("id");
+    const auto kind = platform::ParseEnum<HeroType>(hero.id.name);
+    if (!kind && !record.failed())
+        record.Fail(record.ValueOf("id"), "unknown hero kind \"" + hero.id.name + "\"");
+    hero.kind = kind.value_or(HeroType::Hero1);
+    hero.className = record.String("class");
+    if (!HeroClassNamed(hero.className) && !record.failed())
+        record.Fail(record.ValueOf("class"), "unknown class \"" + hero.className + "\"");
+    hero.displayName = record.String("displayName");
+    hero.role = record.String("role");
+    hero.strength = record.Int("strength");
+    hero.agility = record.Int("agility");
+    hero.intellect = record.Int("intellect");
+    hero.vitality = record.Int("vitality");
+    hero.armour = record.Float("armour");
+}
+
+void HeroPrefabs::Check(ContentData& data, DataErrors& errors) {
+    for (const Record& hero : data.heroes)
+        if (!SkeletonTable::FindIn(data, HeroSkeletons::Name(hero.kind)))
+            hero.id.Fail(errors, "no skeleton \"" + HeroSkeletons::Name(hero.kind) + "\"");
+    for (const auto& kind : platform::EnumNames<HeroType>::members()) {
+        const auto named = [&kind](const Record& hero) { return hero.kind == kind.value; };
+        if (std::none_of(data.heroes.begin(), data.heroes.end(), named))
+            errors.Fail(data.folder, "no hero record \"" + std::string(kind.name) + "\"");
+    }
+}
 
 std::string HeroPrefabs::Name(HeroType kind) {
     return std::string(BattleNames::heroPrefix) + std::string(platform::EnumName(kind));
@@ -201,10 +231,10 @@ void HeroPrefabs::RegisterAll() {
     RegisterProjectile(magicBolt, false);
     RegisterProjectile(stunBolt, false);
     RegisterProjectile(starBolt, false);
-    PrefabRegistry::Register(Name(HeroType::Hero1), &BuildArea);
-    PrefabRegistry::Register(Name(HeroType::Hero2), &BuildRanged);
-    PrefabRegistry::Register(Name(HeroType::Hero3), &BuildHealerHero);
-    PrefabRegistry::Register(Name(HeroType::Hero4), &BuildMelee);
+    for (const Record& hero : ContentData::Current().heroes) {
+        const HeroClassEntry* entry = HeroClassNamed(hero.className);
+        PrefabRegistry::Register(Name(hero.kind), [entry, &hero] { return entry->build(hero); });
+    }
 }
 
 }  // namespace fern::content

@@ -16,6 +16,9 @@ namespace {
 const std::string kRaider =
     R"({"type": "enemy", "id": "Raider", "kind": "EnemyKind01", "variant": 0, "hp": 120, "damage": [8, 12], )"
     R"("critChance": 10, "dodgeChance": 5, "coins": 6, "description": "Strikes"})";
+const std::string kKnight =
+    R"({"type": "hero", "id": "Hero1", "class": "AreaHero", "displayName": "Knight", "role": "Strikes", )"
+    R"("strength": 12, "agility": 6, "intellect": 4, "vitality": 10, "armour": 0.1})";
 const std::string kRows = R"({"type": "layout", "id": "Rows", "slots": [[2.5, -2.5, 0], [2.5, -1, 0]]})";
 const std::string kStage =
     R"({"type": "stage", "id": 0, "mode": 0, "backdrop": "Meadow", "music": "BattleTheme1", "layout": "Rows", )"
@@ -35,8 +38,10 @@ struct DataFileText {
 struct BrokenData {
     std::string what;
     std::vector<DataFileText> files;
-    // After the folder's path and a slash.
+    // With "{folder}" for the folder's path.
     std::string error;
+    // The shipped files copied in beside, which every folder needs: a skeleton per kind, a record per hero.
+    std::vector<std::string> shipped = {"heroes.json", "skeletons.json"};
 };
 
 std::string Listed(const std::vector<std::string>& records) {
@@ -51,68 +56,101 @@ std::vector<BrokenData> BrokenDataCases() {
     return {
         {"not JSON",
          {{"a.json", "[\n  {\"type\": \"enemy\",\n  }\n]\n"}},
-         "a.json:3:3: syntax error while parsing object key - unexpected '}'; expected string literal"},
-        {"not a list", {{"a.json", "{}"}}, "a.json:1:1: a data file holds a list of records"},
-        {"a record that is no object", {{"a.json", "[\n  3\n]"}}, "a.json:2:3: a record is an object"},
-        {"missing type", {{"a.json", "[\n  {\"id\": \"Raider\"}\n]"}}, "a.json:2:3: missing field \"type\""},
+         "{folder}/a.json:3:3: syntax error while parsing object key - unexpected '}'; expected string "
+         "literal"},
+        {"not a list", {{"a.json", "{}"}}, "{folder}/a.json:1:1: a data file holds a list of records"},
+        {"a record that is no object",
+         {{"a.json", "[\n  3\n]"}},
+         "{folder}/a.json:2:3: a record is an object"},
+        {"missing type",
+         {{"a.json", "[\n  {\"id\": \"Raider\"}\n]"}},
+         "{folder}/a.json:2:3: missing field \"type\""},
         {"unknown type",
          {{"a.json", Listed({Replaced(kRaider, "\"enemy\"", "\"monster\"")})}},
-         "a.json:2:12: unknown type \"monster\""},
+         "{folder}/a.json:2:12: unknown type \"monster\""},
         {"missing field",
          {{"e.json", Listed({Replaced(kRaider, "\"hp\": 120, ", "")})}},
-         "e.json:2:3: missing field \"hp\""},
+         "{folder}/e.json:2:3: missing field \"hp\""},
         {"wrong type",
          {{"e.json", Listed({Replaced(kRaider, "120", "\"lots\"")})}},
-         "e.json:2:80: \"hp\" should be a whole number, not a text"},
+         "{folder}/e.json:2:80: \"hp\" should be a whole number, not a text"},
         {"a fraction for a whole number",
          {{"e.json", Listed({Replaced(kRaider, "120", "120.5")})}},
-         "e.json:2:80: \"hp\" should be a whole number, not a fraction"},
+         "{folder}/e.json:2:80: \"hp\" should be a whole number, not a fraction"},
         {"a pair of three",
          {{"e.json", Listed({Replaced(kRaider, "[8, 12]", "[8, 12, 1]")})}},
-         "e.json:2:95: \"damage\" should be 2 numbers"},
+         "{folder}/e.json:2:95: \"damage\" should be 2 numbers"},
         {"unknown kind",
          {{"e.json", Listed({Replaced(kRaider, "EnemyKind01", "EnemyKind99")})}},
-         "e.json:2:45: unknown kind \"EnemyKind99\""},
+         "{folder}/e.json:2:45: unknown kind \"EnemyKind99\""},
         {"unknown variant name",
          {{"e.json", Listed({Replaced(Replaced(kRaider, "EnemyKind01", "EnemyKind04"), "\"variant\": 0",
                                       "\"variant\": \"Dragon\"")})}},
-         "e.json:2:71: unknown variant \"Dragon\""},
+         "{folder}/e.json:2:71: unknown variant \"Dragon\""},
         {"misspelt field",
          {{"e.json", Listed({Replaced(kRaider, "\"coins\"", "\"coin\"")})}},
-         "e.json:2:3: missing field \"coins\""},
+         "{folder}/e.json:2:3: missing field \"coins\""},
         {"unknown field",
          {{"e.json", Listed({Replaced(kRaider, "\"coins\": 6", "\"coins\": 6, \"cons\": 6")})}},
-         "e.json:2:160: unknown field \"cons\""},
+         "{folder}/e.json:2:160: unknown field \"cons\""},
         {"duplicate",
          {{"e.json", Listed({kRaider, kRaider})}},
-         "e.json:3:27: duplicate enemy \"Raider\" (first at {folder}/e.json:2:27)"},
+         "{folder}/e.json:3:27: duplicate enemy \"Raider\" (first at {folder}/e.json:2:27)"},
         {"duplicate across files",
          {{"a.json", Listed({kRaider})}, {"b.json", Listed({kRaider})}},
-         "b.json:2:27: duplicate enemy \"Raider\" (first at {folder}/a.json:2:27)"},
+         "{folder}/b.json:2:27: duplicate enemy \"Raider\" (first at {folder}/a.json:2:27)"},
         {"summons for a kind that calls none",
          {{"e.json", Listed({Replaced(kRaider, "\"coins\": 6", "\"coins\": 6, \"summons\": [\"Raider\"]")})}},
-         "e.json:2:163: EnemyKind01 calls no summons"},
+         "{folder}/e.json:2:163: EnemyKind01 calls no summons"},
         {"summon of nothing",
          {{"e.json", Listed({Replaced(Replaced(kRaider, "EnemyKind01", "EnemyKind03"), "\"coins\": 6",
                                       "\"coins\": 6, \"summons\": [\"Dragon\"]")})}},
-         "e.json:2:164: no enemy \"Dragon\""},
+         "{folder}/e.json:2:164: no enemy \"Dragon\""},
         {"wave enemy of nothing",
          {{"e.json", Listed({kRaider})}, {"s.json", Replaced(stages, "\"Raider\", \"\"", "\"Dragon\"")}},
-         "s.json:3:152: no enemy \"Dragon\""},
+         "{folder}/s.json:3:152: no enemy \"Dragon\""},
         {"layout of nothing",
          {{"e.json", Listed({kRaider})},
           {"s.json", Replaced(stages, "\"layout\": \"Rows\"", "\"layout\": \"Ring\"")}},
-         "s.json:3:98: no layout \"Ring\""},
+         "{folder}/s.json:3:98: no layout \"Ring\""},
         {"reward of nothing",
          {{"e.json", Listed({kRaider})}, {"s.json", Replaced(stages, "Hero1Weapon0", "Hero9Weapon0")}},
-         "s.json:3:180: no equipment item \"Hero9Weapon0\""},
+         "{folder}/s.json:3:180: no equipment item \"Hero9Weapon0\""},
         {"unknown backdrop",
          {{"e.json", Listed({kRaider})}, {"s.json", Replaced(stages, "Meadow", "Moon")}},
-         "s.json:3:53: unknown backdrop \"Moon\""},
+         "{folder}/s.json:3:53: unknown backdrop \"Moon\""},
         {"more enemies than slots",
          {{"e.json", Listed({kRaider})},
           {"s.json", Replaced(stages, "[\"Raider\", \"\"]", "[\"Raider\", \"\", \"Raider\"]")}},
-         "s.json:3:166: the wave has more enemies than layout \"Rows\" has slots"},
+         "{folder}/s.json:3:166: the wave has more enemies than layout \"Rows\" has slots"},
+        {"hero of no kind",
+         {{"h.json", Listed({kKnight, Replaced(kKnight, "Hero1", "Hero9")})}},
+         "{folder}/h.json:3:26: unknown hero kind \"Hero9\"",
+         {"skeletons.json"}},
+        {"hero of no class",
+         {{"h.json", Listed({Replaced(kKnight, "AreaHero", "Paladin")})}},
+         "{folder}/h.json:2:44: unknown class \"Paladin\"",
+         {"skeletons.json"}},
+        {"a hero kind without its record",
+         {{"h.json", Listed({kKnight})}},
+         "{folder}: no hero record \"Hero2\"",
+         {"skeletons.json"}},
+        {"a kind without its skeleton",
+         {{"e.json", Listed({kRaider})}},
+         "{folder}/e.json:2:45: no skeleton \"EnemyKind01Skeleton\" for EnemyKind01",
+         {"heroes.json"}},
+        {"a key of the wrong type",
+         {{"k.json",
+           "[\n  {\"type\": \"skeleton\", \"id\": \"Extra\", \"animations\": [\n"
+           "    {\"name\": \"Idle\", \"length\": 1, \"events\": [{\"at\": \"soon\", \"event\": \"Hit\"}]}\n  "
+           "]}\n]\n"}},
+         "{folder}/k.json:3:53: \"at\" should be a number, not a text"},
+        {"an animation listed twice",
+         {{"k.json",
+           "[\n  {\"type\": \"skeleton\", \"id\": \"Extra\", \"animations\": [\n"
+           "    {\"name\": \"Idle\", \"length\": 1, \"events\": []},\n"
+           "    {\"name\": \"Idle\", \"length\": 2, \"events\": []}\n  ]}\n]\n"}},
+         "{folder}/k.json:4:14: duplicate animation \"Idle\""},
     };
 }
 
@@ -120,24 +158,31 @@ void Write(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+void CopyShipped(const test::TempFolder& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        std::filesystem::copy_file(ContentData::DefaultFolder() / name, folder.path() / name);
+}
+
 TEST(ContentDataTest, ABrokenFileIsRefusedWithItsFileLineColumnAndReason) {
     for (const BrokenData& broken : BrokenDataCases()) {
         SCOPED_TRACE(broken.what);
         const test::TempFolder folder;
+        CopyShipped(folder, broken.shipped);
         for (const DataFileText& file : broken.files)
             Write(folder.path() / file.name, file.text);
         const ContentData::ReadResult read = ContentData::Read(folder.path());
         EXPECT_EQ(read.data, nullptr);
-        const std::string prefix = folder.path().string();
-        std::string expected = prefix + "/" + broken.error;
-        if (const std::size_t at = expected.find("{folder}"); at != std::string::npos)
-            expected.replace(at, 8, prefix);
+        std::string expected = broken.error;
+        for (std::size_t at = expected.find("{folder}"); at != std::string::npos;
+             at = expected.find("{folder}"))
+            expected.replace(at, 8, folder.path().string());
         EXPECT_EQ(read.error, expected);
     }
 }
 
 TEST(ContentDataTest, ColumnsCountCharactersNotBytes) {
     const test::TempFolder folder;
+    CopyShipped(folder, {"heroes.json", "skeletons.json"});
     Write(folder.path() / "s.json",
           Listed({kRaider, kRows, Replaced(kStage, "\"Gate\"", "\"门门\", \"x\": 1")}));
     EXPECT_EQ(ContentData::Read(folder.path()).error,
@@ -154,6 +199,7 @@ TEST(ContentDataTest, EveryShippedFileLoadsAndChecks) {
 
 TEST(ContentDataTest, TheRunnerStopsOnABrokenFileWithExitCodeTwo) {
     const test::TempFolder folder;
+    CopyShipped(folder, {"heroes.json", "skeletons.json"});
     Write(folder.path() / "e.json", Listed({Replaced(kRaider, "EnemyKind01", "EnemyKind99")}));
     const test::RunnerResult run = test::RunRunner("--frames 1 --content " + folder.path().string());
     EXPECT_EQ(run.exitCode, 2);

@@ -13,11 +13,13 @@
 #include "battle/enemies/enemy_kind05.h"
 #include "battle/enemies/enemy_kind07.h"
 #include "battle/enemies/enemy_names.h"
+#include "battle/units/battle_names.h"
 #include "content/enemy_prefabs.h"
 #include "content/enemy_skeletons.h"
 #include "core/hit_info.h"
 #include "platform/objects/game_object.h"
 #include "tests/battle/enemies/enemy_kind_fixture.h"
+#include "tests/support/skeleton_keys.h"
 
 namespace fern::battle {
 namespace {
@@ -82,7 +84,9 @@ TEST_F(FirstKindsTest, OgreBlowGivesEveryHeroTheSameRollAndShakesTheCameraHard) 
     platform::GameObject* camera = platform::GameObject::Find("Main Camera");
     const platform::Vector3 rest = camera->transform()->position();
     StartEnemyPhase();
-    RunFrames(FrameOf(EnemySkeletons::shotTime), kFrame);
+    RunFrames(
+        FrameOf(test::KeyTime(EnemySkeletons::Name(2), BattleNames::attackAnimation, BattleNames::hitEvent)),
+        kFrame);
     const HeroLosses first = Losses();
     EXPECT_GT(first[0], 0);
     EXPECT_EQ(first[1], first[0]);

@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "battle/heroes/hero_names.h"
 #include "content/hero_skeletons.h"
+#include "core/hero_type.h"
 #include "core/hit_info.h"
 #include "platform/time/time.h"
 #include "tests/battle/heroes/hero_kind_fixture.h"
+#include "tests/support/skeleton_keys.h"
 
 namespace fern::battle {
 namespace {
 
 using content::HeroSkeletons;
+
+const std::string kHealerSkeleton = HeroSkeletons::Name(core::HeroType::Hero3);
 
 class HealerHeroTest : public test::HeroKindTest {
 protected:
@@ -35,7 +42,7 @@ protected:
 
 TEST_F(HealerHeroTest, AttackThrowsMagicThatLandsAfterItsFlight) {
     DragOnto(hero, Enemy(0)->gameObject());
-    RunBattleSeconds(HeroSkeletons::healerThrow);
+    RunBattleSeconds(test::KeyTime(kHealerSkeleton, HeroNames::attackAnimation, HeroNames::attackEvent));
     EXPECT_EQ(Lost(0), 0);
     EXPECT_EQ(CountObjectsNamed("MagicBolt"), 1);
     ASSERT_TRUE(RunUntil([&] { return Lost(0) > 0; }, 4, kFrame));
@@ -59,9 +66,10 @@ TEST_F(HealerHeroTest, SupportHealsTheAllyAtItsMarkAndEndsOnceAtTheEndMark) {
     const float healedAt = platform::Time::time();
     ASSERT_TRUE(RunUntilActionEnds(hero));
     EXPECT_LT(platform::Time::time() - healedAt,
-              HeroSkeletons::healerSupportLength - HeroSkeletons::healerHealMark);
+              test::AnimationLength(kHealerSkeleton, HeroNames::supportAnimation) -
+                  test::KeyTime(kHealerSkeleton, HeroNames::supportAnimation, HeroNames::markEvent));
     // The animation's own end afterwards ends nothing again.
-    RunBattleSeconds(HeroSkeletons::healerSupportLength);
+    RunBattleSeconds(test::AnimationLength(kHealerSkeleton, HeroNames::supportAnimation));
     EXPECT_EQ(CountLines("enemy"), 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "battle/heroes/hero_names.h"
 #include "battle/units/hero_roster.h"
 #include "content/hero_skeletons.h"
@@ -10,11 +12,14 @@
 #include "core/save_store.h"
 #include "platform/base/random.h"
 #include "tests/battle/heroes/hero_kind_fixture.h"
+#include "tests/support/skeleton_keys.h"
 
 namespace fern::battle {
 namespace {
 
 using content::HeroSkeletons;
+
+const std::string kMeleeSkeleton = HeroSkeletons::Name(core::HeroType::Hero4);
 using platform::Random;
 
 class MeleeHeroTest : public test::HeroKindTest {
@@ -38,14 +43,15 @@ TEST_F(MeleeHeroTest, AttackDashesStrikesOnItsKeyedHitAndEndsWithItsAnimation) {
     const platform::Vector3 home = hero->transform()->position();
     DragOnto(hero, Enemy(1)->gameObject());
     // The animation took its first step in the frame of the release.
-    RunBattleSeconds(HeroSkeletons::meleeStrike - 2.0f * kFrame);
+    RunBattleSeconds(test::KeyTime(kMeleeSkeleton, HeroNames::attackAnimation, HeroNames::attackEvent) -
+                     2.0f * kFrame);
     EXPECT_EQ(Lost(1), 0);
     EXPECT_NE(hero->transform()->position(), home);
     ASSERT_TRUE(RunUntil([&] { return Lost(1) > 0; }, 4, kFrame));
     EXPECT_EQ(Lost(1), kPhysical);
     EXPECT_EQ(CountObjectsNamed("Slash"), 1);
     EXPECT_FLOAT_EQ(hero->stats->rage, 30.0f);
-    ASSERT_TRUE(RunUntilActionEnds(hero, HeroSkeletons::meleeAttackLength));
+    ASSERT_TRUE(RunUntilActionEnds(hero, test::AnimationLength(kMeleeSkeleton, HeroNames::attackAnimation)));
     EXPECT_EQ(hero->transform()->position(), home);
     // The buff is off: no extra strike follows.
     RunBattleSeconds(1.0f);

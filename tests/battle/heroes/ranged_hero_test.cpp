@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "battle/heroes/hero_names.h"
 #include "battle/units/hero_roster.h"
 #include "content/hero_skeletons.h"
 #include "core/hero_type.h"
@@ -9,11 +12,14 @@
 #include "platform/objects/engine.h"
 #include "platform/time/time.h"
 #include "tests/battle/heroes/hero_kind_fixture.h"
+#include "tests/support/skeleton_keys.h"
 
 namespace fern::battle {
 namespace {
 
 using content::HeroSkeletons;
+
+const std::string kRangedSkeleton = HeroSkeletons::Name(core::HeroType::Hero2);
 
 class RangedHeroTest : public test::HeroKindTest {
 protected:
@@ -32,7 +38,7 @@ protected:
 
 TEST_F(RangedHeroTest, AttackLandsOnItsShotWithAPhysicalArrow) {
     DragOnto(hero, Enemy(0)->gameObject());
-    RunBattleSeconds(HeroSkeletons::rangedAttackShot);
+    RunBattleSeconds(test::KeyTime(kRangedSkeleton, HeroNames::attackAnimation, HeroNames::attackEvent));
     EXPECT_EQ(Lost(0), 0);
     EXPECT_EQ(CountObjectsNamed("HeroArrow"), 1);
     ASSERT_TRUE(RunUntil([&] { return Lost(0) > 0; }, 10, kFrame));
@@ -59,7 +65,8 @@ TEST_F(RangedHeroTest, AimedShotFiresThreeSkillShotsAtOneEnemyAndOnlyTheLastEnds
     EXPECT_FALSE(hero->chargeParticles->isPlaying());
     // The animation took its first step in the frame of the release.
     EXPECT_GE(platform::Time::time() - start + kFrame,
-              HeroSkeletons::rangedSkill1Shots[2] + RangedHero::shotSeconds + RangedHero::afterShotSeconds);
+              test::KeyTime(kRangedSkeleton, HeroNames::skill1Animation, HeroNames::attackEvent, 2) +
+                  RangedHero::shotSeconds + RangedHero::afterShotSeconds);
 }
 
 TEST_F(RangedHeroTest, LeapVolleyHitsEveryEnemyOnceAndComesBackAfterItsTime) {
@@ -80,7 +87,8 @@ TEST_F(RangedHeroTest, LeapVolleyHitsEveryEnemyOnceAndComesBackAfterItsTime) {
 
 TEST_F(RangedHeroTest, BigShotAfterItsGlowHitsOneEnemyWithTheSkillRoll) {
     UseSkillByDrag(hero, 3);
-    RunBattleSeconds(HeroSkeletons::rangedGlow + kFrame);
+    RunBattleSeconds(test::KeyTime(kRangedSkeleton, HeroNames::skill3Animation, HeroNames::glowEvent) +
+                     kFrame);
     EXPECT_TRUE(hero->glowParticles->gameObject()->activeSelf());
     ASSERT_TRUE(RunUntilActionEnds(hero));
     EXPECT_FALSE(hero->glowParticles->gameObject()->activeSelf());
