@@ -49,8 +49,8 @@ const SkeletonTable::Record* SkeletonTable::Find(std::string_view id) {
 
 const SkeletonTable::Record* SkeletonTable::FindIn(const ContentData& data, std::string_view id) {
     const std::vector<Record>& skeletons = data.skeletons;
-    const auto found =
-        std::find_if(skeletons.begin(), skeletons.end(), [id](const Record& skeleton) { return skeleton.id == id; });
+    const auto found = std::find_if(skeletons.begin(), skeletons.end(),
+                                    [id](const Record& skeleton) { return skeleton.id == id; });
     return found == skeletons.end() ? nullptr : &*found;
 }
 

@@ -34,8 +34,7 @@ void StageCheckWaves(StageTable::Stage& stage, const ContentData& data, DataErro
     }
 }
 
-void StageCheckRewards(StageTable::Stage& stage, DataErrors& errors) {
-    const std::vector<std::string> items = EquipmentItems::Names();
+void StageCheckRewards(StageTable::Stage& stage, const std::vector<std::string>& items, DataErrors& errors) {
     for (const DataName& name : stage.rewardNames) {
         if (std::find(items.begin(), items.end(), name.name) == items.end())
             name.Fail(errors, "no equipment item \"" + name.name + "\"");
@@ -67,6 +66,7 @@ void StageTable::Read(DataRecord& record, ContentData& data) {
 }
 
 void StageTable::Check(ContentData& data, DataErrors& errors) {
+    const std::vector<std::string> items = EquipmentItems::Names();
     for (Stage& stage : data.stages) {
         const SlotLayout* layout = StageSlotLayoutNamed(data, stage.layoutName.name);
         if (!layout)
@@ -75,7 +75,7 @@ void StageTable::Check(ContentData& data, DataErrors& errors) {
             stage.slots = layout->slots;
         stage.layout = stage.layoutName.name;
         StageCheckWaves(stage, data, errors);
-        StageCheckRewards(stage, errors);
+        StageCheckRewards(stage, items, errors);
     }
 }
 
