@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -29,9 +30,12 @@ struct ContentDataKind {
 };
 
 constexpr ContentDataKind kContentDataKinds[] = {
-    {"enemy", &EnemyPrefabs::Read, &EnemyPrefabs::Check}, {"hero", &HeroPrefabs::Read, &HeroPrefabs::Check},
-    {"layout", &StageTable::ReadSlotLayout, nullptr},     {"skeleton", &SkeletonTable::Read, nullptr},
-    {"stage", &StageTable::Read, &StageTable::Check},
+    {.type = "enemy", .read = &EnemyPrefabs::Read, .check = &EnemyPrefabs::Check},
+    {.type = "hero", .read = &HeroPrefabs::Read, .check = &HeroPrefabs::Check},
+    {.type = "item", .read = &EquipmentItems::Read, .check = &EquipmentItems::Check},
+    {.type = "layout", .read = &StageTable::ReadSlotLayout, .check = nullptr},
+    {.type = "skeleton", .read = &SkeletonTable::Read, .check = nullptr},
+    {.type = "stage", .read = &StageTable::Read, .check = &StageTable::Check},
 };
 
 const ContentDataKind* ContentKindOf(std::string_view type) {
@@ -118,6 +122,22 @@ private:
     std::map<std::pair<std::string, std::string>, std::pair<const DataFile*, const json*>> seen_;
 };
 
+struct ParsedDataFile {
+    std::optional<DataFile> file;
+    std::string error;
+};
+
+ParsedDataFile ParseDataFile(std::filesystem::path path) {
+    ParsedDataFile parsed;
+    std::string text;
+    if (!ContentReadText(path, text)) {
+        parsed.error = path.string() + ":1:1: cannot read the file";
+        return parsed;
+    }
+    parsed.file = DataFile::Parse(path.string(), std::move(text), parsed.error);
+    return parsed;
+}
+
 std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& folder, std::string& error) {
     std::vector<std::filesystem::path> files;
     std::error_code failure;
@@ -135,18 +155,22 @@ ContentData::ReadResult ContentData::Read(const std::filesystem::path& folder) {
     std::string error;
     const std::vector<std::filesystem::path> paths = ContentFiles(folder, error);
     if (!error.empty()) return {nullptr, error};
+    // The files are parsed side by side (the parse is most of a boot's reading), then their records are read
+    // in name order, so the first fault reported does not depend on which parse ends first.
+    std::vector<std::future<ParsedDataFile>> parses;
+    parses.reserve(paths.size());
+    for (const std::filesystem::path& path : paths)
+        parses.push_back(std::async(std::launch::async, &ParseDataFile, path));
     // The records keep pointing into their files' trees until the checks are done.
     std::vector<DataFile> files;
     files.reserve(paths.size());
     auto data = std::make_unique<ContentData>();
     data->folder = folder.string();
     ContentLoader loader(*data);
-    for (const std::filesystem::path& path : paths) {
-        std::string text;
-        if (!ContentReadText(path, text)) return {nullptr, path.string() + ":1:1: cannot read the file"};
-        std::optional<DataFile> file = DataFile::Parse(path.string(), std::move(text), error);
-        if (!file) return {nullptr, error};
-        files.push_back(std::move(*file));
+    for (std::future<ParsedDataFile>& parse : parses) {
+        ParsedDataFile parsed = parse.get();
+        if (!parsed.file) return {nullptr, parsed.error};
+        files.push_back(std::move(*parsed.file));
         loader.LoadFile(files.back());
         if (loader.errors().failed()) return {nullptr, loader.errors().first()};
     }
@@ -191,6 +215,12 @@ const EnemyPrefabs::Record* ContentData::FindEnemy(std::string_view id) const {
     const auto found =
         std::find_if(enemies.begin(), enemies.end(), [id](const auto& enemy) { return enemy.id == id; });
     return found == enemies.end() ? nullptr : &*found;
+}
+
+const EquipmentItems::Record* ContentData::FindItem(std::string_view id) const {
+    const auto found =
+        std::find_if(items.begin(), items.end(), [id](const auto& item) { return item.id.name == id; });
+    return found == items.end() ? nullptr : &*found;
 }
 
 }  // namespace fern::content

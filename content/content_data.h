@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/enemy_prefabs.h"
+#include "content/equipment_items.h"
 #include "content/hero_prefabs.h"
 #include "content/skeleton_table.h"
 #include "content/stage_table.h"
@@ -23,6 +24,7 @@ struct ContentData {
     std::string folder;
     std::vector<EnemyPrefabs::Record> enemies;
     std::vector<HeroPrefabs::Record> heroes;
+    std::vector<EquipmentItems::Record> items;
     std::vector<StageTable::SlotLayout> layouts;
     std::vector<StageTable::Stage> stages;
     std::vector<SkeletonTable::Record> skeletons;
@@ -43,6 +45,7 @@ struct ContentData {
     static std::filesystem::path DefaultFolder();
 
     const EnemyPrefabs::Record* FindEnemy(std::string_view id) const;
+    const EquipmentItems::Record* FindItem(std::string_view id) const;
 };
 
 }  // namespace fern::content

@@ -177,6 +177,12 @@ std::vector<float> DataRecord::Floats(std::string_view field) {
     return numbers;
 }
 
+std::optional<DataRecord> DataRecord::Object(std::string_view field) {
+    const json* value = Field(field, json::value_t::object, "an object");
+    if (!value) return std::nullopt;
+    return DataRecord(*file_, *value, *errors_);
+}
+
 std::vector<DataRecord> DataRecord::Records(std::string_view field) {
     std::vector<DataRecord> records;
     const json* value = Field(field, json::value_t::array, "a list");

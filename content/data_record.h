@@ -60,6 +60,8 @@ public:
     // A list of [x, y, z].
     std::vector<platform::Vector3> Points(std::string_view field);
     std::vector<float> Floats(std::string_view field);
+    // An object inside the record, read as a record of its own; none (reported) when missing or no object.
+    std::optional<DataRecord> Object(std::string_view field);
     // An array of objects, each read as a record of its own.
     std::vector<DataRecord> Records(std::string_view field);
     // Arrays of arrays of names, such as a stage's waves: "" stands for nothing.

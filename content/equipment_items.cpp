@@ -1,9 +1,11 @@
 #include "content/equipment_items.h"
 
-#include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "content/content_data.h"
 #include "core/equipment_item.h"
 #include "core/gear_names.h"
 #include "core/item_level.h"
@@ -22,77 +24,23 @@ using platform::SystemLanguage;
 
 namespace {
 
-constexpr int kItemHeroCount = 4;
-constexpr int kKindCount = 5;
 constexpr platform::Vector2 kItemSpriteSize{96.0f, 96.0f};
 constexpr platform::Vector2 kLevelSpriteSize{24.0f, 24.0f};
 
-struct Words {
-    std::string_view english;
-    std::string_view chinese;
-};
-
-constexpr std::array<Words, EquipmentItems::rarityCount> kRarityWords = {{
-    {"Worn", "破旧"},
-    {"Plain", "普通"},
-    {"Fine", "精良"},
-    {"Rare", "稀有"},
-    {"Epic", "史诗"},
-    {"Mythic", "神话"},
-}};
-
-// By kind, then hero kind 1 to 4.
-constexpr std::array<std::array<Words, kItemHeroCount>, kKindCount> kNouns = {{
-    {{{"Blade", "剑"}, {"Longbow", "长弓"}, {"Staff", "法杖"}, {"Axe", "战斧"}}},
-    {{{"Helm", "头盔"}, {"Cap", "皮帽"}, {"Hood", "兜帽"}, {"Horned Helm", "角盔"}}},
-    {{{"Mail", "铠甲"}, {"Jerkin", "皮甲"}, {"Robe", "法袍"}, {"Plate", "板甲"}}},
-    {{{"Shield", "盾牌"}, {"Quiver", "箭袋"}, {"Orb", "法球"}, {"Hatchet", "手斧"}}},
-    {{{"Charm", "护符"}, {"Charm", "护符"}, {"Charm", "护符"}, {"Charm", "护符"}}},
-}};
-
-// Hero kind 3 fights with magic; the others with their weapons.
-constexpr int kMagicHero = 3;
-
-core::GearBonusRecord StatsOf(HeroType hero, EquipmentKind kind, int rarity) {
-    const int tier = rarity + 1;
-    const auto grade = static_cast<float>(tier);
-    core::GearBonusRecord stats;
-    switch (kind) {
-        case EquipmentKind::Weapon:
-            if (static_cast<int>(hero) == kMagicHero) {
-                stats.magic = {4.0f * grade, 6.0f * grade};
-                stats.intellect = rarity;
-            } else {
-                stats.damage = {4.0f * grade, 6.0f * grade};
-                stats.strength = rarity;
-            }
-            break;
-        case EquipmentKind::Helmet:
-            stats.hp = 10 * tier;
-            stats.vitality = rarity;
-            break;
-        case EquipmentKind::Armor:
-            stats.hp = 20 * tier;
-            stats.vitality = tier;
-            break;
-        case EquipmentKind::Shield:
-            stats.hp = 8 * tier;
-            stats.critChance = 0.5f * grade;
-            stats.agility = rarity;
-            break;
-        case EquipmentKind::Charm:
-            stats.xpBonus = 2.0f * grade;
-            stats.hp = 5 * tier;
-            break;
-    }
-    return stats;
-}
-
-std::string Joined(std::string_view first, std::string_view separator, std::string_view second) {
-    std::string text(first);
-    text += separator;
-    text += second;
-    return text;
+// Each statistic an item may give: absent ones give nothing.
+core::GearBonusRecord ItemStatsOf(DataRecord& stats) {
+    core::GearBonusRecord bonus;
+    if (stats.Has("damage")) bonus.damage = stats.Pair("damage");
+    if (stats.Has("magic")) bonus.magic = stats.Pair("magic");
+    if (stats.Has("hp")) bonus.hp = stats.Int("hp");
+    if (stats.Has("critChance")) bonus.critChance = stats.Float("critChance");
+    if (stats.Has("xpBonus")) bonus.xpBonus = stats.Float("xpBonus");
+    if (stats.Has("strength")) bonus.strength = stats.Int("strength");
+    if (stats.Has("agility")) bonus.agility = stats.Int("agility");
+    if (stats.Has("intellect")) bonus.intellect = stats.Int("intellect");
+    if (stats.Has("vitality")) bonus.vitality = stats.Int("vitality");
+    stats.Finish();
+    return bonus;
 }
 
 void RegisterSprite(std::string_view name, platform::Vector2 size) {
@@ -112,48 +60,63 @@ void RegisterSlotSprites() {
         RegisterSprite(core::ItemLevel::SpriteName(level), kLevelSpriteSize);
 }
 
-void RegisterItem(HeroType hero, EquipmentKind kind, int rarity) {
-    const std::string name = EquipmentItems::ItemName(hero, kind, rarity);
+void RegisterItem(const EquipmentItems::Record& record) {
+    const std::string& name = record.id.name;
     RegisterSprite(name, kItemSpriteSize);
     const std::string spriteKey = std::string(core::Keys::spritePrefix) + name;
-    const Words rarityWords = kRarityWords[static_cast<std::size_t>(rarity)];
-    const Words noun = kNouns[static_cast<std::size_t>(kind)][static_cast<std::size_t>(hero) - 1];
-    platform::PrefabRegistry::Register(std::string(core::Keys::itemPrefix) + name, [=] {
+    platform::PrefabRegistry::Register(std::string(core::Keys::itemPrefix) + name, [&record, spriteKey] {
+        const std::string& itemName = record.id.name;
         platform::GameObject* object =
-            platform::GameObject::Create(name, std::make_unique<platform::RectTransform>());
+            platform::GameObject::Create(itemName, std::make_unique<platform::RectTransform>());
         object->AddComponent<platform::Image>()->SetSprite(
             platform::Resources::Load<platform::Sprite>(spriteKey));
         auto* item = object->AddComponent<core::EquipmentItem>();
-        item->displayName = Joined(rarityWords.english, " ", noun.english);
+        item->displayName = record.english;
         item->names = {{item->displayName, SystemLanguage::English},
-                       {Joined(rarityWords.chinese, "", noun.chinese), SystemLanguage::ChineseSimplified}};
-        item->attachmentName = name;
-        item->kind = static_cast<int>(kind);
-        item->allowedHeroes = {static_cast<int>(hero)};
-        item->rarity = rarity;
-        item->stats = StatsOf(hero, kind, rarity);
+                       {record.chinese, SystemLanguage::ChineseSimplified}};
+        item->attachmentName = itemName;
+        item->kind = static_cast<int>(record.kind);
+        item->allowedHeroes = {static_cast<int>(record.hero)};
+        item->rarity = record.rarity;
+        item->stats = record.stats;
         return object;
     });
 }
 
 }  // namespace
 
-void EquipmentItems::RegisterAll() {
-    RegisterSlotSprites();
-    for (int hero = 1; hero <= kItemHeroCount; ++hero)
-        for (int kind = 0; kind < kKindCount; ++kind)
-            for (int rarity = 0; rarity < rarityCount; ++rarity)
-                RegisterItem(static_cast<HeroType>(hero), static_cast<EquipmentKind>(kind), rarity);
+void EquipmentItems::Read(DataRecord& record, ContentData& data) {
+    Record& item = data.items.emplace_back();
+    item.id = record.Name("id");
+    item.hero = record.Enum<HeroType>("hero");
+    item.kind = record.Enum<EquipmentKind>("kind");
+    item.rarity = record.Int("rarity");
+    if (!record.failed() && (item.rarity < 0 || item.rarity >= rarityCount))
+        record.Fail(record.ValueOf("rarity"), "\"rarity\" runs from 0 to " + std::to_string(rarityCount - 1));
+    item.english = record.String("english");
+    item.chinese = record.String("chinese");
+    if (std::optional<DataRecord> stats = record.Object("stats")) item.stats = ItemStatsOf(*stats);
+    const std::string expected = ItemName(item.hero, item.kind, item.rarity);
+    if (!record.failed() && item.id.name != expected)
+        record.Fail(record.ValueOf("id"), "the item of " + std::string(platform::EnumName(item.hero)) + ", " +
+                                              std::string(platform::EnumName(item.kind)) + " and rarity " +
+                                              std::to_string(item.rarity) + " is named \"" + expected + "\"");
 }
 
-std::vector<std::string> EquipmentItems::Names() {
-    std::vector<std::string> names;
-    for (int hero = 1; hero <= kItemHeroCount; ++hero)
-        for (int kind = 0; kind < kKindCount; ++kind)
-            for (int rarity = 0; rarity < rarityCount; ++rarity)
-                names.push_back(
-                    ItemName(static_cast<HeroType>(hero), static_cast<EquipmentKind>(kind), rarity));
-    return names;
+void EquipmentItems::Check(ContentData& data, DataErrors& errors) {
+    // The gear look gives every hero kind an attachment of every kind and rarity.
+    for (const auto& hero : platform::EnumNames<HeroType>::members())
+        for (const auto& kind : platform::EnumNames<EquipmentKind>::members())
+            for (int rarity = 0; rarity < rarityCount; ++rarity) {
+                const std::string name = ItemName(hero.value, kind.value, rarity);
+                if (!data.FindItem(name)) errors.Fail(data.folder, "no item \"" + name + "\"");
+            }
+}
+
+void EquipmentItems::RegisterAll() {
+    RegisterSlotSprites();
+    for (const Record& item : ContentData::Current().items)
+        RegisterItem(item);
 }
 
 std::string EquipmentItems::ItemName(HeroType hero, EquipmentKind kind, int rarity) {

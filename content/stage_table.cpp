@@ -5,7 +5,6 @@
 
 #include "content/content_data.h"
 #include "content/enemy_prefabs.h"
-#include "content/equipment_items.h"
 #include "core/game_state.h"
 #include "core/keys.h"
 #include "platform/objects/resources.h"
@@ -34,10 +33,9 @@ void StageCheckWaves(StageTable::Stage& stage, const ContentData& data, DataErro
     }
 }
 
-void StageCheckRewards(StageTable::Stage& stage, const std::vector<std::string>& items, DataErrors& errors) {
+void StageCheckRewards(StageTable::Stage& stage, const ContentData& data, DataErrors& errors) {
     for (const DataName& name : stage.rewardNames) {
-        if (std::find(items.begin(), items.end(), name.name) == items.end())
-            name.Fail(errors, "no equipment item \"" + name.name + "\"");
+        if (!data.FindItem(name.name)) name.Fail(errors, "no equipment item \"" + name.name + "\"");
         stage.rewardItems.push_back(name.name);
     }
 }
@@ -66,7 +64,6 @@ void StageTable::Read(DataRecord& record, ContentData& data) {
 }
 
 void StageTable::Check(ContentData& data, DataErrors& errors) {
-    const std::vector<std::string> items = EquipmentItems::Names();
     for (Stage& stage : data.stages) {
         const SlotLayout* layout = StageSlotLayoutNamed(data, stage.layoutName.name);
         if (!layout)
@@ -75,7 +72,7 @@ void StageTable::Check(ContentData& data, DataErrors& errors) {
             stage.slots = layout->slots;
         stage.layout = stage.layoutName.name;
         StageCheckWaves(stage, data, errors);
-        StageCheckRewards(stage, items, errors);
+        StageCheckRewards(stage, data, errors);
     }
 }
 

@@ -19,6 +19,9 @@ const std::string kRaider =
 const std::string kKnight =
     R"({"type": "hero", "id": "Hero1", "class": "AreaHero", "displayName": "Knight", "role": "Strikes", )"
     R"("strength": 12, "agility": 6, "intellect": 4, "vitality": 10, "armour": 0.1})";
+const std::string kItem =
+    R"({"type": "item", "id": "Hero1Weapon5", "hero": "Hero1", "kind": "Weapon", "rarity": 5, "english": "Mythic Blade", )"
+    R"("chinese": "神话剑", "stats": {"damage": [24, 36], "strength": 5}})";
 const std::string kRows = R"({"type": "layout", "id": "Rows", "slots": [[2.5, -2.5, 0], [2.5, -1, 0]]})";
 const std::string kStage =
     R"({"type": "stage", "id": 0, "mode": 0, "backdrop": "Meadow", "music": "BattleTheme1", "layout": "Rows", )"
@@ -40,8 +43,9 @@ struct BrokenData {
     std::vector<DataFileText> files;
     // With "{folder}" for the folder's path.
     std::string error;
-    // The shipped files copied in beside, which every folder needs: a skeleton per kind, a record per hero.
-    std::vector<std::string> shipped = {"heroes.json", "skeletons.json"};
+    // The shipped files copied in beside, which every folder needs: a skeleton per kind, a record per hero
+    // kind and an item of every kind and rarity per hero kind.
+    std::vector<std::string> shipped = {"heroes.json", "items.json", "skeletons.json"};
 };
 
 std::string Listed(const std::vector<std::string>& records) {
@@ -126,19 +130,35 @@ std::vector<BrokenData> BrokenDataCases() {
         {"hero of no kind",
          {{"h.json", Listed({kKnight, Replaced(kKnight, "Hero1", "Hero9")})}},
          "{folder}/h.json:3:26: unknown hero kind \"Hero9\"",
-         {"skeletons.json"}},
+         {"items.json", "skeletons.json"}},
         {"hero of no class",
          {{"h.json", Listed({Replaced(kKnight, "AreaHero", "Paladin")})}},
          "{folder}/h.json:2:44: unknown class \"Paladin\"",
-         {"skeletons.json"}},
+         {"items.json", "skeletons.json"}},
         {"a hero kind without its record",
          {{"h.json", Listed({kKnight})}},
          "{folder}: no hero record \"Hero2\"",
-         {"skeletons.json"}},
+         {"items.json", "skeletons.json"}},
         {"a kind without its skeleton",
          {{"e.json", Listed({kRaider})}},
          "{folder}/e.json:2:45: no skeleton \"EnemyKind01Skeleton\" for EnemyKind01",
-         {"heroes.json"}},
+         {"heroes.json", "items.json"}},
+        {"an item of no rarity",
+         {{"i.json", Listed({Replaced(kItem, "\"rarity\": 5", "\"rarity\": 6")})}},
+         "{folder}/i.json:2:87: \"rarity\" runs from 0 to 5",
+         {"heroes.json", "skeletons.json"}},
+        {"an item under another's name",
+         {{"i.json", Listed({Replaced(kItem, "\"Hero1Weapon5\"", "\"Hero1Sword5\"")})}},
+         "{folder}/i.json:2:26: the item of Hero1, Weapon and rarity 5 is named \"Hero1Weapon5\"",
+         {"heroes.json", "skeletons.json"}},
+        {"an item stat no one reads",
+         {{"i.json", Listed({Replaced(kItem, "\"strength\": 5", "\"luck\": 5")})}},
+         "{folder}/i.json:2:173: unknown field \"luck\"",
+         {"heroes.json", "skeletons.json"}},
+        {"a missing item",
+         {{"i.json", "[]"}},
+         "{folder}: no item \"Hero1Weapon0\"",
+         {"heroes.json", "skeletons.json"}},
         {"a key of the wrong type",
          {{"k.json",
            "[\n  {\"type\": \"skeleton\", \"id\": \"Extra\", \"animations\": [\n"
@@ -182,7 +202,7 @@ TEST(ContentDataTest, ABrokenFileIsRefusedWithItsFileLineColumnAndReason) {
 
 TEST(ContentDataTest, ColumnsCountCharactersNotBytes) {
     const test::TempFolder folder;
-    CopyShipped(folder, {"heroes.json", "skeletons.json"});
+    CopyShipped(folder, {"heroes.json", "items.json", "skeletons.json"});
     Write(folder.path() / "s.json",
           Listed({kRaider, kRows, Replaced(kStage, "\"Gate\"", "\"门门\", \"x\": 1")}));
     EXPECT_EQ(ContentData::Read(folder.path()).error,
@@ -199,7 +219,7 @@ TEST(ContentDataTest, EveryShippedFileLoadsAndChecks) {
 
 TEST(ContentDataTest, TheRunnerStopsOnABrokenFileWithExitCodeTwo) {
     const test::TempFolder folder;
-    CopyShipped(folder, {"heroes.json", "skeletons.json"});
+    CopyShipped(folder, {"heroes.json", "items.json", "skeletons.json"});
     Write(folder.path() / "e.json", Listed({Replaced(kRaider, "EnemyKind01", "EnemyKind99")}));
     const test::RunnerResult run = test::RunRunner("--frames 1 --content " + folder.path().string());
     EXPECT_EQ(run.exitCode, 2);
