@@ -14,6 +14,7 @@ void GameEvents::RaiseWaveSpawned() {
 }
 
 void GameEvents::RaiseEnemyPhaseStarted() {
+    ++enemyPhasesStarted;
     EnemyPhaseStarted.Raise();
 }
 

@@ -4,6 +4,7 @@
 #include "core/hero_type.h"
 #include "platform/base/event.h"
 #include "platform/base/math.h"
+#include "platform/base/statics.h"
 
 namespace fern::battle {
 class EnemyUnit;
@@ -38,6 +39,9 @@ struct GameEvents {
     inline static platform::Event<> ItemDragStarted;
     inline static platform::Event<> RageItemUsed;
     inline static platform::Event<> HeroSupportUsed;
+    // Enemy phases begun, counted before the listeners hear of the new one: a listener knows which phase it
+    // is in whatever order the listeners run.
+    inline static int enemyPhasesStarted = 0;
 
     static void RaiseWaveSpawned();
     static void RaiseEnemyPhaseStarted();
@@ -65,6 +69,9 @@ struct GameEvents {
     static void RaiseItemDragStarted();
     static void RaiseRageItemUsed();
     static void RaiseHeroSupportUsed();
+
+    static void RestoreProcessStart() { enemyPhasesStarted = 0; }
+    inline static const bool registered = platform::Statics::Register(&RestoreProcessStart);
 };
 
 }  // namespace fern::core

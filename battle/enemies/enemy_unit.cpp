@@ -276,8 +276,12 @@ void EnemyUnit::EndTurn() {
     }
 }
 
+// The manager may start this unit's turn, and so an enrage, before this handler hears of the phase: an
+// enrage counts its own phase, so the three phases after it stay critical whatever the handlers' order.
 void EnemyUnit::OnEnemyPhase() {
     if (!stunned) ClearStun();
+    if (countedPhase_ == GameEvents::enemyPhasesStarted) return;
+    countedPhase_ = GameEvents::enemyPhasesStarted;
     forcedCrits -= 1;
     if (forcedCrits <= 0) CalmDown();
 }
@@ -404,6 +408,7 @@ void EnemyUnit::Enrage(float duration) {
     Tweens::To(transform(), duration, "localScale", Vector3::one() * kEnragedScale,
                {.ease = EaseType::EaseInSine, .onComplete = [this] { OnEnrageDone(); }});
     forcedCrits = enragedPhases;
+    countedPhase_ = GameEvents::enemyPhasesStarted;
 }
 
 void EnemyUnit::CalmDown() {

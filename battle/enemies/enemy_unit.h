@@ -161,6 +161,9 @@ protected:
     static int CountEnemies();
 
 private:
+    // The enemy phase whose start the enrage countdown has taken into account.
+    int countedPhase_ = 0;
+
     void ScaleByTier();
     void LookUp();
     void WidenStageCoinRange() const;

@@ -28,15 +28,22 @@ void HeroRoster::OnDisable() {
 
 void HeroRoster::StartPlayerPhase() {
     const std::vector<GameObject*> heroes = GameObject::FindGameObjectsWithTag(core::Tags::hero);
-    // With nobody on the field the phases would hand over to each other without end.
+    // With nobody on the field the phases would hand over to each other without end. A fallen party is an
+    // ordinary defeat, whose sequence is already on its way; a field that never had a hero is a fault.
     if (heroes.empty()) {
-        platform::Log::Error("HeroRoster: no hero on the field; the turn loop stops");
+        if (!PartyFell()) platform::Log::Error("HeroRoster: no hero on the field; the turn loop stops");
         return;
     }
     for (GameObject* hero : heroes)
         if (!ObjectLists::Contains(canAct, hero)) ListHero(hero);
     if (canAct.empty() || turnQueue.empty()) GameEvents::RaiseEnemyPhaseStarted();
     if (autoMode) GameEvents::RaiseAutoBattleChanged(true);
+}
+
+bool HeroRoster::PartyFell() {
+    for (GameObject* fallen : GameObject::FindGameObjectsWithTag(core::Tags::dead))
+        if (fallen->GetComponent<HeroUnit>()) return true;
+    return false;
 }
 
 // A frozen hero sits this phase out; its ice stays until the next phase in which it acts.

@@ -30,6 +30,8 @@ public:
 
 private:
     void ListHero(platform::GameObject* hero);
+    // Heroes lie dead on the field: the battle is being lost.
+    static bool PartyFell();
 };
 
 }  // namespace fern::battle

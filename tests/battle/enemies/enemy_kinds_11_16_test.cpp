@@ -157,6 +157,34 @@ TEST_F(LastKindsTest, RageSpecialStrikesCriticallyAndResetsTheGaugeWhenTheGrowin
     EXPECT_LE(Losses()[0], 60);
 }
 
+// The manager starts the first queued enemy's turn before that enemy hears of the phase: an enrage there was
+// counted down in its own phase, so it struck critically in two later phases, not three, and calmed early.
+TEST_F(LastKindsTest, EnrageKeepsTheNextThreeEnemyPhasesCriticalWhereverTheRagerIsQueued) {
+    for (const int slot : {0, 1}) {
+        SCOPED_TRACE(slot == 0 ? "first of the queue" : "second of the queue");
+        LoadEnemies(EnemyPrefabs::berserker, 2);
+        EnemyUnit* rager = Enemy(slot);
+        rager->gauge = EnemyUnit::gaugeFull;
+        StartEnemyPhase();
+        ASSERT_FALSE(Manager()->actionQueue.empty());
+        ASSERT_EQ(Manager()->actionQueue.front().get(), Enemy(0)->gameObject());
+        RunBattleSeconds(6.0f);
+        ASSERT_EQ(PlayerPhases(), 1);
+        EXPECT_EQ(rager->forcedCrits, EnemyUnit::enragedPhases);
+        for (int phase = 1; phase <= 3; ++phase) {
+            SCOPED_TRACE(phase);
+            StartEnemyPhase();
+            EXPECT_GE(rager->forcedCrits, 1);
+            RunBattleSeconds(6.0f);
+            EXPECT_FLOAT_EQ(rager->transform()->localScale().x, 1.15f);
+        }
+        StartEnemyPhase();
+        EXPECT_LE(rager->forcedCrits, 0);
+        RunBattleSeconds(6.0f);
+        EXPECT_FLOAT_EQ(rager->transform()->localScale().x, 1.0f);
+    }
+}
+
 TEST_F(LastKindsTest, RagerVoiceOutsideItsFiveIsSilent) {
     LoadEnemies(EnemyPrefabs::berserker);
     lines.clear();

@@ -10,6 +10,7 @@
 #include "core/character_progress.h"
 #include "core/game_events.h"
 #include "core/tags.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "tests/battle/battle_fixture.h"
 
@@ -131,6 +132,20 @@ TEST_F(TurnLoopTest, AFieldWithNoHeroStopsTheTurnLoopInsteadOfHandingPhasesBackA
     RunBattleSeconds(0.5f);
     EXPECT_EQ(Phases(lines), (Journal{"player"}));
     EXPECT_TRUE(log().Contains("no hero on the field"));
+}
+
+// The last hero falling to the last enemy's turn hands over to a player phase with nobody on the field; that
+// ordinary defeat logged the guard's error.
+TEST_F(TurnLoopTest, TheLastHeroFallingToTheLastEnemyLogsNoError) {
+    LoadBattle({.heroes = 1, .enemies = 1});
+    Toughen(Enemy(0));
+    Hero(1)->Stats()->hp = 1.0f;
+    Hero(1)->Stats()->dodgeChance = 0.0f;
+    AttackWith(Hero(1), Enemy(0));
+    RunBattleSeconds(3.0f);
+    ASSERT_EQ(Phases(lines), (Journal{"player", "enemy", "player", "defeated"}));
+    EXPECT_TRUE(Hero(1)->gameObject()->CompareTag(core::Tags::dead));
+    EXPECT_EQ(log().CountAtLeast(platform::LogLevel::Error), 0);
 }
 
 TEST_F(TurnLoopTest, KillingTheLastEnemyOpensNoEnemyPhase) {
