@@ -64,6 +64,14 @@ constexpr ClipEntry kEffects[] = {
     {battle::BattleNames::chestWiggleClip, 0.5f},
     {battle::BattleNames::chestOpenClip, 0.5f},
     {battle::BattleNames::refusalClip, 0.4f},
+    {battle::BattleNames::confirmClip, 0.25f},
+    {battle::BattleNames::itemDragClip, 0.25f},
+    {battle::BattleNames::bagCloseClip, 0.3f},
+    {battle::BattleNames::skillPressClip, 0.25f},
+    {ui::Texts::panelCloseSound, 0.3f},
+    {ui::Texts::itemPickSound, 0.25f},
+    {ui::Texts::itemDropSound, 0.25f},
+    {ui::Texts::mergeSound, 1.0f},
 };
 
 void RegisterMusic(std::string_view name, float length) {

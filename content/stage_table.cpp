@@ -113,6 +113,7 @@ std::shared_ptr<core::StageRecord> StageTable::MakeRecord(const Stage& stage) {
         if (prefab) record->rewardItems.emplace_back(prefab);
     }
     record->gridCount = stage.gridCount;
+    record->onMap = !stage.daily && stage.mode != StageTable::tokenMode;
     record->SyncFromCurrentStage();
     record->coinRange = {0.0f, 0.0f};
     return record;

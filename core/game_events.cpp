@@ -52,7 +52,8 @@ void GameEvents::RaiseAutoBattleChanged(bool on) {
 void GameEvents::RaiseStageClearStep(ClearStep step) {
     StageClearStep.Raise(step);
     if (step != ClearStep::ProgressSaved) return;
-    if (GameState::GetProgress() <= GameState::stageIndex)
+    const bool onMap = !GameState::currentStage || GameState::currentStage->onMap;
+    if (onMap && GameState::GetProgress() <= GameState::stageIndex)
         GameState::SetProgress(WrapToInt32(static_cast<std::int64_t>(GameState::stageIndex) + 1));
     SaveStore::MarkStageCleared(GameState::stageIndex);
 }

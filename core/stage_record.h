@@ -30,6 +30,9 @@ public:
     // Names of the sprites the stage entry view shows, each on the icon of the same name.
     std::vector<std::string> previewSprites;
     int gridCount = 0;
+    // A stage of the map: clearing it moves the progress. Daily and token stages leave it, so clearing one
+    // opens no map stage never fought.
+    bool onMap = true;
     // Range of a reward chest's Coin prize (min, max).
     platform::Vector2 coinRange;
 

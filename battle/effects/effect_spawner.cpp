@@ -110,7 +110,8 @@ void EffectSpawner::ShowRewardNumber(int amount, Vector3 position, float rise) {
     }
     GameObject* copy = platform::Instantiate(prefab->gameObject(), position, Quaternion::identity());
     auto* number = copy->GetComponent<platform::Tk2dTextMesh>();
-    number->SetText(std::string(BattleNames::plusPrefix) + platform::NumberFormat::Format(amount, "0"));
+    number->SetText(std::string(BattleNames::plusPrefix) +
+                    platform::NumberFormat::Format(amount, BattleNames::numberFormat));
     PlayRewardFade(number, position, rise);
     platform::Destroy(copy, kRewardLifetime);
 }

@@ -146,7 +146,7 @@ void BattleHud::ShowCounters() {
     const int coins = GameState::coinsEarned;
     ShowValue(coinsLabel, shownCoins_, coins, [coins] {
         return std::string(BattleNames::counterPrefix) +
-               NumberFormat::Format(coins, BattleNames::hudNumberFormat);
+               NumberFormat::Format(coins, BattleNames::numberFormat);
     });
     const int counterA = GameState::hudCounterA;
     ShowValue(counterALabel, shownCounterA_, counterA, [counterA] {
@@ -164,7 +164,7 @@ void BattleHud::CountUpXp() {
     if (shownXp >= pool) shownXp = pool;
     const float shown = shownXp;
     ShowValue(xpLabel, shownXpText_, static_cast<double>(shown), [shown] {
-        return std::string(BattleNames::xpPrefix) + NumberFormat::Format(shown, BattleNames::hudNumberFormat);
+        return std::string(BattleNames::xpPrefix) + NumberFormat::Format(shown, BattleNames::numberFormat);
     });
 }
 

@@ -119,7 +119,8 @@ struct BattleNames {
     static constexpr std::string_view speedIconPrefix = "Speed";
     static constexpr std::string_view counterPrefix = "x";
     static constexpr std::string_view xpPrefix = "XP ";
-    static constexpr std::string_view hudNumberFormat = "#,0";
+    // The game's number format, on the HUD and the reward numbers.
+    static constexpr std::string_view numberFormat = "#,0";
 
     // The item bag and the skill panel.
     static constexpr std::string_view itemPopupObject = "ItemInfoPopup";

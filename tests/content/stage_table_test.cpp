@@ -8,7 +8,10 @@
 
 #include "battle/enemies/enemy_unit.h"
 #include "content/enemy_prefabs.h"
+#include "core/clear_step.h"
+#include "core/game_events.h"
 #include "core/game_state.h"
+#include "core/save_store.h"
 #include "core/stage_mode.h"
 #include "platform/base/application.h"
 #include "platform/objects/resources.h"
@@ -78,6 +81,19 @@ TEST_F(StageTableTest, EnteringAStageLeavesItsRecordAsTheStageMapWould) {
     ASSERT_EQ(record.rewardItems.size(), stage.rewardItems.size());
     for (std::size_t i = 0; i < record.rewardItems.size(); ++i)
         EXPECT_EQ(record.rewardItems[i]->name(), stage.rewardItems[i]);
+}
+
+// Clearing daily stage 12 on a new game set the progress to 13, which would open map stages never fought.
+TEST_F(StageTableTest, OnlyTheMapsStagesMoveTheProgressWhenCleared) {
+    for (const StageTable::Stage& stage : StageTable::All()) {
+        SCOPED_TRACE(stage.number);
+        const bool onMap = !stage.daily && stage.mode != StageTable::tokenMode;
+        GameState::SetProgress(0);
+        StageTable::Enter(stage);
+        core::GameEvents::RaiseStageClearStep(core::ClearStep::ProgressSaved);
+        EXPECT_EQ(GameState::GetProgress(), onMap ? stage.number + 1 : 0);
+        EXPECT_TRUE(core::SaveStore::IsStageCleared(stage.number));
+    }
 }
 
 }  // namespace

@@ -113,6 +113,18 @@ TEST_F(GameEventsTest, StepTwoRecordsProgressByTheProgressRule) {
     }
 }
 
+// Clearing daily stage 12 on a new game set the progress to 13, opening map stages never fought.
+TEST_F(GameEventsTest, StepTwoOfAStageOffTheMapMarksItClearedAndLeavesTheProgress) {
+    GameState::SetProgress(2);
+    GameState::stageIndex = 12;
+    GameState::currentStage->onMap = false;
+
+    GameEvents::RaiseStageClearStep(ClearStep::ProgressSaved);
+
+    EXPECT_EQ(GameState::GetProgress(), 2);
+    EXPECT_TRUE(SaveStore::IsStageCleared(12));
+}
+
 TEST_F(GameEventsTest, StepTwoWithNoListenerStillRecordsAndOtherStepsRecordNothing) {
     GameState::stageIndex = 6;
     for (ClearStep step : {ClearStep::AllWavesCleared, ClearStep::VictoryPose, ClearStep::XpShared})

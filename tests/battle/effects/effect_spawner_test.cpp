@@ -184,6 +184,14 @@ TEST_F(EffectSpawnerTest, RewardNumberRisesAndGoes) {
     EXPECT_EQ(platform::GameObject::Find("RewardNumber"), nullptr);
 }
 
+// Reward numbers were written without the thousands separators the HUD's counters show.
+TEST_F(EffectSpawnerTest, RewardNumberIsWrittenInTheGamesNumberFormat) {
+    spawner->ShowRewardNumber(12345, {1.0f, 0.0f, 0.0f}, 2.5f);
+    GameObject* number = platform::GameObject::Find("RewardNumber");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetComponent<platform::Tk2dTextMesh>()->text(), "+12,345");
+}
+
 TEST_F(EffectSpawnerTest, EnemyTargetMarkerIsRedAndTwiceTheColliderWide) {
     EnemyUnit* enemy = Enemy(0);
     enemy->SetTargetMarker(true, false);
