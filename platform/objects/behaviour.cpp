@@ -21,8 +21,9 @@ void Behaviour::SetEnabled(bool enabled) {
 void Behaviour::SkipFrameMessages(std::uint8_t bits) {
     const auto kept = static_cast<std::uint8_t>(messageBits_ & ~bits);
     if (kept == messageBits_) return;
+    const auto dropped = static_cast<std::uint8_t>(messageBits_ & bits);
     messageBits_ = kept;
-    if (Engine* engine = Engine::Current()) engine->OnFrameMessagesChanged();
+    if (Engine* engine = Engine::Current()) engine->OnFrameMessagesDropped(*this, dropped);
 }
 
 bool Behaviour::isActiveAndEnabled() const {

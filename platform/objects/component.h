@@ -91,6 +91,10 @@ private:
     const MethodTable* methods_ = nullptr;
     const PropertyTable* properties_ = nullptr;
     std::uint8_t messageBits_ = 0;
+    // Its place among its object's components, and its class's number in the engine plus one (0 until
+    // asked), for the lists kept in scene order.
+    std::uint32_t orderSeq_ = 0;
+    std::uint32_t classNumber_ = 0;
 };
 
 }  // namespace fern::platform

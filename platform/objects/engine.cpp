@@ -46,15 +46,20 @@ bool Usable(const Component& component) {
 
 }  // namespace
 
-Engine::Engine() : previous_(currentEngine) {
+Engine::Engine()
+    : orderGeneration_(++lastOrderGeneration),
+      sequence_([this](std::uint64_t low, std::uint64_t high) { OnRelabeled(low, high); }),
+      previous_(currentEngine) {
     currentEngine = this;
     TimeControl::Reset();
 }
 
 Engine::~Engine() {
     routines_.Clear();
+    sequence_.Clear();
     // Children before parents, so no transform outlives the objects above it.
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        if (!*it) continue;
         if (Transform* t = (*it)->transform()) {
             t->children_.clear();
             t->parent_ = nullptr;
@@ -112,7 +117,7 @@ GameObject* Engine::CreateObject(std::string name, std::unique_ptr<Transform> tr
     GameObject* raw = object.get();
     raw->creationIndex_ = nextCreation_++;
     raw->isTemplate_ = templateDepth_ > 0;
-    objects_.push_back(std::move(object));
+    AddObject(std::move(object));
     if (!transform) transform = std::make_unique<Transform>();
     Transform* t = transform.get();
     Component& base = *t;
@@ -120,15 +125,37 @@ GameObject* Engine::CreateObject(std::string name, std::unique_ptr<Transform> tr
         return static_cast<const Transform&>(original).CloneTransform();
     };
     raw->transform_ = t;
+    // Placed last in the scene order before the transform attaches, so the transform is listed with it.
+    if (!raw->isTemplate_) {
+        AddRoot(*raw);
+        LinkSubtree(*raw);
+    }
     raw->Attach(std::move(transform));
-    if (!raw->isTemplate_) AddRoot(*raw);
-    orderRebuild_ = orderDirty_ = true;
     return raw;
 }
 
+void Engine::AddObject(std::unique_ptr<GameObject> object) {
+    object->objectSlot_ = objects_.size();
+    objects_.push_back(std::move(object));
+}
+
 std::size_t Engine::objectCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        objects_.begin(), objects_.end(), [](const auto& o) { return !o->isTemplate_ && !o->removed_; }));
+    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) {
+        return o && !o->isTemplate_ && !o->removed_;
+    }));
+}
+
+const std::vector<std::unique_ptr<GameObject>>& Engine::objects() const {
+    CloseObjectHoles();
+    return objects_;
+}
+
+void Engine::CloseObjectHoles() const {
+    if (objectHoles_ == 0) return;
+    std::erase(objects_, nullptr);
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        objects_[i]->objectSlot_ = i;
+    objectHoles_ = 0;
 }
 
 void Engine::BeginBatch() {
@@ -160,7 +187,7 @@ GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map) {
     GameObject* raw = object.get();
     raw->creationIndex_ = nextCreation_++;
     raw->isTemplate_ = templateDepth_ > 0;
-    objects_.push_back(std::move(object));
+    AddObject(std::move(object));
     for (const auto& component : original.components_) {
         if (!component->cloner_) continue;
         std::unique_ptr<Component> copy = component->cloner_(*component);
@@ -169,6 +196,7 @@ GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map) {
         copy->methods_ = component->methods_;
         copy->properties_ = component->properties_;
         copy->messageBits_ = component->messageBits_;
+        copy->orderSeq_ = raw->nextComponentSeq_++;
         if (component.get() == original.transform_) raw->transform_ = static_cast<Transform*>(copy.get());
         raw->components_.push_back(std::move(copy));
         raw->components_.back()->gameObject_ = raw;
@@ -193,9 +221,10 @@ GameObject* Engine::Instantiate(const GameObject& original, std::optional<Vector
         ActiveClone active(map);
         copy = CloneTree(original, map);
     }
-    if (!copy->isTemplate_) AddRoot(*copy);
-    orderDirty_ = true;
-    if (!copy->isTemplate_) appendedRoots_.push_back(copy);
+    if (!copy->isTemplate_) {
+        AddRoot(*copy);
+        LinkSubtree(*copy);
+    }
     if (parent) copy->transform_->SetParent(parent, false);
     if (position) copy->transform_->SetPosition(*position);
     if (rotation) copy->transform_->SetRotation(*rotation);
@@ -241,6 +270,9 @@ void Engine::MarkForDestroy(Object& object) {
     GameObject* go = AsGameObject(&object);
     if (!go) {
         object.MarkDestroyPending();
+        if (object.objectKind() == Object::ObjectKind::Component)
+            if (auto* behaviour = ComponentCast<Behaviour>(static_cast<Component*>(&object)))
+                routines_.NoteDoomed(*behaviour);
         return;
     }
     MarkOne(*go);
@@ -251,8 +283,12 @@ void Engine::MarkForDestroy(Object& object) {
 void Engine::MarkOne(GameObject& object) {
     if (!object.IsDestroyPending() && !object.removed_) ++markedObjects_;
     object.MarkDestroyPending();
-    for (auto& component : object.components_)
+    for (auto& component : object.components_) {
         component->MarkDestroyPending();
+        // Only what has routines is looked up.
+        if (routines_.hasRoutines())
+            if (auto* behaviour = ComponentCast<Behaviour>(component.get())) routines_.NoteDoomed(*behaviour);
+    }
 }
 
 void Engine::RunDestroys() {
@@ -301,7 +337,7 @@ void Engine::DestroyStrays() {
     if (markedObjects_ == 0) return;
     std::vector<ObjectId> strays;
     for (const auto& object : objects_)
-        if (object->IsDestroyPending() && !object->isTemplate_ && !object->removed_)
+        if (object && object->IsDestroyPending() && !object->isTemplate_ && !object->removed_)
             strays.push_back(object->id());
     for (ObjectId id : strays)
         if (auto* go = static_cast<GameObject*>(Object::Resolve(id))) DestroyNow(*go, false);
@@ -395,6 +431,11 @@ void Engine::DestroyNow(GameObject& object, bool mark) {
         Transform* parent = go->transform_->parent_;
         if (parent && !parent->gameObject()->doomed_ && parent->NoteLeaver()) leftParents_.push_back(parent);
         RemoveRoot(*go);
+        if (go->ordered_) UnlistComponents(*go);
+        if (go->linked_) {
+            sequence_.Remove(*go);
+            go->linked_ = false;
+        }
         if (go->IsDestroyPending() && markedObjects_ > 0) --markedObjects_;
         go->transform_->parent_ = nullptr;
         GameObject::HierarchyChanged();
@@ -404,43 +445,30 @@ void Engine::DestroyNow(GameObject& object, bool mark) {
         go->Retire();
         for (const auto& component : go->components_)
             component->Retire();
+        tornDown_.push_back(go);
     }
-    removedCount_ += doomed.size();
-    orderDirty_ = true;
+    OrderChanged();
     doomed.clear();
     teardownScratch_.swap(doomed);
 }
 
 void Engine::ReleaseRemoved() {
-    if (removedCount_ == 0) return;
+    if (tornDown_.empty()) return;
     // Surviving parents drop the children that left them before those children's memory goes (a parent torn
     // down since has no leavers left).
     for (Transform* parent : leftParents_)
         if (parent->leavers_ > 0) parent->DropLeavers();
     leftParents_.clear();
-    if (orderDirty_ && !orderRebuild_) {
-        // A few torn down among many are dropped in place; when they are a large share of the order, the
-        // walk of what is left costs less than picking them out.
-        if (removedCount_ * 4 <= order_.size()) {
-            DropRemovedFromOrder();
-        } else {
-            orderRebuild_ = true;
-        }
+    // In creation order, as they were made.
+    std::sort(tornDown_.begin(), tornDown_.end(),
+              [](const GameObject* a, const GameObject* b) { return a->creationIndex_ < b->creationIndex_; });
+    for (std::size_t i = 0; i < tornDown_.size(); ++i) {
+        FetchAhead(tornDown_, i);
+        objects_[tornDown_[i]->objectSlot_].reset();
     }
-    // In creation order, survivors closing up behind.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        if (i + kFetchFar < objects_.size()) FetchLines(objects_[i + kFetchFar].get(), 2);
-        if (i + kFetchNear < objects_.size()) FetchAhead(objects_[i + kFetchNear].get());
-        if (objects_[i]->removed_) {
-            objects_[i].reset();
-        } else {
-            if (kept != i) objects_[kept] = std::move(objects_[i]);
-            ++kept;
-        }
-    }
-    objects_.resize(kept);
-    removedCount_ = 0;
+    objectHoles_ += tornDown_.size();
+    tornDown_.clear();
+    if (objectHoles_ * 2 > objects_.size()) CloseObjectHoles();
 }
 
 void Engine::AddRoot(GameObject& object) {
@@ -448,12 +476,13 @@ void Engine::AddRoot(GameObject& object) {
     roots_.push_back(&object);
 }
 
-// Leaves a hole, so removing many roots stays linear; holes are closed when the scene order is rebuilt.
+// Leaves a hole, so removing many roots stays linear; holes are closed once they are half the list.
 void Engine::RemoveRoot(GameObject& object) {
     if (object.rootSlot_ >= roots_.size() || roots_[object.rootSlot_] != &object) return;
     roots_[object.rootSlot_] = nullptr;
     object.rootSlot_ = static_cast<std::size_t>(-1);
     ++rootHoles_;
+    if (rootHoles_ * 2 > roots_.size()) CloseRootHoles();
 }
 
 void Engine::CloseRootHoles() {
@@ -508,17 +537,19 @@ void Engine::DestroyComponentNow(Component& component) {
         routines_.Forget(*behaviour);
     }
     ReportLeftHandlers(component);
+    if (owner->ordered_) EraseFromLists(component);
+    OrderChanged();
     auto& list = owner->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
                list.end());
-    orderRebuild_ = orderDirty_ = true;
 }
 
 // ---- waking and activation -----------------------------------------------------------------------------
 
 void Engine::OnComponentAttached(Component& component) {
-    orderRebuild_ = orderDirty_ = true;
     GameObject* owner = component.gameObject();
+    OrderChanged();
+    if (owner->ordered_) InsertInLists(component);
     if (owner->isTemplate_) return;
     if (batchDepth_ > 0) {
         // Objects made during a scene build or instantiate wake together when it ends.
@@ -571,7 +602,12 @@ void Engine::Deactivate(GameObject& root) {
 }
 
 void Engine::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
-    orderRebuild_ = orderDirty_ = true;
+    OrderChanged();
+    RefreshListed(object);
+    SendActiveMessages(object, wasActiveInHierarchy);
+}
+
+void Engine::SendActiveMessages(GameObject& object, bool wasActiveInHierarchy) {
     if (object.isTemplate_) return;
     const bool now = object.activeInHierarchy();
     if (now == wasActiveInHierarchy) return;
@@ -596,8 +632,9 @@ void Engine::OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInH
             RemoveRoot(object);
         }
     }
+    UnlinkSubtree(object);
+    LinkSubtree(object);
     OnActiveChanged(object, wasActiveInHierarchy);
-    orderRebuild_ = orderDirty_ = true;
 }
 
 void Engine::OnBehaviourEnabledChanged(Behaviour& behaviour) {
@@ -653,120 +690,227 @@ void Engine::RunStarts() {
 // ---- passes --------------------------------------------------------------------------------------------
 
 const std::vector<Component*>& Engine::SceneOrder() {
-    if (!orderDirty_) return order_;
-    // Torn-down objects still waiting to be freed: their holes are simplest found by walking again.
-    if (orderRebuild_ || removedCount_ > 0) {
-        order_.clear();
-        orderClasses_.clear();
-        updateOrder_.clear();
-        lateUpdateOrder_.clear();
-        fixedUpdateOrder_.clear();
-        CloseRootHoles();
-        for (GameObject* root : roots_)
-            if (!root->isTemplate_) AppendToOrder(*root);
-    } else {
-        const std::size_t from = order_.size();
-        for (GameObject* root : appendedRoots_)
-            AppendToOrder(*root);
-        for (const auto& cache : typeCaches_) {
-            if (cache->generation != orderGeneration_) continue;
-            AppendToTypeCache(*cache, from);
-            cache->generation = lastOrderGeneration + 1;
-        }
+    if (orderBuilt_ == orderGeneration_) return order_;
+    order_.clear();
+    for (GameObject* at = sequence_.first(); at; at = SceneSequence::Next(*at)) {
+        if (!at->ordered_) continue;
+        for (const auto& component : at->components_)
+            order_.push_back(component.get());
     }
-    appendedRoots_.clear();
-    orderRebuild_ = false;
-    orderDirty_ = false;
-    orderGeneration_ = ++lastOrderGeneration;
+    orderBuilt_ = orderGeneration_;
     return order_;
 }
 
-void Engine::AppendToOrder(GameObject& root) {
-    std::vector<GameObject*>& stack = orderStack_;
-    stack.push_back(&root);
+std::vector<Component*> Engine::RebuiltSceneOrder() const {
+    std::vector<Component*> order;
+    for (GameObject* root : roots_)
+        if (root && !root->isTemplate_) AppendToOrder(*root, order);
+    return order;
+}
+
+std::vector<Behaviour*> Engine::MessageOrder(std::uint8_t bit) const {
+    std::vector<Behaviour*> order;
+    (bit == kUpdateBit ? updateOrder_ : (bit == kLateUpdateBit ? lateUpdateOrder_ : fixedUpdateOrder_))
+        .AppendTo(order);
+    return order;
+}
+
+void Engine::AppendToOrder(GameObject& root, std::vector<Component*>& out) const {
+    std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
         // Only reached through active parents.
         if (!go->activeSelf_) continue;
-        for (auto& component : go->components_) {
-            order_.push_back(component.get());
-            orderClasses_.push_back(ClassNumber(typeid(*component)));
-            const std::uint8_t bits = component->messageBits_;
-            if (!bits) continue;
-            auto* behaviour = static_cast<Behaviour*>(component.get());
-            if (bits & kUpdateBit) updateOrder_.push_back(behaviour);
-            if (bits & kLateUpdateBit) lateUpdateOrder_.push_back(behaviour);
-            if (bits & kFixedUpdateBit) fixedUpdateOrder_.push_back(behaviour);
-        }
+        for (auto& component : go->components_)
+            out.push_back(component.get());
         const auto& children = go->transform_->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             stack.push_back((*it)->gameObject());
     }
 }
 
-void Engine::DropRemovedFromOrder() {
-    const auto gone = [](const Component* component) { return component->gameObject()->removed_; };
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        if (gone(order_[i])) continue;
-        order_[kept] = order_[i];
-        orderClasses_[kept] = orderClasses_[i];
-        ++kept;
-    }
-    order_.resize(kept);
-    orderClasses_.resize(kept);
-    std::erase_if(updateOrder_, gone);
-    std::erase_if(lateUpdateOrder_, gone);
-    std::erase_if(fixedUpdateOrder_, gone);
-    std::erase_if(appendedRoots_, [](const GameObject* root) { return root->removed_; });
-    CloseRootHoles();
-    const bool mended = appendedRoots_.empty();
-    const std::uint64_t generation = mended ? lastOrderGeneration + 1 : orderGeneration_;
-    for (const auto& cache : typeCaches_) {
-        if (cache->generation != orderGeneration_) continue;
-        kept = 0;
-        for (std::size_t i = 0; i < cache->components.size(); ++i) {
-            if (gone(cache->components[i])) continue;
-            cache->components[kept] = cache->components[i];
-            cache->items[kept] = cache->items[i];
-            ++kept;
-        }
-        cache->components.resize(kept);
-        cache->items.resize(kept);
-        cache->generation = generation;
-    }
-    if (!mended) return;
-    orderDirty_ = false;
+void Engine::OrderChanged() {
     orderGeneration_ = ++lastOrderGeneration;
 }
 
-std::uint32_t Engine::ClassNumber(const std::type_info& type) {
-    if (const std::uint32_t* known = classNumbers_.Find(&type)) return *known;
-    const auto number = static_cast<std::uint32_t>(classes_.size());
-    classes_.push_back(&type);
-    classNumbers_.Add(&type, number);
+OrderKey Engine::KeyOf(const Component& component) {
+    return {component.gameObject_->orderLabel_, component.orderSeq_};
+}
+
+std::uint32_t Engine::ClassNumber(Component& component) {
+    if (component.classNumber_ != 0) return component.classNumber_ - 1;
+    const std::type_info& type = typeid(component);
+    std::uint32_t number = 0;
+    if (const std::uint32_t* known = classNumbers_.Find(&type)) {
+        number = *known;
+    } else {
+        number = static_cast<std::uint32_t>(classes_.size());
+        classes_.push_back(&type);
+        classNumbers_.Add(&type, number);
+    }
+    component.classNumber_ = number + 1;
     return number;
 }
 
-void Engine::AppendToTypeCache(TypeCache& cache, std::size_t from) {
-    cache.offsets.resize(classes_.size(), kNotKnown);
-    for (std::size_t i = from; i < order_.size(); ++i) {
-        std::ptrdiff_t& offset = cache.offsets[orderClasses_[i]];
-        char* const component = reinterpret_cast<char*>(order_[i]);
-        if (offset == kNotKnown) {
-            void* match = cache.cast(order_[i], classes_[orderClasses_[i]]);
-            offset = match ? static_cast<char*>(match) - component : kNoPart;
-        }
+std::ptrdiff_t Engine::PartOffset(TypeCache& cache, Component& component) {
+    const std::uint32_t number = ClassNumber(component);
+    if (cache.offsets.size() <= number) cache.offsets.resize(classes_.size(), kNotKnown);
+    std::ptrdiff_t& offset = cache.offsets[number];
+    if (offset == kNotKnown) {
+        void* match = cache.cast(&component, classes_[number]);
+        offset = match ? static_cast<char*>(match) - reinterpret_cast<char*>(&component) : kNoPart;
+    }
+    return offset;
+}
+
+void Engine::InsertInLists(Component& component) {
+    const OrderKey key = KeyOf(component);
+    if (const std::uint8_t bits = component.messageBits_) {
+        auto* behaviour = static_cast<Behaviour*>(&component);
+        if (bits & kUpdateBit) updateOrder_.Insert(key, behaviour, &component);
+        if (bits & kLateUpdateBit) lateUpdateOrder_.Insert(key, behaviour, &component);
+        if (bits & kFixedUpdateBit) fixedUpdateOrder_.Insert(key, behaviour, &component);
+    }
+    for (const auto& cache : typeCaches_) {
+        const std::ptrdiff_t offset = PartOffset(*cache, component);
         if (offset == kNoPart) continue;
-        cache.items.push_back(component + offset);
-        cache.components.push_back(order_[i]);
+        cache->list.Insert(key, reinterpret_cast<char*>(&component) + offset, &component);
+        cache->itemsStale = true;
+    }
+}
+
+void Engine::EraseFromLists(Component& component) {
+    const OrderKey key = KeyOf(component);
+    if (const std::uint8_t bits = component.messageBits_) {
+        if (bits & kUpdateBit) updateOrder_.Erase(key);
+        if (bits & kLateUpdateBit) lateUpdateOrder_.Erase(key);
+        if (bits & kFixedUpdateBit) fixedUpdateOrder_.Erase(key);
+    }
+    for (const auto& cache : typeCaches_) {
+        if (PartOffset(*cache, component) == kNoPart) continue;
+        cache->list.Erase(key);
+        cache->itemsStale = true;
+    }
+}
+
+void Engine::OnFrameMessagesDropped(Behaviour& behaviour, std::uint8_t bits) {
+    OrderChanged();
+    const GameObject* owner = behaviour.gameObject();
+    if (!owner || !owner->ordered_) return;
+    const OrderKey key = KeyOf(behaviour);
+    if (bits & kUpdateBit) updateOrder_.Erase(key);
+    if (bits & kLateUpdateBit) lateUpdateOrder_.Erase(key);
+    if (bits & kFixedUpdateBit) fixedUpdateOrder_.Erase(key);
+}
+
+void Engine::ListComponents(GameObject& object) {
+    object.ordered_ = true;
+    for (const auto& component : object.components_)
+        InsertInLists(*component);
+}
+
+void Engine::UnlistComponents(GameObject& object) {
+    for (const auto& component : object.components_)
+        EraseFromLists(*component);
+    object.ordered_ = false;
+}
+
+void Engine::OnRelabeled(std::uint64_t low, std::uint64_t high) {
+    const OrderKey first{low, 0};
+    const OrderKey last{high, UINT32_MAX};
+    const auto keyOf = [](const Component* component) { return KeyOf(*component); };
+    updateOrder_.Rekey(first, last, keyOf);
+    lateUpdateOrder_.Rekey(first, last, keyOf);
+    fixedUpdateOrder_.Rekey(first, last, keyOf);
+    for (const auto& cache : typeCaches_)
+        cache->list.Rekey(first, last, keyOf);
+}
+
+bool Engine::ListedUnder(const GameObject& object) {
+    const Transform* parent = object.transform_->parent();
+    return !parent || parent->gameObject()->ordered_;
+}
+
+GameObject* Engine::SubtreeEnd(GameObject& object) {
+    GameObject* end = &object;
+    for (;;) {
+        const std::vector<Transform*>& children = end->transform_->children();
+        if (children.empty()) return end;
+        end = children.back()->gameObject();
+    }
+}
+
+void Engine::UnlinkSubtree(GameObject& top) {
+    if (!top.linked_) return;
+    OrderChanged();
+    std::vector<GameObject*>& stack = orderStack_;
+    stack.push_back(&top);
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (go->ordered_) UnlistComponents(*go);
+        if (go->linked_) sequence_.Remove(*go);
+        go->linked_ = false;
+        for (Transform* child : go->transform_->children())
+            stack.push_back(child->gameObject());
+    }
+}
+
+void Engine::LinkSubtree(GameObject& top) {
+    // Where it goes: behind the subtree of the sibling before it, behind its parent when it is the first
+    // child, last when it is a root of the scene; nowhere under a template.
+    GameObject* after = nullptr;
+    if (const Transform* parent = top.transform_->parent()) {
+        GameObject* owner = parent->gameObject();
+        if (!owner->linked_) return;
+        const std::vector<Transform*>& siblings = parent->children();
+        after = owner;
+        for (std::size_t i = siblings.size(); i-- > 0;) {
+            if (siblings[i] != top.transform_) continue;
+            if (i > 0) after = SubtreeEnd(*siblings[i - 1]->gameObject());
+            break;
+        }
+    } else {
+        if (top.isTemplate_ || top.rootSlot_ >= roots_.size()) return;
+        after = sequence_.last();
+    }
+    OrderChanged();
+    // In pre-order, each behind the one before; listed when active in the hierarchy.
+    std::vector<std::pair<GameObject*, bool>> stack{{&top, ListedUnder(top) && top.activeSelf_}};
+    while (!stack.empty()) {
+        auto [go, active] = stack.back();
+        stack.pop_back();
+        sequence_.InsertAfter(after, *go);
+        go->linked_ = true;
+        after = go;
+        if (active) ListComponents(*go);
+        const auto& children = go->transform_->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.emplace_back((*it)->gameObject(), active && (*it)->gameObject()->activeSelf_);
+    }
+}
+
+void Engine::RefreshListed(GameObject& top) {
+    if (!top.linked_) return;
+    std::vector<std::pair<GameObject*, bool>> stack{{&top, ListedUnder(top) && top.activeSelf_}};
+    while (!stack.empty()) {
+        auto [go, active] = stack.back();
+        stack.pop_back();
+        // Unchanged here: unchanged below too.
+        if (go->ordered_ == active) continue;
+        if (active) {
+            ListComponents(*go);
+        } else {
+            UnlistComponents(*go);
+        }
+        for (Transform* child : go->transform_->children())
+            stack.emplace_back(child->gameObject(), active && child->gameObject()->activeSelf_);
     }
 }
 
 const std::vector<void*>& Engine::CachedComponents(const void* key,
                                                    void* (*cast)(Component*, const std::type_info*)) {
-    SceneOrder();
     TypeCache* cache = nullptr;
     for (const auto& known : typeCaches_)
         if (known->key == key) cache = known.get();
@@ -775,28 +919,38 @@ const std::vector<void*>& Engine::CachedComponents(const void* key,
         cache = typeCaches_.back().get();
         cache->key = key;
         cache->cast = cast;
+        // Filled once from the whole order; kept up from then on as the scene changes.
+        for (GameObject* at = sequence_.first(); at; at = SceneSequence::Next(*at)) {
+            if (!at->ordered_) continue;
+            for (const auto& component : at->components_) {
+                const std::ptrdiff_t offset = PartOffset(*cache, *component);
+                if (offset == kNoPart) continue;
+                cache->list.Insert(KeyOf(*component), reinterpret_cast<char*>(component.get()) + offset,
+                                   component.get());
+            }
+        }
     }
-    if (cache->generation != orderGeneration_) {
+    if (cache->itemsStale) {
         cache->items.clear();
-        cache->components.clear();
-        AppendToTypeCache(*cache, 0);
-        cache->generation = orderGeneration_;
+        cache->list.AppendTo(cache->items);
+        cache->itemsStale = false;
     }
     return cache->items;
 }
 
 void Engine::RunPass(std::uint8_t bit) {
-    SceneOrder();
-    messageList_ =
-        bit == kUpdateBit ? updateOrder_ : (bit == kLateUpdateBit ? lateUpdateOrder_ : fixedUpdateOrder_);
+    messageList_.clear();
+    (bit == kUpdateBit ? updateOrder_ : (bit == kLateUpdateBit ? lateUpdateOrder_ : fixedUpdateOrder_))
+        .AppendTo(messageList_);
+    const std::uint64_t generation = orderGeneration_;
     const std::size_t count = messageList_.size();
     for (std::size_t at = 0; at < count; ++at) {
         FetchAhead(messageList_, at);
         Behaviour* behaviour = messageList_[at];
         if (!behaviour->started_ || !behaviour->enabled_ || !Usable(*behaviour)) continue;
-        // Every object of the list was active when the list was made; only a change of the scene since then,
-        // which marks the order dirty, can have switched one off.
-        if (orderDirty_ && !behaviour->gameObject()->activeInHierarchy()) continue;
+        // Every object of the list was active when the pass began; only a change of the scene since then can
+        // have switched one off.
+        if (orderGeneration_ != generation && !behaviour->gameObject()->activeInHierarchy()) continue;
         switch (bit) {
             case kUpdateBit:
                 Guarded("Update", [&] { behaviour->Update(); });
@@ -893,7 +1047,6 @@ void Engine::PerformSceneLoad() {
     BeginBatch();
     Guarded("Scene build", [&] { (*builder)(); });
     EndBatch();
-    orderRebuild_ = orderDirty_ = true;
     for (const auto& operation : finished.operations) {
         operation->progress = 1.0f;
         operation->isDone = true;

@@ -11,7 +11,9 @@
 #include "platform/base/math.h"
 #include "platform/objects/clone_scope.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/ordered_list.h"
 #include "platform/objects/ref.h"
+#include "platform/objects/scene_sequence.h"
 #include "platform/objects/type_table.h"
 #include "platform/time/routine.h"
 #include "platform/time/routine_scheduler.h"
@@ -122,7 +124,12 @@ public:
 
     // Scene order of every component of active, non-template objects.
     const std::vector<Component*>& SceneOrder();
-    // The components of SceneOrder that are a T, found once per change of the scene, so a kit's frame step
+    // The same, found by walking the whole scene from its roots; for checking the order the engine keeps.
+    std::vector<Component*> RebuiltSceneOrder() const;
+    // The behaviours a frame pass sends that message to (kUpdateBit, kLateUpdateBit, kFixedUpdateBit), in
+    // scene order.
+    std::vector<Behaviour*> MessageOrder(std::uint8_t bit) const;
+    // The components of SceneOrder that are a T, kept in order as the scene changes, so a kit's frame step
     // costs what it steps and not what the scene holds.
     template <class T>
     ComponentList<T> ComponentsOfType() {
@@ -131,7 +138,8 @@ public:
                 return ComponentCastOfType<T>(c, type);
             }));
     }
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Every object in creation order.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const;
 
     // Coroutines and delayed calls (used through Behaviour).
     RoutineScheduler& routines() { return routines_; }
@@ -141,35 +149,50 @@ public:
     void OnComponentAttached(Component& component);
     void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
-    void OnFrameMessagesChanged() { orderRebuild_ = orderDirty_ = true; }
+    void OnFrameMessagesDropped(Behaviour& behaviour, std::uint8_t bits);
     void OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInHierarchy);
-    // Changes whenever objects, components, parents or active states have changed since; 0 while such a
-    // change has not been ordered yet. A value found from that structure alone holds while this does. No
-    // two orders share a value, not even of different engines.
-    std::uint64_t orderGeneration() const { return orderDirty_ ? 0 : orderGeneration_; }
+    // Changes whenever objects, components, parents or active states have changed since. A value found from
+    // that structure alone holds while this does. No two orders share a value, not even of different
+    // engines.
+    std::uint64_t orderGeneration() const { return orderGeneration_; }
 
 private:
     struct TypeCache {
         const void* key = nullptr;
         void* (*cast)(Component*, const std::type_info*) = nullptr;
-        std::uint64_t generation = 0;
+        OrderedList list;
+        // The list as one array, made again when it is asked for after a change.
         std::vector<void*> items;
-        // The components the items are parts of.
-        std::vector<Component*> components;
+        bool itemsStale = true;
         // By class number: where the class's part of this type sits, kNotKnown until asked, kNoPart.
         std::vector<std::ptrdiff_t> offsets;
     };
     const std::vector<void*>& CachedComponents(const void* key,
                                                void* (*cast)(Component*, const std::type_info*));
-    // A small number for each component class seen in the scene order, so the lists by type look classes
-    // up by index.
-    std::uint32_t ClassNumber(const std::type_info& type);
-    // One root's subtree onto the end of the scene order (and the message lists).
-    void AppendToOrder(GameObject& root);
-    // The parts of the components from `from` on in the scene order onto a list made for that order.
-    void AppendToTypeCache(TypeCache& cache, std::size_t from);
-    // Takes what DestroyNow tore down out of the order and its lists while its memory is still there.
-    void DropRemovedFromOrder();
+    // A small number for each component class, so the lists by type look classes up by index.
+    std::uint32_t ClassNumber(Component& component);
+    // Where the component's part of the cache's type sits, or kNoPart.
+    std::ptrdiff_t PartOffset(TypeCache& cache, Component& component);
+    // One root's subtree onto the end of `out` (the walk RebuiltSceneOrder makes).
+    void AppendToOrder(GameObject& root, std::vector<Component*>& out) const;
+    static OrderKey KeyOf(const Component& component);
+    // The lists in scene order: a component goes in when its object is linked and active in the hierarchy.
+    void InsertInLists(Component& component);
+    void EraseFromLists(Component& component);
+    void ListComponents(GameObject& object);
+    void UnlistComponents(GameObject& object);
+    // Takes an object's subtree out of the scene order, and puts it back where its place in the hierarchy
+    // now is (nowhere when that is under a template).
+    void UnlinkSubtree(GameObject& top);
+    void LinkSubtree(GameObject& top);
+    // The last object of an object's subtree in scene order.
+    static GameObject* SubtreeEnd(GameObject& object);
+    // Whether the object's parent (the scene, for a root) has its components listed.
+    static bool ListedUnder(const GameObject& object);
+    // Lists or unlists what the object's active state changed for below it.
+    void RefreshListed(GameObject& top);
+    void OnRelabeled(std::uint64_t low, std::uint64_t high);
+    void OrderChanged();
 
     struct DestroyEntry {
         ObjectId id;
@@ -183,6 +206,7 @@ private:
     void RunFixedSteps();
     void RunPass(std::uint8_t bit);
     void RunDestroys();
+    void SendActiveMessages(GameObject& object, bool wasActiveInHierarchy);
 
     void BeginBatch();
     void EndBatch();
@@ -205,8 +229,11 @@ private:
     void MarkOne(GameObject& object);
     // Marks too, when asked, as it goes, so a teardown walks its objects once before the messages.
     void DestroyNow(GameObject& object, bool mark);
-    // Frees what DestroyNow tore down, in one pass over the objects.
+    // Frees what DestroyNow tore down (in creation order), leaving holes in the list of objects that are
+    // closed once they are many.
     void ReleaseRemoved();
+    void CloseObjectHoles() const;
+    void AddObject(std::unique_ptr<GameObject> object);
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
     void CloseRootHoles();
@@ -227,13 +254,9 @@ private:
     std::uint64_t nextCreation_ = 1;
     int batchDepth_ = 0;
     int templateDepth_ = 0;
-    bool orderDirty_ = true;
-    // Set by every change of the structure but two: new roots copied by Instantiate (appended to the order,
-    // as a rebuild would place them last) and objects torn down (dropped from it). Those two are mended in
-    // place; anything else walks the whole scene again.
-    bool orderRebuild_ = true;
-    std::vector<GameObject*> appendedRoots_;
     std::uint64_t orderGeneration_ = 0;
+    // The scene order built from the sequence for SceneOrder, and the generation it holds for.
+    std::uint64_t orderBuilt_ = 0;
     std::vector<std::unique_ptr<TypeCache>> typeCaches_;
     std::string activeScene_;
     std::string pendingScene_;
@@ -246,11 +269,14 @@ private:
     AsyncLoad askedAsync_;
     AsyncLoad loadingAsync_;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    // Roots in the order they became roots; a removed one leaves a null hole until the next order rebuild.
+    // In creation order; a freed one leaves a null hole until they are many, or the list is asked for.
+    mutable std::vector<std::unique_ptr<GameObject>> objects_;
+    mutable std::size_t objectHoles_ = 0;
+    // Roots in the order they became roots; a removed one leaves a null hole until they are many.
     std::vector<GameObject*> roots_;
     std::size_t rootHoles_ = 0;
-    std::size_t removedCount_ = 0;
+    // Torn down, to be freed at the end of the teardown pass.
+    std::vector<GameObject*> tornDown_;
     // Objects marked for destruction and not yet torn down, so the search for strays runs only when some
     // are left after the frame's destroys.
     std::size_t markedObjects_ = 0;
@@ -260,18 +286,16 @@ private:
     std::vector<DestroyEntry> destroysDue_;
     std::vector<DestroyEntry> destroysLater_;
     std::vector<GameObject*> pendingWake_;
+    SceneSequence sequence_;
     std::vector<Component*> order_;
-    // The class number of each component of order_, so lists by type are found without touching the
-    // components.
-    std::vector<std::uint32_t> orderClasses_;
     std::vector<const std::type_info*> classes_;
     // Each class's index in classes_.
     detail::TypeTable<std::uint32_t> classNumbers_;
     std::vector<GameObject*> orderStack_;
     // Scene order again, only the behaviours that override that message, so idle components cost nothing.
-    std::vector<Behaviour*> updateOrder_;
-    std::vector<Behaviour*> lateUpdateOrder_;
-    std::vector<Behaviour*> fixedUpdateOrder_;
+    OrderedList updateOrder_;
+    OrderedList lateUpdateOrder_;
+    OrderedList fixedUpdateOrder_;
     std::vector<Component*> passList_;
     std::vector<Behaviour*> messageList_;
     // Parents that stay while children of theirs were torn down, to drop those from their lists before the

@@ -60,6 +60,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->orderSeq_ = nextComponentSeq_++;
     components_.push_back(std::move(component));
     raw->OnAttached();
     if (Engine* engine = Engine::Current()) engine->OnComponentAttached(*raw);

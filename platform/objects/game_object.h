@@ -76,6 +76,7 @@ public:
 private:
     friend class Engine;
     friend class Transform;
+    friend class SceneSequence;
     explicit GameObject(std::string name);
     // Active, not a template and not already torn down (only freed at the end of the teardown pass).
     static bool Findable(const GameObject& object);
@@ -105,6 +106,17 @@ private:
     bool doomed_ = false;
     bool removed_ = false;
     std::size_t rootSlot_ = static_cast<std::size_t>(-1);
+    // Where it sits in the engine's list of objects (in creation order).
+    std::size_t objectSlot_ = 0;
+    // Its place in the scene order (SceneSequence), linked while it hangs under a root of the scene, and
+    // whether its components are in the engine's lists in that order (linked and active in the hierarchy).
+    GameObject* seqPrev_ = nullptr;
+    GameObject* seqNext_ = nullptr;
+    std::uint64_t orderLabel_ = 0;
+    bool linked_ = false;
+    bool ordered_ = false;
+    // The next component's place among this object's components.
+    std::uint32_t nextComponentSeq_ = 0;
     Transform* transform_ = nullptr;
     ComponentVector components_;
     std::uint64_t creationIndex_ = 0;

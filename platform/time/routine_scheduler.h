@@ -43,6 +43,11 @@ public:
     // Ends every routine and drops every delayed call (engine teardown, before the objects go).
     void Clear();
 
+    // The owner or its object is marked for destruction: its routines end at the next visit (in this very
+    // pass when it is running and has not reached them yet).
+    void NoteDoomed(const Behaviour& owner);
+    bool hasRoutines() const { return !byId_.empty(); }
+
     void RunInvokes();
     // `pass` is the engine's current pass: an end-of-frame wait registered in this very pass waits a frame.
     void RunRoutines(bool endOfFrame, std::uint64_t pass);
@@ -50,17 +55,38 @@ public:
 private:
     struct RoutineEntry;
     struct InvokeEntry;
+    // A routine waiting for a time, valid while the routine still waits with that serial.
+    struct Timer {
+        double at = 0.0;
+        std::uint64_t id = 0;
+        std::uint64_t serial = 0;
+    };
 
     void Resume(RoutineEntry& entry);
     // Ends a routine: at once, or, while it is running its own segment, as soon as that segment suspends.
     void End(RoutineEntry& entry);
+    // Puts a suspended routine where what it waits for is looked at: a list of those waiting for the next
+    // frame, a condition or the end of the frame, or a heap by due time.
+    void Register(RoutineEntry& entry);
+    // Takes the routines a pass looks at: those waiting for the next frame or a condition, those whose time
+    // has come (or those waiting for the end of the frame), and those of doomed owners.
+    void CollectVisits(bool endOfFrame);
+    void TakeList(std::vector<std::uint64_t>& list);
+    void TakeDueTimers(std::vector<Timer>& timers, double now);
+    bool TimerValid(const Timer& timer, WaitKind kind) const;
+    // Drops the timers of routines no longer waiting once they are most of the heaps.
+    void CompactTimers();
     // Those awaiting the routine by handle go on, in the order they started.
     void ResumeWaitersOf(std::uint64_t id);
     bool Due(const RoutineEntry& entry, bool endOfFrame, std::uint64_t frame, std::uint64_t pass) const;
     RoutineEntry* FindRoutine(std::uint64_t id) const;
-    // Takes the dead out of the lists, the owners' lists and the index by id.
+    // Frees the routines that ended, after taking them out of the owners' lists and the index by id.
     void SweepRoutines();
-    void SweepInvokes();
+    // Marks a delayed call dead; freed once its owner's list no longer holds it.
+    void Kill(InvokeEntry& entry);
+    void PushInvoke(std::unique_ptr<InvokeEntry> entry);
+    std::unique_ptr<InvokeEntry> PopInvoke();
+    void CompactInvokes();
 
     // What one behaviour has pending, in the order it was started or asked for, so stopping or cancelling
     // one object's work touches only its own.
@@ -75,11 +101,30 @@ private:
     void ListForSweep(ObjectId owner);
     void SweepOwners();
 
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
     std::unordered_map<std::uint64_t, OwnerWork> byOwner_;
-    std::unordered_map<std::uint64_t, RoutineEntry*> byId_;
-    std::vector<InvokeEntry*> dueScratch_;
+    // Every routine, by id (ids grow in the order routines start).
+    std::unordered_map<std::uint64_t, std::unique_ptr<RoutineEntry>> byId_;
+    std::vector<std::uint64_t> nextFrame_;
+    std::vector<std::uint64_t> untilWaits_;
+    std::vector<std::uint64_t> endOfFrame_;
+    std::vector<Timer> scaledTimers_;
+    std::vector<Timer> unscaledTimers_;
+    std::size_t staleTimers_ = 0;
+    std::vector<std::uint64_t> doomed_;
+    std::vector<std::uint64_t> ended_;
+    // The routines the running pass visits, a heap by id (smallest first), and where the pass is: one doomed
+    // during the pass is visited in it when the pass has not passed it yet.
+    std::vector<std::uint64_t> visits_;
+    bool inPass_ = false;
+    std::uint64_t passAt_ = 0;
+    std::uint64_t passBound_ = 0;
+    // Delayed calls, a heap by due time and then the order they were asked for; cancelled ones stay in it
+    // until they come up or are many.
+    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    std::size_t deadInvokes_ = 0;
+    std::vector<std::unique_ptr<InvokeEntry>> dueScratch_;
+    std::vector<std::unique_ptr<InvokeEntry>> laterScratch_;
+    std::vector<std::unique_ptr<InvokeEntry>> graveyard_;
     std::vector<std::uint64_t> ownersToSweep_;
     // Routines (by id) waiting for a routine's handle, by the id awaited.
     std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> waitersOf_;
