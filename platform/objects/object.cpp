@@ -11,12 +11,10 @@ namespace fern::platform {
 
 namespace {
 
-struct RegistrySlot {
-    Object* object = nullptr;
-    std::uint32_t generation = 0;
-};
+using detail::RegistrySlot;
 
-// RegistrySlot table behind every ObjectId. Generations start at 1 so a default id is never alive.
+// RegistrySlot table behind every ObjectId. Generations start at 1 so a default id is never alive. Where
+// the slots are is published for the inline Object::Resolve whenever they move.
 class Registry {
 public:
     ObjectId Reserve() {
@@ -27,6 +25,8 @@ public:
         } else {
             index = static_cast<std::uint32_t>(slots_.size());
             slots_.push_back({});
+            detail::registrySlots = slots_.data();
+            detail::registrySize = slots_.size();
         }
         RegistrySlot& slot = slots_[index];
         ++slot.generation;
@@ -41,12 +41,6 @@ public:
         if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return;
         slots_[id.index].object = nullptr;
         free_.push_back(id.index);
-    }
-
-    Object* Resolve(ObjectId id) const {
-        if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
-        const RegistrySlot& slot = slots_[id.index];
-        return slot.generation == id.generation ? slot.object : nullptr;
     }
 
 private:
@@ -116,10 +110,6 @@ void Object::Retire() {
     if (retired_) return;
     TheRegistry().Release(id_);
     retired_ = true;
-}
-
-Object* Object::Resolve(ObjectId id) {
-    return TheRegistry().Resolve(id);
 }
 
 bool Object::IsUsable(ObjectId id) {

@@ -18,6 +18,21 @@ struct ObjectId {
     friend bool operator==(const ObjectId&, const ObjectId&) = default;
 };
 
+class Object;
+
+namespace detail {
+
+// The registry's slots behind every ObjectId (object.cpp keeps them); here so a handle resolves inline, on
+// the hot path, without a call. Constant-initialised, so reading them pays no guard.
+struct RegistrySlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 0;
+};
+inline const RegistrySlot* registrySlots = nullptr;
+inline std::size_t registrySize = 0;
+
+}  // namespace detail
+
 // Base of everything the engine owns and hands out by handle: game objects and components.
 class Object {
 public:
@@ -42,7 +57,11 @@ public:
     bool IsDestroyPending() const { return destroyPending_; }
 
     // Live object for an id, or null when it is gone.
-    static Object* Resolve(ObjectId id);
+    static Object* Resolve(ObjectId id) {
+        if (id.generation == 0 || id.index >= detail::registrySize) return nullptr;
+        const detail::RegistrySlot& slot = detail::registrySlots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
     // Alive and not waiting to be destroyed.
     static bool IsUsable(ObjectId id);
