@@ -27,6 +27,10 @@ bool Component::ReadProperty(std::string_view name, PropertyValue& out) const {
     return properties_ && properties_->Read(*this, name, out);
 }
 
+PropertyTable::Accessor Component::FindProperty(std::string_view name) const {
+    return properties_ ? properties_->Lookup(name) : PropertyTable::Accessor();
+}
+
 bool Component::WriteProperty(std::string_view name, const PropertyValue& value) {
     return properties_ && properties_->Write(*this, name, value);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/objects/object.h"
+#include "platform/objects/property_table.h"
 #include "platform/objects/property_value.h"
 
 namespace fern::platform {
@@ -69,6 +70,9 @@ public:
     // component answers the names it has and returns false for the rest, and for a value of another kind.
     bool ReadProperty(std::string_view name, PropertyValue& out) const;
     bool WriteProperty(std::string_view name, const PropertyValue& value);
+    // The property of that name found once, to read and write this component's (or another of its class's)
+    // again without looking it up.
+    PropertyTable::Accessor FindProperty(std::string_view name) const;
 
     // Default: no named properties. A class lists its own with `static void
     // RegisterProperties(PropertyTable&)`.

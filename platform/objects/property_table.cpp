@@ -4,6 +4,18 @@
 
 namespace fern::platform {
 
+bool PropertyTable::Accessor::Read(const Component& component, PropertyValue& out) const {
+    if (!entry_) return false;
+    out = entry_->get(component);
+    return true;
+}
+
+bool PropertyTable::Accessor::Write(Component& component, const PropertyValue& value) const {
+    if (!entry_ || entry_->kind != value.index()) return false;
+    entry_->set(component, value);
+    return true;
+}
+
 bool PropertyTable::Read(const Component& component, std::string_view name, PropertyValue& out) const {
     const Entry* entry = Find(name);
     if (!entry) return false;

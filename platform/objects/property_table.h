@@ -25,7 +25,25 @@ class Component;
 //         table.Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
 //     }
 class PropertyTable {
+    struct Entry;
+
 public:
+    // One property of a class found by name once, for a tool that reads and writes it again and again (a
+    // tween's every step). Empty for a name the class does not have.
+    class Accessor {
+    public:
+        Accessor() = default;
+        explicit operator bool() const { return entry_ != nullptr; }
+        // As Read and Write below, for a component of the class the accessor was found for.
+        bool Read(const Component& component, PropertyValue& out) const;
+        bool Write(Component& component, const PropertyValue& value) const;
+
+    private:
+        friend class PropertyTable;
+        explicit Accessor(const Entry* entry) : entry_(entry) {}
+        const Entry* entry_ = nullptr;
+    };
+
     // A getter and a setter that are member functions.
     template <class C, class V, class B>
     void Property(std::string_view name, V (B::*get)() const, void (C::*set)(V));
@@ -43,6 +61,7 @@ public:
     // False for a name the class does not have; writing, also for a value of another kind.
     bool Read(const Component& component, std::string_view name, PropertyValue& out) const;
     bool Write(Component& component, std::string_view name, const PropertyValue& value) const;
+    Accessor Lookup(std::string_view name) const { return Accessor(Find(name)); }
 
 private:
     struct Entry {

@@ -190,7 +190,9 @@ Tweener::Tweener(TweenParams params, Ref<Component> target, std::string property
       target_(target),
       property_(std::move(property)),
       channel_(channel),
-      euler_(euler) {}
+      euler_(euler) {
+    if (Component* component = target_.get()) accessor_ = component->FindProperty(property_);
+}
 
 void Tweener::Begin() {
     if (startFixed_) return;
@@ -217,7 +219,7 @@ bool Tweener::Read(PropertyValue& out) const {
     Component* component = target_.get();
     if (!component) return false;
     PropertyValue whole;
-    if (!component->ReadProperty(property_, whole)) return false;
+    if (!accessor_.Read(*component, whole)) return false;
     if (channel_ != 0) {
         const float* channel = ChannelOf(whole, channel_);
         if (!channel) return false;
@@ -235,15 +237,15 @@ void Tweener::Write(const PropertyValue& value) {
     if (!component) return;
     if (channel_ != 0) {
         PropertyValue whole;
-        if (!component->ReadProperty(property_, whole)) return;
+        if (!accessor_.Read(*component, whole)) return;
         float* channel = ChannelOf(whole, channel_);
         if (!channel) return;
         *channel = std::get<float>(value);
-        component->WriteProperty(property_, whole);
+        accessor_.Write(*component, whole);
     } else if (euler_) {
-        component->WriteProperty(property_, Quaternion::Euler(std::get<Vector3>(value)));
+        accessor_.Write(*component, Quaternion::Euler(std::get<Vector3>(value)));
     } else {
-        component->WriteProperty(property_, value);
+        accessor_.Write(*component, value);
     }
 }
 

@@ -51,6 +51,8 @@ private:
 
     Ref<Component> target_;
     std::string property_;
+    // The property found once by its name; the target's class does not change.
+    PropertyTable::Accessor accessor_;
     // 0 for the whole value, else the letter of the one channel tweened.
     char channel_ = 0;
     // The property is a quaternion, tweened through Euler angles.
