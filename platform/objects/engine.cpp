@@ -134,6 +134,37 @@ GameObject* Engine::CreateObject(std::string name, std::unique_ptr<Transform> tr
     return raw;
 }
 
+void Engine::OnTagChanged(GameObject& object, const std::string& oldTag) {
+    RemoveTagged(object, oldTag);
+    AddTagged(object);
+}
+
+const std::vector<GameObject*>* Engine::TaggedWith(std::string_view tag) const {
+    if (tag == kUntagged) return nullptr;
+    auto found = tagged_.find(tag);
+    return found == tagged_.end() ? &noneTagged_ : &found->second;
+}
+
+void Engine::AddTagged(GameObject& object) {
+    if (object.isTemplate_ || object.removed_ || object.tag_ == kUntagged) return;
+    std::vector<GameObject*>& list = tagged_[object.tag_];
+    const auto at = std::upper_bound(
+        list.begin(), list.end(), object.creationIndex_,
+        [](std::uint64_t index, const GameObject* other) { return index < other->creationIndex_; });
+    list.insert(at, &object);
+}
+
+void Engine::RemoveTagged(GameObject& object, std::string_view tag) {
+    if (object.isTemplate_ || tag == kUntagged) return;
+    auto found = tagged_.find(tag);
+    if (found == tagged_.end()) return;
+    std::vector<GameObject*>& list = found->second;
+    const auto at = std::lower_bound(
+        list.begin(), list.end(), object.creationIndex_,
+        [](const GameObject* other, std::uint64_t index) { return other->creationIndex_ < index; });
+    if (at != list.end() && *at == &object) list.erase(at);
+}
+
 void Engine::AddObject(std::unique_ptr<GameObject> object) {
     object->objectSlot_ = objects_.size();
     objects_.push_back(std::move(object));
@@ -188,6 +219,7 @@ GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map) {
     raw->creationIndex_ = nextCreation_++;
     raw->isTemplate_ = templateDepth_ > 0;
     AddObject(std::move(object));
+    AddTagged(*raw);
     for (const auto& component : original.components_) {
         if (!component->cloner_) continue;
         std::unique_ptr<Component> copy = component->cloner_(*component);
@@ -432,6 +464,7 @@ void Engine::DestroyNow(GameObject& object, bool mark) {
         if (parent && !parent->gameObject()->doomed_ && parent->NoteLeaver()) leftParents_.push_back(parent);
         RemoveRoot(*go);
         if (go->ordered_) UnlistComponents(*go);
+        RemoveTagged(*go, go->tag_);
         if (go->linked_) {
             sequence_.Remove(*go);
             go->linked_ = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -151,6 +152,10 @@ public:
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
     void OnFrameMessagesDropped(Behaviour& behaviour, std::uint8_t bits);
     void OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInHierarchy);
+    void OnTagChanged(GameObject& object, const std::string& oldTag);
+    // The objects with that tag, templates aside, in creation order; null for "Untagged", which most objects
+    // are and no list is kept of.
+    const std::vector<GameObject*>* TaggedWith(std::string_view tag) const;
     // Changes whenever objects, components, parents or active states have changed since. A value found from
     // that structure alone holds while this does. No two orders share a value, not even of different
     // engines.
@@ -312,6 +317,10 @@ private:
     RoutineScheduler routines_;
     std::vector<DestroyEntry> destroys_;
     std::vector<std::pair<std::string, GameObject*>> templates_;
+    std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
+    const std::vector<GameObject*> noneTagged_;
+    void AddTagged(GameObject& object);
+    void RemoveTagged(GameObject& object, std::string_view tag);
     double fixedTime_ = 0.0;
     Engine* previous_ = nullptr;
 };

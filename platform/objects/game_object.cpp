@@ -35,6 +35,12 @@ GameObject::~GameObject() {
         components_.pop_back();
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    std::string old = std::exchange(tag_, std::move(tag));
+    if (Engine* engine = Engine::Current()) engine->OnTagChanged(*this, old);
+}
+
 void GameObject::HierarchyChanged() {
     ++hierarchyEpoch;
 }
@@ -100,6 +106,11 @@ GameObject* GameObject::Find(std::string_view name) {
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
+    if (const std::vector<GameObject*>* tagged = engine->TaggedWith(tag)) {
+        for (GameObject* object : *tagged)
+            if (Findable(*object)) return object;
+        return nullptr;
+    }
     for (const auto& object : engine->objects())
         if (object->tag_ == tag && Findable(*object)) return object.get();
     return nullptr;
@@ -109,6 +120,11 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> found;
     Engine* engine = Engine::Current();
     if (!engine) return found;
+    if (const std::vector<GameObject*>* tagged = engine->TaggedWith(tag)) {
+        for (GameObject* object : *tagged)
+            if (Findable(*object)) found.push_back(object);
+        return found;
+    }
     for (const auto& object : engine->objects())
         if (object->tag_ == tag && Findable(*object)) found.push_back(object.get());
     return found;

@@ -103,7 +103,8 @@ void SceneSequence::MakeRoom(GameObject* after) {
         const double room = static_cast<double>(high - low) + 1.0;
         const double allowed = std::pow(2.0 / kDensity, bits);
         // Room for one more object, and gaps of at least two between all of them afterwards.
-        if (bits < 64 && (static_cast<double>(count + 1) > allowed || room < 4.0 * static_cast<double>(count + 1)))
+        if (bits < 64 &&
+            (static_cast<double>(count + 1) > allowed || room < 4.0 * static_cast<double>(count + 1)))
             continue;
         const std::uint64_t step = (high - low) / (count + 1);
         std::uint64_t label = low;

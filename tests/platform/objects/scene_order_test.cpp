@@ -52,7 +52,8 @@ protected:
         std::vector<OrderLaggard*> late = AllOfType<OrderLaggard>(rebuilt);
         std::erase_if(late, [](const OrderLaggard* laggard) { return laggard->quiet; });
         EXPECT_EQ(engine().MessageOrder(kLateUpdateBit), AsOrderBehaviours(late));
-        EXPECT_EQ(engine().MessageOrder(kFixedUpdateBit), AsOrderBehaviours(AllOfType<OrderLaggard>(rebuilt)));
+        EXPECT_EQ(engine().MessageOrder(kFixedUpdateBit),
+                  AsOrderBehaviours(AllOfType<OrderLaggard>(rebuilt)));
         EXPECT_EQ(FindObjectsOfType<OrderMarker>(), AllOfType<OrderMarker>(rebuilt));
         EXPECT_EQ(FindObjectsOfType<Transform>(), AllOfType<Transform>(rebuilt));
     }
@@ -90,7 +91,8 @@ TEST_F(SceneOrderTest, MixedChangesInOneFrameKeepTheOrderOfAFullWalk) {
         {"an object moved under a switched-off one", [&] { c->transform()->SetParent(a1->transform()); }},
         {"a component added to a switched-off object", [&] { c->AddComponent<OrderMarker>(); }},
         {"the root switched on again", [&] { a->SetActive(true); }},
-        {"a child switched off and its parent moved", [&] { a1->SetActive(false), a->transform()->SetParent(b->transform()); }},
+        {"a child switched off and its parent moved",
+         [&] { a1->SetActive(false), a->transform()->SetParent(b->transform()); }},
         {"a child made last among its siblings", [&] { b1->transform()->SetAsLastSibling(); }},
         {"a sibling order changed", [&] { b1->transform()->SetSiblingIndex(0); }},
         {"many children put in at one place",
@@ -163,6 +165,42 @@ TEST_F(SceneOrderTest, RandomChangesKeepTheOrderOfAFullWalk) {
         Step();
         ExpectOrderAsRebuilt();
         std::erase_if(objects, [](const Ref<GameObject>& object) { return !object; });
+    }
+}
+
+// Tags keep lists of their own; a lookup reads as a scan of every object (in creation order, active ones
+// only) would.
+TEST_F(SceneOrderTest, TagLookupsFollowRetagsCopiesAndTeardowns) {
+    const auto scanned = [this](std::string_view tag) {
+        std::vector<GameObject*> found;
+        for (const auto& object : engine().objects())
+            if (object->tag() == tag && !object->isTemplate() && object->activeInHierarchy())
+                found.push_back(object.get());
+        return found;
+    };
+    GameObject* a = Make("A");
+    GameObject* b = Make("B", a);
+    GameObject* c = Make("C");
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Change> changes = {
+        {"tagged out of creation order", [&] { c->SetTag("Enemy"), a->SetTag("Enemy"); }},
+        {"a copy keeps the tag", [&] { Instantiate(a); }},
+        {"retagged", [&] { a->SetTag("Player"), b->SetTag("Enemy"); }},
+        {"switched off", [&] { c->SetActive(false); }},
+        {"torn down", [&] { Destroy(a), Step(); }},
+        {"untagged", [&] { c->SetActive(true), c->SetTag(std::string(kUntagged)); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.change();
+        for (const char* tag : {"Enemy", "Player", "Untagged", "Nobody"}) {
+            EXPECT_EQ(GameObject::FindGameObjectsWithTag(tag), scanned(tag)) << tag;
+            const std::vector<GameObject*> all = scanned(tag);
+            EXPECT_EQ(GameObject::FindWithTag(tag), all.empty() ? nullptr : all.front()) << tag;
+        }
     }
 }
 
