@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,161 @@ void StopOneObjectsRoutinesAmongMany(benchmark::State& state) {
 BENCHMARK(StopOneObjectsRoutinesAmongMany)
     ->Arg(3000)
     ->Arg(30000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::ScalingRow);
+
+// A scene of `count` objects, each with a behaviour, under ten containers (so objects made at run time land
+// in the middle of the scene order, not only at its end).
+class ChangingScene {
+public:
+    explicit ChangingScene(int count) {
+        for (int c = 0; c < 10; ++c)
+            containers_.push_back(GameObject::Create("Container")->transform());
+        for (int i = 0; i < count; ++i)
+            objects_.emplace_back(Make());
+        engine_.Step();
+        engine_.Step();
+    }
+
+    GameObject* Make() {
+        GameObject* object = GameObject::Create("Idle");
+        object->transform()->SetParent(containers_[random_() % containers_.size()], false);
+        object->AddComponent<Mortal>();
+        return object;
+    }
+    // Ten objects from anywhere in the scene, replaced by new ones.
+    void DestroyTen() {
+        for (int i = 0; i < 10; ++i) {
+            const std::size_t at = random_() % objects_.size();
+            Destroy(objects_[at].get());
+            objects_[at] = objects_.back();
+            objects_.pop_back();
+        }
+    }
+    void ReplaceTen() {
+        for (int i = 0; i < 10; ++i)
+            objects_.emplace_back(Make());
+    }
+    Engine& engine() { return engine_; }
+
+private:
+    Engine engine_;
+    std::mt19937 random_{5};
+    std::vector<Transform*> containers_;
+    std::vector<Ref<GameObject>> objects_;
+};
+
+double Seconds(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// A frame that makes one object (with a behaviour, under a container), and beside it the same frame with no
+// change: "beyond_us" is what the change costs. The object goes again untimed.
+void CreateOneObjectPerFrame(benchmark::State& state) {
+    ResetStatics();
+    ChangingScene scene(static_cast<int>(state.range(0)));
+    double without = 0.0;
+    double with = 0.0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        scene.engine().Step();
+        without += Seconds(start);
+        start = std::chrono::steady_clock::now();
+        GameObject* made = scene.Make();
+        scene.engine().Step();
+        const double took = Seconds(start);
+        with += took;
+        state.SetIterationTime(took);
+        Destroy(made);
+        scene.engine().Step();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["objects"] = static_cast<double>(state.range(0));
+    state.counters["beyond_us"] = (with - without) / frames * 1e6;
+}
+BENCHMARK(CreateOneObjectPerFrame)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::ScalingRow);
+
+// The same for a frame that destroys ten objects from anywhere in the scene (replaced untimed).
+void DestroyTenObjectsPerFrame(benchmark::State& state) {
+    ResetStatics();
+    ChangingScene scene(static_cast<int>(state.range(0)));
+    double without = 0.0;
+    double with = 0.0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        scene.engine().Step();
+        without += Seconds(start);
+        start = std::chrono::steady_clock::now();
+        scene.DestroyTen();
+        scene.engine().Step();
+        const double took = Seconds(start);
+        with += took;
+        state.SetIterationTime(took);
+        scene.ReplaceTen();
+        scene.engine().Step();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["objects"] = static_cast<double>(state.range(0));
+    state.counters["beyond_us"] = (with - without) / frames * 1e6;
+}
+BENCHMARK(DestroyTenObjectsPerFrame)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::ScalingRow);
+
+class Sleeper : public Behaviour {
+public:
+    int woken = 0;
+    Routine Sleep() {
+        co_await WaitForSeconds{1000.0f};
+        ++woken;
+    }
+    void Wake() { ++woken; }
+    static void RegisterMethods(MethodTable& table) { table.Method("Wake", &Sleeper::Wake); }
+};
+
+// A frame while N delayed calls are pending and none is due.
+void FrameWithPendingDelayedCalls(benchmark::State& state) {
+    ResetStatics();
+    Engine engine;
+    for (int i = 0; i < state.range(0); ++i)
+        GameObject::Create("Sleeper")->AddComponent<Sleeper>()->Invoke("Wake", 1000.0f);
+    engine.Step();
+    for (auto _ : state)
+        engine.Step();
+    state.counters["pending"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(FrameWithPendingDelayedCalls)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::ScalingRow);
+
+// A frame while N routines wait for a time that has not come.
+void FrameWithRoutinesWaitingOnTime(benchmark::State& state) {
+    ResetStatics();
+    Engine engine;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto* sleeper = GameObject::Create("Sleeper")->AddComponent<Sleeper>();
+        sleeper->StartCoroutine(sleeper->Sleep());
+    }
+    engine.Step();
+    for (auto _ : state)
+        engine.Step();
+    state.counters["waiting"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(FrameWithRoutinesWaitingOnTime)
+    ->Arg(1000)
+    ->Arg(10000)
     ->Unit(benchmark::kMicrosecond)
     ->Apply(bench::ScalingRow);
 
