@@ -214,12 +214,13 @@ BENCHMARK(StopOneObjectsRoutinesAmongMany)
     ->Unit(benchmark::kMicrosecond)
     ->Apply(bench::ScalingRow);
 
-// A scene of `count` objects, each with a behaviour, under ten containers (so objects made at run time land
-// in the middle of the scene order, not only at its end).
+// A scene of `count` objects, each with a behaviour, in groups of a hundred under containers (so objects
+// made at run time land in the middle of the scene order, not only at its end). How many children one
+// parent has is the row of its own above.
 class ChangingScene {
 public:
     explicit ChangingScene(int count) {
-        for (int c = 0; c < 10; ++c)
+        for (int c = 0; c < count / 100; ++c)
             containers_.push_back(GameObject::Create("Container")->transform());
         for (int i = 0; i < count; ++i)
             objects_.emplace_back(Make());

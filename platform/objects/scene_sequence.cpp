@@ -1,6 +1,5 @@
 #include "platform/objects/scene_sequence.h"
 
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -88,6 +87,7 @@ void SceneSequence::MakeRoom(GameObject* after) {
     GameObject* to = from;
     std::uint64_t count = 1;
     const std::uint64_t anchor = from->orderLabel_;
+    double allowed = 1.0;
     for (int bits = 1; bits <= 64; ++bits) {
         const std::uint64_t mask = bits == 64 ? kMaxLabel : (std::uint64_t{1} << bits) - 1;
         const std::uint64_t low = bits == 64 ? 1 : anchor & ~mask;
@@ -101,7 +101,7 @@ void SceneSequence::MakeRoom(GameObject* after) {
             ++count;
         }
         const double room = static_cast<double>(high - low) + 1.0;
-        const double allowed = std::pow(2.0 / kDensity, bits);
+        allowed *= 2.0 / kDensity;
         // Room for one more object, and gaps of at least two between all of them afterwards.
         if (bits < 64 &&
             (static_cast<double>(count + 1) > allowed || room < 4.0 * static_cast<double>(count + 1)))
