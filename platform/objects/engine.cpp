@@ -461,7 +461,10 @@ void Engine::DestroyNow(GameObject& object, bool mark) {
         FetchAhead(doomed, i);
         GameObject* go = doomed[i];
         Transform* parent = go->transform_->parent_;
-        if (parent && !parent->gameObject()->doomed_ && parent->NoteLeaver()) leftParents_.push_back(parent);
+        if (parent && !parent->gameObject()->doomed_) {
+            parent->NoteLeaver();
+            leftChildren_.emplace_back(parent, go->transform_);
+        }
         RemoveRoot(*go);
         if (go->ordered_) UnlistComponents(*go);
         RemoveTagged(*go, go->tag_);
@@ -489,9 +492,19 @@ void Engine::ReleaseRemoved() {
     if (tornDown_.empty()) return;
     // Surviving parents drop the children that left them before those children's memory goes (a parent torn
     // down since has no leavers left).
-    for (Transform* parent : leftParents_)
-        if (parent->leavers_ > 0) parent->DropLeavers();
-    leftParents_.clear();
+    // By parent, so each list is walked once, comparing pointers with those that left without touching
+    // the children that stay.
+    std::sort(leftChildren_.begin(), leftChildren_.end());
+    for (std::size_t from = 0; from < leftChildren_.size();) {
+        Transform* parent = leftChildren_[from].first;
+        std::size_t to = from;
+        leftScratch_.clear();
+        for (; to < leftChildren_.size() && leftChildren_[to].first == parent; ++to)
+            leftScratch_.push_back(leftChildren_[to].second);
+        if (parent->leavers_ > 0) parent->DropLeavers(leftScratch_);
+        from = to;
+    }
+    leftChildren_.clear();
     // In creation order, as they were made.
     std::sort(tornDown_.begin(), tornDown_.end(),
               [](const GameObject* a, const GameObject* b) { return a->creationIndex_ < b->creationIndex_; });

@@ -305,7 +305,8 @@ private:
     std::vector<Behaviour*> messageList_;
     // Parents that stay while children of theirs were torn down, to drop those from their lists before the
     // children are freed.
-    std::vector<Transform*> leftParents_;
+    std::vector<std::pair<Transform*, Transform*>> leftChildren_;
+    std::vector<Transform*> leftScratch_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     // Kept between frames so the start pass allocates nothing once the scene has settled.
     std::vector<Ref<Behaviour>> startBatch_;

@@ -40,6 +40,13 @@ std::vector<Transform*>& Transform::ChildList() {
     return children_;
 }
 
+void Transform::DropLeavers(const std::vector<Transform*>& left) {
+    std::erase_if(children_, [&left](const Transform* child) {
+        return std::binary_search(left.begin(), left.end(), child);
+    });
+    leavers_ = 0;
+}
+
 // A child that left no longer names this transform as its parent.
 void Transform::DropLeavers() const {
     std::erase_if(children_, [this](const Transform* child) { return child->parent_ != this; });

@@ -82,6 +82,8 @@ private:
     // them the same. True for the first since the last pass.
     bool NoteLeaver();
     void DropLeavers() const;
+    // The same when the engine knows which left (sorted): the children that stay are not touched.
+    void DropLeavers(const std::vector<Transform*>& left);
     // The list with the leavers taken out, for changing it.
     std::vector<Transform*>& ChildList();
 
