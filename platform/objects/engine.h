@@ -303,8 +303,8 @@ private:
     OrderedList fixedUpdateOrder_;
     std::vector<Component*> passList_;
     std::vector<Behaviour*> messageList_;
-    // Parents that stay while children of theirs were torn down, to drop those from their lists before the
-    // children are freed.
+    // Children torn down under parents that stay (parent, child), to drop them from those lists before they
+    // are freed.
     std::vector<std::pair<Transform*, Transform*>> leftChildren_;
     std::vector<Transform*> leftScratch_;
     std::vector<Ref<Behaviour>> pendingStarts_;
