@@ -16,11 +16,13 @@
 
 #include "app/auto_button.h"
 #include "app/battle_log.h"
+#include "app/runner_web_service.h"
 #include "content/content_data.h"
 #include "content/content_registry.h"
 #include "content/stage_table.h"
 #include "core/game_state.h"
 #include "core/keys.h"
+#include "core/server_query_hook.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/objects/engine.h"
@@ -33,12 +35,15 @@
 #include "platform/services/store_kit.h"
 #include "platform/services/unity_ads_service.h"
 #include "platform/services/vungle_service.h"
+#include "platform/web/web_request.h"
 
 namespace fern::app {
 
 namespace {
 
 constexpr int kBadOption = 2;
+// The longest an exit waits for web requests still in flight.
+constexpr int kWebSettleMs = 2000;
 // A save of the run could not be made, or a stored value could not be read; the log says which.
 constexpr int kSaveFailed = 3;
 // Stopped by a signal: 128 plus its number, as a shell reports it.
@@ -226,7 +231,8 @@ std::string Runner::Usage() {
            "[--script FILE]\n"
            "                  [--now UNIX_SECONDS] [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result "
            "finished|skipped|failed]\n"
-           "                  [--store-fails] [--purchase-fails] [--sign-in-fails] [--quiet]\n"
+           "                  [--store-fails] [--purchase-fails] [--sign-in-fails] [--service URL] "
+           "[--quiet]\n"
            "                  [--stage N] [--level 0-3] [--auto]\n"
            "exit codes: 0 done; 2 bad option, script or scene, or the data folder is in use by another run;\n"
            "            3 a save, or a read of stored data, failed (the log says which);\n"
@@ -292,6 +298,11 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             if (!ParseScreen(value, options.screenWidth, options.screenHeight))
                 return {std::nullopt,
                         "--screen takes pixels WxH, each side from 1 to 16384, such as 1136x640"};
+        } else if (arg == "--service") {
+            if (!value.starts_with("http://") && !value.starts_with("https://"))
+                return {std::nullopt,
+                        "--service takes an http or https address, such as http://127.0.0.1:8080/1/"};
+            options.service = value.ends_with('/') ? value : value + "/";
         } else if (arg == "--scene") {
             if (value.empty()) return {std::nullopt, "--scene needs a name"};
             options.scene = value;
@@ -427,6 +438,13 @@ int Runner::Run(const RunnerOptions& options) {
     platform::GameObject* watcher = platform::GameObject::Create("RunnerBattleLog");
     platform::DontDestroyOnLoad(watcher);
     const platform::Ref<BattleLog> battle(watcher->AddComponent<BattleLog>());
+    RunnerWebService web;
+    if (std::string reason; !web.Start(options, reason)) {
+        std::cerr << "fernhollow: " << reason << "\n";
+        return kBadOption;
+    }
+    // The game's server-time hook asks once at boot; its answer is not used.
+    core::ServerQueryHook::Request();
     engine.LoadScene(first);
 
     const bool untilTheEnd = options.stage >= 0 && !options.framesGiven;
@@ -438,6 +456,7 @@ int Runner::Run(const RunnerOptions& options) {
             return false;
         if (untilTheEnd && battle && battle->Over()) return false;
         engine.Step();
+        web.Tick();
         ++frame;
         if (autoPending && battle && battle->PlayerPhaseSeen()) {
             autoPending = false;
@@ -468,6 +487,7 @@ int Runner::Run(const RunnerOptions& options) {
         platform::Log::Warning("Stage " + std::to_string(options.stage) + " has not ended after " +
                                std::to_string(frame) + " frames; stopping");
     engine.SendApplicationQuit();
+    platform::WebRequests::WaitUntilSettled(kWebSettleMs);
     platform::Log::Info("Stopped after " + std::to_string(frame) + " frames in scene " +
                         engine.activeSceneName());
     platform::SaveFiles::Flush();

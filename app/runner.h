@@ -40,6 +40,8 @@ struct RunnerOptions {
     std::int64_t now = platform::DeviceClock::kDefaultStart;
     // How the device's services answer.
     bool offline = false;
+    // The web service to talk to; empty for the local one the runner starts.
+    std::string service;
     bool adsReady = true;
     platform::ShowResult adResult = platform::ShowResult::Finished;
     bool storeFails = false;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -127,8 +128,41 @@ void CurlWorker::AbortAll() {
     abortAll_ = false;
 }
 
+bool CurlWorker::WaitIdle(int milliseconds) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                          [this] { return runningCount_ == 0; });
+}
+
+void CurlWorker::CloseIdleConnections() {
+    std::unique_lock lock(mutex_);
+    closeIdle_ = true;
+    lock.unlock();
+    Wake();
+    lock.lock();
+    closedIdle_.wait_for(lock, std::chrono::seconds(1), [this] { return !closeIdle_; });
+}
+
+// Only the worker thread replaces the multi handle, under the lock that Wake takes to reach it.
 void CurlWorker::Wake() {
+    std::lock_guard lock(mutex_);
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+void CurlWorker::CloseIdleIfAsked(const std::vector<std::unique_ptr<Running>>& running) {
+    if (!running.empty()) return;
+    CURLM* fresh = nullptr;
+    void* old = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (!closeIdle_) return;
+        fresh = curl_multi_init();
+        old = multi_;
+        multi_ = fresh;
+        closeIdle_ = false;
+    }
+    curl_multi_cleanup(static_cast<CURLM*>(old));
+    closedIdle_.notify_all();
 }
 
 void CurlWorker::Loop() {
@@ -148,6 +182,7 @@ void CurlWorker::Loop() {
         int stillRunning = 0;
         curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
         EndFinished(running);
+        CloseIdleIfAsked(running);
         if (stopping && running.empty()) {
             RunPosted();
             return;

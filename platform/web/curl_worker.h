@@ -27,6 +27,11 @@ public:
     void Abort(const std::shared_ptr<WebExchange>& exchange);
     // Ends every exchange that has not ended as aborted and waits until their completions have run.
     void AbortAll();
+    // Waits up to `milliseconds` until no exchange is running; true when none is.
+    bool WaitIdle(int milliseconds);
+    // Closes the connections kept open for reuse once nothing runs (waiting a second at most), so a peer
+    // that is shutting down does not wait for them.
+    void CloseIdleConnections();
 
 private:
     struct Running;
@@ -38,6 +43,7 @@ private:
     void EndFinished(std::vector<std::unique_ptr<Running>>& running);
     void Finish(std::unique_ptr<Running> transfer, ExchangeEnd end, std::string failure);
     void Wake();
+    void CloseIdleIfAsked(const std::vector<std::unique_ptr<Running>>& running);
 
     void* multi_ = nullptr;
     std::mutex mutex_;
@@ -46,6 +52,8 @@ private:
     std::vector<std::function<void()>> posted_;
     std::size_t runningCount_ = 0;
     bool abortAll_ = false;
+    bool closeIdle_ = false;
+    std::condition_variable closedIdle_;
     bool stopping_ = false;
     std::thread thread_;
 };

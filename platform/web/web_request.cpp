@@ -130,6 +130,13 @@ std::size_t WebRequests::runningCount() {
     return running;
 }
 
+bool WebRequests::WaitUntilSettled(int milliseconds) {
+    WebRequestsState& state = State();
+    const bool settled = state.worker.WaitIdle(milliseconds);
+    state.worker.CloseIdleConnections();
+    return settled;
+}
+
 void WebRequests::SetTimeoutSeconds(float seconds) {
     State().timeoutSeconds = seconds;
 }
@@ -137,6 +144,7 @@ void WebRequests::SetTimeoutSeconds(float seconds) {
 void WebRequests::RestoreProcessStart() {
     WebRequestsState& state = State();
     state.worker.AbortAll();
+    state.worker.CloseIdleConnections();
     std::lock_guard lock(state.mutex);
     state.ended.clear();
     state.owners.clear();

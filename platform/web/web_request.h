@@ -53,6 +53,9 @@ struct WebRequests {
     // delivered yet; true when one has. For headless loops that have nothing else to do.
     static bool WaitForAnswer(int milliseconds);
     static std::size_t runningCount();
+    // Waits up to `milliseconds` of wall time until no exchange is in flight; true when none is. For an exit
+    // that should not cut requests off.
+    static bool WaitUntilSettled(int milliseconds);
     // Every request ends by this time at the latest (10 s unless set).
     static void SetTimeoutSeconds(float seconds);
     static void RestoreProcessStart();

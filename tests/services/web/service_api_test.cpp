@@ -14,8 +14,8 @@
 #include "services/web/service_call_log.h"
 #include "services/web/service_dictionary.h"
 #include "services/web/service_user.h"
-#include "tests/services/web/service_call_fixture.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/service_call_fixture.h"
 
 namespace fern::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/services/web/service_call_fixture.h"
+#include "tests/support/service_call_fixture.h"
 
 #include "services/web/service_common.h"
 #include "services/web/service_logger.h"
