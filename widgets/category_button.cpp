@@ -2,6 +2,7 @@
 
 #include "core/category_events.h"
 #include "platform/objects/component.h"
+#include "platform/objects/game_object.h"
 
 namespace fern::ui {
 

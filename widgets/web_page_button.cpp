@@ -1,6 +1,7 @@
 #include "widgets/web_page_button.h"
 
 #include "platform/objects/component.h"
+#include "platform/objects/game_object.h"
 #include "platform/services/native_services.h"
 
 namespace fern::ui {
