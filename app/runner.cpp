@@ -17,8 +17,10 @@
 #include "app/auto_button.h"
 #include "app/battle_log.h"
 #include "app/runner_web_service.h"
+#include "app/title_start.h"
 #include "content/content_data.h"
 #include "content/content_registry.h"
+#include "content/script_targets.h"
 #include "content/stage_table.h"
 #include "core/game_state.h"
 #include "core/keys.h"
@@ -48,6 +50,8 @@ constexpr int kWebSettleMs = 2000;
 constexpr int kSaveFailed = 3;
 // Stopped by a signal: 128 plus its number, as a shell reports it.
 constexpr int kSignalBase = 128;
+// The --help text's width.
+constexpr std::size_t kHelpWidth = 110;
 constexpr int kHighestTier = 3;
 // A stage run without --frames stops here at the latest: half an hour of game time.
 constexpr float kLongestStageSeconds = 1800.0f;
@@ -239,6 +243,22 @@ std::string Runner::Usage() {
            "            128+N stopped by signal N (SIGTERM, SIGINT) after the last saves were flushed\n";
 }
 
+std::string Runner::ScriptNames() {
+    std::string text = "\nobjects a --script taps by name, by scene:\n";
+    for (const content::ScriptTargets::Scene& scene : content::ScriptTargets::All()) {
+        std::string line = "  " + std::string(scene.scene) + ":";
+        for (std::string_view name : scene.names) {
+            if (line.size() + name.size() + 1 > kHelpWidth) {
+                text += line + "\n";
+                line = "   ";
+            }
+            line += " " + std::string(name);
+        }
+        text += line + "\n";
+    }
+    return text;
+}
+
 ParseResult Runner::Parse(const std::vector<std::string>& args) {
     RunnerOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -348,7 +368,7 @@ int Runner::Main(int argc, char** argv) {
         return kBadOption;
     }
     if (parsed.options->help) {
-        std::cout << Usage();
+        std::cout << Usage() << ScriptNames();
         return 0;
     }
     return Run(*parsed.options);
@@ -450,6 +470,9 @@ int Runner::Run(const RunnerOptions& options) {
     const bool untilTheEnd = options.stage >= 0 && !options.framesGiven;
     const int frameLimit = untilTheEnd ? FramesFor(kLongestStageSeconds, options.frameTime) : options.frames;
     bool autoPending = options.autoBattle;
+    // Without a stage the run goes on from the title to the home scene, as a player would.
+    TitleStart title;
+    const bool startFromTitle = options.stage < 0;
     int frame = 0;
     auto step = [&] {
         if (frame >= frameLimit || platform::Application::QuitRequested() || StopSignals::Caught() != 0)
@@ -458,6 +481,7 @@ int Runner::Run(const RunnerOptions& options) {
         engine.Step();
         web.Tick();
         ++frame;
+        if (startFromTitle) title.AfterFrame();
         if (autoPending && battle && battle->PlayerPhaseSeen()) {
             autoPending = false;
             AutoButton::Press();

@@ -63,6 +63,8 @@ class Runner {
 public:
     static ParseResult Parse(const std::vector<std::string>& args);
     static std::string Usage();
+    // The title, home and battle objects a script taps by name, listed by --help.
+    static std::string ScriptNames();
     static int Main(int argc, char** argv);
     static int Run(const RunnerOptions& options);
 

@@ -43,6 +43,8 @@ struct HomeLayout {
     static constexpr std::string_view menuObject = "HomeMenu";
     static constexpr std::string_view settingsButtonObject = "SettingsButton";
     static constexpr std::string_view overlayObject = "TeamViewOverlay";
+    // Switched on, it leaves the team view for the hero screen.
+    static constexpr std::string_view heroScreenToggleObject = "HeroScreenToggle";
     static constexpr std::string_view heroPanelObject = "HeroScreen";
     static constexpr std::string_view noticeObject = "NoticeToast";
     static constexpr std::string_view stageMapObject = "StageMap";

@@ -17,6 +17,8 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/toggle.h"
+#include "platform/canvas/toggle_group.h"
 #include "platform/render/camera.h"
 #include "widgets/category_button.h"
 #include "widgets/category_tab.h"
@@ -89,8 +91,12 @@ void AddHomeMenu(GameObject* canvas) {
 
     GameObject* overlay = MenuBuilder::Widget(Layout::overlayObject, root, {}, kScreenSize);
     MenuBuilder::Label("TeamViewTitle", overlay, {0.0f, 250.0f}, "Team");
-    MenuBuilder::Button("CloseTeamViewButton", overlay, {500.0f, 250.0f}, menu, "ShowHeroPanel",
-                        {60.0f, 60.0f});
+    GameObject* toggle =
+        MenuBuilder::Widget(Layout::heroScreenToggleObject, overlay, {500.0f, 250.0f}, {60.0f, 60.0f});
+    toggle->AddComponent<platform::Image>();
+    auto* heroScreen = toggle->AddComponent<platform::Toggle>();
+    heroScreen->SetIsOnWithoutNotify(false);
+    heroScreen->onValueChanged.AddPersistentListener(menu, "ShowHeroPanel");
     menu->overlay = overlay;
 
     GameObject* heroes = MenuBuilder::Widget(Layout::heroPanelObject, root, {}, kScreenSize);

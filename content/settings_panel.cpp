@@ -19,25 +19,6 @@ using platform::Vector2;
 
 namespace {
 
-struct SettingsButtonRow {
-    std::string_view name;
-    std::string_view method;
-    Vector2 at;
-};
-
-constexpr SettingsButtonRow kMenuButtons[] = {
-    {"LinkAButton", "OpenLinkA", {-150.0f, -60.0f}},
-    {"LinkBButton", "OpenLinkB", {0.0f, -60.0f}},
-    {"LinkCButton", "OpenLinkC", {150.0f, -60.0f}},
-    {"StorePageButton", "OpenStorePage", {-75.0f, -130.0f}},
-    {SettingsPanel::quitButtonObject, "Quit", {75.0f, -130.0f}},
-};
-
-constexpr SettingsButtonRow kBattleButtons[] = {
-    {SettingsPanel::restartButtonObject, "OnRestart", {-90.0f, -100.0f}},
-    {SettingsPanel::homeButtonObject, "OnHome", {90.0f, -100.0f}},
-};
-
 platform::Slider* SettingsSlider(std::string_view name, GameObject* panel, float y, ui::SettingsMenu* menu,
                                  std::string_view method) {
     auto* slider =
@@ -47,9 +28,9 @@ platform::Slider* SettingsSlider(std::string_view name, GameObject* panel, float
 }
 
 GameObject* SettingsButtonGroup(std::string_view name, GameObject* panel, ui::SettingsMenu* menu,
-                                std::span<const SettingsButtonRow> rows) {
+                                std::span<const SettingsPanel::ButtonRow> rows) {
     GameObject* group = MenuBuilder::Widget(name, panel, {}, {500.0f, 300.0f});
-    for (const SettingsButtonRow& row : rows)
+    for (const SettingsPanel::ButtonRow& row : rows)
         MenuBuilder::Button(row.name, group, row.at, menu, row.method);
     return group;
 }
@@ -78,8 +59,8 @@ ui::SettingsMenu* SettingsPanel::Add(GameObject* canvas) {
         MenuBuilder::Label("SettingsTitleChinese", panel, {0.0f, 170.0f}, "设置")->gameObject();
     chinese->SetActive(false);
     menu->chineseObjects.emplace_back(chinese);
-    menu->menuButtons = SettingsButtonGroup(menuButtonsObject, panel, menu, kMenuButtons);
-    GameObject* battle = SettingsButtonGroup(battleButtonsObject, panel, menu, kBattleButtons);
+    menu->menuButtons = SettingsButtonGroup(menuButtonsObject, panel, menu, menuButtons);
+    GameObject* battle = SettingsButtonGroup(battleButtonsObject, panel, menu, battleButtons);
     battle->SetActive(false);
     menu->battleButtons = battle;
     menu->hiddenAtStart = MenuBuilder::Label("SettingsVersion", panel, {0.0f, -190.0f}, "1.0")->gameObject();

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/base/math.h"
+
 #include "platform/objects/game_object.h"
 
 namespace fern::ui {
@@ -24,6 +26,24 @@ struct SettingsPanel {
     static constexpr std::string_view homeButtonObject = "HomeButton";
     static constexpr std::string_view quitButtonObject = "QuitButton";
     static constexpr std::string_view previewClip = "VolumePreview";
+
+    struct ButtonRow {
+        std::string_view name;
+        // A handler of the settings menu.
+        std::string_view method;
+        platform::Vector2 at;
+    };
+    static constexpr ButtonRow menuButtons[] = {
+        {"LinkAButton", "OpenLinkA", {-150.0f, -60.0f}},
+        {"LinkBButton", "OpenLinkB", {0.0f, -60.0f}},
+        {"LinkCButton", "OpenLinkC", {150.0f, -60.0f}},
+        {"StorePageButton", "OpenStorePage", {-75.0f, -130.0f}},
+        {quitButtonObject, "Quit", {75.0f, -130.0f}},
+    };
+    static constexpr ButtonRow battleButtons[] = {
+        {restartButtonObject, "OnRestart", {-90.0f, -100.0f}},
+        {homeButtonObject, "OnHome", {90.0f, -100.0f}},
+    };
 
     // Under the canvas; the panel starts closed.
     static ui::SettingsMenu* Add(platform::GameObject* canvas);

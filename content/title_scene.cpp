@@ -89,7 +89,7 @@ void AddIntro() {
 }
 
 void AddWebPageButton() {
-    GameObject* button = GameObject::Create("WebPageButton");
+    GameObject* button = GameObject::Create(std::string(TitleScene::webPageButtonObject));
     button->transform()->SetPosition(kWebButtonPlace);
     button->AddComponent<platform::BoxCollider2D>()->size = {1.0f, 1.0f};
     auto* page = button->AddComponent<ui::WebPageButton>();

@@ -10,6 +10,7 @@ struct TitleScene {
     static constexpr std::string_view introObject = "TitleIntro";
     static constexpr std::string_view titlePanelObject = "TitlePanel";
     static constexpr std::string_view startButtonObject = "StartButton";
+    static constexpr std::string_view webPageButtonObject = "WebPageButton";
     static constexpr std::string_view heroSkeleton = "TitleHero";
     static constexpr std::string_view titleSprite = "TitleLogo";
     static constexpr std::string_view chineseTitleSprite = "TitleLogoChineseSimplified";

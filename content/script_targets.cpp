@@ -1,0 +1,45 @@
+#include "content/script_targets.h"
+
+#include "content/battle_scene.h"
+#include "content/home_layout.h"
+#include "content/settings_panel.h"
+#include "content/stage_clear_rig.h"
+#include "content/title_scene.h"
+#include "core/keys.h"
+
+namespace fern::content {
+
+namespace {
+
+void ScriptTargetsOfSettings(std::vector<std::string_view>& names, bool battle) {
+    names.push_back(SettingsPanel::closeButtonObject);
+    names.push_back(SettingsPanel::musicSliderObject);
+    names.push_back(SettingsPanel::effectSliderObject);
+    if (battle) {
+        for (const SettingsPanel::ButtonRow& row : SettingsPanel::battleButtons)
+            names.push_back(row.name);
+        return;
+    }
+    for (const SettingsPanel::ButtonRow& row : SettingsPanel::menuButtons)
+        names.push_back(row.name);
+}
+
+}  // namespace
+
+std::vector<ScriptTargets::Scene> ScriptTargets::All() {
+    Scene title{core::Keys::titleSceneName, {TitleScene::startButtonObject, TitleScene::webPageButtonObject}};
+    Scene home{core::Keys::homeSceneName, {}};
+    for (const HomeLayout::MenuButton& row : HomeLayout::menuButtons)
+        home.names.push_back(row.name);
+    for (const HomeLayout::Tab& row : HomeLayout::tabs)
+        home.names.push_back(row.button);
+    home.names.push_back(HomeLayout::heroScreenToggleObject);
+    ScriptTargetsOfSettings(home.names, false);
+    Scene battle{core::Keys::battleSceneName,
+                 {BattleScene::pauseButtonObject, StageClearRig::playAgainButtonObject,
+                  StageClearRig::homeButtonObject}};
+    ScriptTargetsOfSettings(battle.names, true);
+    return {title, home, battle};
+}
+
+}  // namespace fern::content
