@@ -34,7 +34,9 @@ constexpr ContentDataKind kContentDataKinds[] = {
     {.type = "hero", .read = &HeroPrefabs::Read, .check = &HeroPrefabs::Check},
     {.type = "item", .read = &EquipmentItems::Read, .check = &EquipmentItems::Check},
     {.type = "layout", .read = &StageTable::ReadSlotLayout, .check = nullptr},
+    {.type = "music", .read = &SoundTable::ReadMusic, .check = nullptr},
     {.type = "skeleton", .read = &SkeletonTable::Read, .check = nullptr},
+    {.type = "sound", .read = &SoundTable::Read, .check = &SoundTable::Check},
     {.type = "stage", .read = &StageTable::Read, .check = &StageTable::Check},
 };
 

@@ -9,6 +9,7 @@
 #include "content/equipment_items.h"
 #include "content/hero_prefabs.h"
 #include "content/skeleton_table.h"
+#include "content/sound_table.h"
 #include "content/stage_table.h"
 
 namespace fern::content {
@@ -28,6 +29,8 @@ struct ContentData {
     std::vector<StageTable::SlotLayout> layouts;
     std::vector<StageTable::Stage> stages;
     std::vector<SkeletonTable::Record> skeletons;
+    std::vector<SoundTable::Record> sounds;
+    std::vector<SoundTable::Record> music;
 
     struct ReadResult {
         std::unique_ptr<ContentData> data;

@@ -1,5 +1,7 @@
 #include "content/sound_table.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "battle/effects/effect_kinds.h"
@@ -7,6 +9,7 @@
 #include "battle/enemies/enemy_names.h"
 #include "battle/heroes/hero_names.h"
 #include "battle/units/battle_names.h"
+#include "content/content_data.h"
 #include "content/settings_panel.h"
 #include "core/keys.h"
 #include "core/stage_music.h"
@@ -19,96 +22,125 @@ namespace fern::content {
 
 namespace {
 
-constexpr float kEffectSoundLength = 0.5f;
-
-struct ClipEntry {
-    std::string_view name;
-    float length;
+// The clips the game plays by these names, besides those its name tables list.
+constexpr std::string_view kPlayedClips[] = {
+    ui::Texts::clickSound,
+    ui::Texts::selectSound,
+    ui::Texts::noticeSound,
+    ui::HeroEntrance::thudSound,
+    ui::HeroEntrance::landingSound,
+    ui::ShowWithSound::showSound,
+    SettingsPanel::previewClip,
+    core::Keys::coinsPopClip,
+    core::Keys::crystalsPopClip,
+    core::Keys::gemsPopClip,
+    core::Keys::levelUpClip,
+    battle::BattleNames::dodgeClip,
+    battle::BattleNames::roarClip,
+    battle::BattleNames::freezeClip,
+    battle::BattleNames::thawClip,
+    battle::BattleNames::chargeFullClip,
+    battle::BattleNames::markerClip,
+    battle::BattleNames::sweepClip,
+    battle::BattleNames::coinClip,
+    battle::BattleNames::crystalClip,
+    battle::BattleNames::gemClip,
+    battle::BattleNames::healClip,
+    battle::BattleNames::companionHitClip,
+    battle::BattleNames::strikerVoiceClip,
+    battle::BattleNames::strikerShowcaseClip,
+    battle::BattleNames::bonusClip,
+    battle::BattleNames::blastStepClip,
+    battle::BattleNames::victoryClip,
+    battle::BattleNames::chestPopClip,
+    battle::BattleNames::chestWiggleClip,
+    battle::BattleNames::chestOpenClip,
+    battle::BattleNames::refusalClip,
+    battle::BattleNames::confirmClip,
+    battle::BattleNames::itemDragClip,
+    battle::BattleNames::bagCloseClip,
+    battle::BattleNames::skillPressClip,
+    ui::Texts::panelCloseSound,
+    ui::Texts::itemPickSound,
+    ui::Texts::itemDropSound,
+    ui::Texts::mergeSound,
 };
 
-constexpr float kHeroClipLength = 0.5f;
-
-constexpr ClipEntry kEffects[] = {
-    {"ButtonClick", 0.25f},
-    {"PanelOpen", 0.4f},
-    {ui::Texts::clickSound, 0.25f},
-    {ui::Texts::selectSound, 0.25f},
-    {ui::Texts::noticeSound, 0.5f},
-    {ui::HeroEntrance::thudSound, 0.5f},
-    {ui::HeroEntrance::landingSound, 0.8f},
-    {ui::ShowWithSound::showSound, 0.5f},
-    {SettingsPanel::previewClip, 0.5f},
-    {"CoinPickup", 0.5f},
-    {core::Keys::coinsPopClip, 0.4f},
-    {core::Keys::crystalsPopClip, 0.4f},
-    {core::Keys::gemsPopClip, 0.4f},
-    {core::Keys::levelUpClip, 1.0f},
-    {battle::BattleNames::dodgeClip, 0.5f},
-    {battle::BattleNames::roarClip, 0.5f},
-    {battle::BattleNames::freezeClip, 0.5f},
-    {battle::BattleNames::thawClip, 0.5f},
-    {battle::BattleNames::chargeFullClip, 0.5f},
-    {battle::BattleNames::markerClip, 0.5f},
-    {battle::BattleNames::sweepClip, 0.5f},
-    {battle::BattleNames::coinClip, 0.5f},
-    {battle::BattleNames::crystalClip, 0.5f},
-    {battle::BattleNames::gemClip, 0.5f},
-    {battle::BattleNames::healClip, 0.5f},
-    {battle::BattleNames::companionHitClip, 0.5f},
-    {battle::BattleNames::strikerVoiceClip, 0.5f},
-    {battle::BattleNames::strikerShowcaseClip, 0.5f},
-    {battle::BattleNames::bonusClip, 0.5f},
-    {battle::BattleNames::blastStepClip, 0.5f},
-    {battle::BattleNames::victoryClip, 2.0f},
-    {battle::BattleNames::chestPopClip, 0.25f},
-    {battle::BattleNames::chestWiggleClip, 0.5f},
-    {battle::BattleNames::chestOpenClip, 0.5f},
-    {battle::BattleNames::refusalClip, 0.4f},
-    {battle::BattleNames::confirmClip, 0.25f},
-    {battle::BattleNames::itemDragClip, 0.25f},
-    {battle::BattleNames::bagCloseClip, 0.3f},
-    {battle::BattleNames::skillPressClip, 0.25f},
-    {ui::Texts::panelCloseSound, 0.3f},
-    {ui::Texts::itemPickSound, 0.25f},
-    {ui::Texts::itemDropSound, 0.25f},
-    {ui::Texts::mergeSound, 1.0f},
-};
-
-void RegisterMusic(std::string_view name, float length) {
-    platform::AudioClip::Register(std::string(core::Keys::musicPrefix) + std::string(name), length);
-}
-
-void RegisterEffectSound(const std::optional<battle::EffectSound>& sound) {
-    if (sound) platform::AudioClip::Register(std::string(sound->clip), kEffectSoundLength);
+void SoundAdd(std::vector<std::string_view>& clips, std::string_view clip) {
+    if (std::find(clips.begin(), clips.end(), clip) == clips.end()) clips.push_back(clip);
 }
 
 // The sounds the effect spawner plays with its effects, hit effects, status markers and projectiles.
 template <class Kind>
-void RegisterKindSounds(std::optional<battle::EffectSound> (*soundOf)(Kind)) {
+void SoundKindClips(std::vector<std::string_view>& clips,
+                    std::optional<battle::EffectSound> (*soundOf)(Kind)) {
     for (const auto& member : platform::EnumNames<Kind>::members())
-        RegisterEffectSound(soundOf(member.value));
+        if (const std::optional<battle::EffectSound> sound = soundOf(member.value))
+            SoundAdd(clips, sound->clip);
+}
+
+std::vector<std::string_view> SoundPlayedClips() {
+    std::vector<std::string_view> clips;
+    SoundKindClips(clips, &battle::EffectKindSound);
+    SoundKindClips(clips, &battle::HitEffectKindSound);
+    SoundKindClips(clips, &battle::StatusKindSound);
+    SoundKindClips(clips, &battle::ProjectileLaunchSound);
+    for (std::string_view clip : kPlayedClips)
+        SoundAdd(clips, clip);
+    for (std::string_view clip : battle::HeroNames::clips)
+        SoundAdd(clips, clip);
+    for (std::string_view clip : battle::EnemyNames::clips)
+        SoundAdd(clips, clip);
+    for (const auto& voice : platform::EnumNames<battle::RagerVoice>::members())
+        SoundAdd(clips, voice.name);
+    return clips;
+}
+
+std::vector<std::string_view> SoundPlayedMusic() {
+    std::vector<std::string_view> music = {core::Keys::homeMusicClip, SoundTable::teamViewMusic,
+                                           SoundTable::victoryMusic};
+    for (const auto& theme : platform::EnumNames<core::StageMusic>::members())
+        music.push_back(theme.name);
+    return music;
+}
+
+void SoundRequire(const std::vector<SoundTable::Record>& records, const std::vector<std::string_view>& names,
+                  std::string_view type, const ContentData& data, DataErrors& errors) {
+    for (std::string_view name : names) {
+        const auto named = [name](const SoundTable::Record& record) { return record.id == name; };
+        if (std::none_of(records.begin(), records.end(), named))
+            errors.Fail(data.folder, "no " + std::string(type) + " \"" + std::string(name) + "\"");
+    }
+}
+
+SoundTable::Record SoundRecordOf(DataRecord& record) {
+    SoundTable::Record sound{record.String("id"), record.Float("length")};
+    if (!record.failed() && !(sound.length > 0.0f))
+        record.Fail(record.ValueOf("length"), "\"length\" should be above 0");
+    return sound;
 }
 
 }  // namespace
 
+void SoundTable::Read(DataRecord& record, ContentData& data) {
+    data.sounds.push_back(SoundRecordOf(record));
+}
+
+void SoundTable::ReadMusic(DataRecord& record, ContentData& data) {
+    data.music.push_back(SoundRecordOf(record));
+}
+
+void SoundTable::Check(ContentData& data, DataErrors& errors) {
+    SoundRequire(data.sounds, SoundPlayedClips(), "sound", data, errors);
+    SoundRequire(data.music, SoundPlayedMusic(), "music", data, errors);
+}
+
 void SoundTable::RegisterAll() {
-    RegisterKindSounds(&battle::EffectKindSound);
-    RegisterKindSounds(&battle::HitEffectKindSound);
-    RegisterKindSounds(&battle::StatusKindSound);
-    RegisterKindSounds(&battle::ProjectileLaunchSound);
-    for (const ClipEntry& effect : kEffects)
-        platform::AudioClip::Register(std::string(effect.name), effect.length);
-    for (std::string_view clip : battle::HeroNames::clips)
-        platform::AudioClip::Register(std::string(clip), kHeroClipLength);
-    for (std::string_view clip : battle::EnemyNames::clips)
-        platform::AudioClip::Register(std::string(clip), 0.5f);
-    for (const auto& voice : platform::EnumNames<battle::RagerVoice>::members())
-        platform::AudioClip::Register(std::string(voice.name), 0.5f);
-    RegisterMusic(core::Keys::homeMusicClip, 96.0f);
-    RegisterMusic(teamViewMusic, 64.0f);
-    RegisterMusic(victoryMusic, 8.0f);
-    for (const auto& music : platform::EnumNames<core::StageMusic>::members())
-        RegisterMusic(music.name, 120.0f);
+    const ContentData& data = ContentData::Current();
+    for (const Record& sound : data.sounds)
+        platform::AudioClip::Register(sound.id, sound.length);
+    for (const Record& music : data.music)
+        platform::AudioClip::Register(std::string(core::Keys::musicPrefix) + music.id, music.length);
 }
 
 }  // namespace fern::content

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -43,9 +45,9 @@ struct BrokenData {
     std::vector<DataFileText> files;
     // With "{folder}" for the folder's path.
     std::string error;
-    // The shipped files copied in beside, which every folder needs: a skeleton per kind, a record per hero
-    // kind and an item of every kind and rarity per hero kind.
-    std::vector<std::string> shipped = {"heroes.json", "items.json", "skeletons.json"};
+    // Shipped files left out of the folder: the others are copied in beside, since every folder needs a
+    // skeleton per kind, a record per hero kind, an item of every kind and rarity and every played sound.
+    std::vector<std::string> leftOut = {};
 };
 
 std::string Listed(const std::vector<std::string>& records) {
@@ -130,35 +132,39 @@ std::vector<BrokenData> BrokenDataCases() {
         {"hero of no kind",
          {{"h.json", Listed({kKnight, Replaced(kKnight, "Hero1", "Hero9")})}},
          "{folder}/h.json:3:26: unknown hero kind \"Hero9\"",
-         {"items.json", "skeletons.json"}},
+         {"heroes.json"}},
         {"hero of no class",
          {{"h.json", Listed({Replaced(kKnight, "AreaHero", "Paladin")})}},
          "{folder}/h.json:2:44: unknown class \"Paladin\"",
-         {"items.json", "skeletons.json"}},
+         {"heroes.json"}},
         {"a hero kind without its record",
          {{"h.json", Listed({kKnight})}},
          "{folder}: no hero record \"Hero2\"",
-         {"items.json", "skeletons.json"}},
+         {"heroes.json"}},
         {"a kind without its skeleton",
          {{"e.json", Listed({kRaider})}},
          "{folder}/e.json:2:45: no skeleton \"EnemyKind01Skeleton\" for EnemyKind01",
-         {"heroes.json", "items.json"}},
+         {"skeletons.json"}},
         {"an item of no rarity",
          {{"i.json", Listed({Replaced(kItem, "\"rarity\": 5", "\"rarity\": 6")})}},
          "{folder}/i.json:2:87: \"rarity\" runs from 0 to 5",
-         {"heroes.json", "skeletons.json"}},
+         {"items.json"}},
         {"an item under another's name",
          {{"i.json", Listed({Replaced(kItem, "\"Hero1Weapon5\"", "\"Hero1Sword5\"")})}},
          "{folder}/i.json:2:26: the item of Hero1, Weapon and rarity 5 is named \"Hero1Weapon5\"",
-         {"heroes.json", "skeletons.json"}},
+         {"items.json"}},
         {"an item stat no one reads",
          {{"i.json", Listed({Replaced(kItem, "\"strength\": 5", "\"luck\": 5")})}},
          "{folder}/i.json:2:173: unknown field \"luck\"",
-         {"heroes.json", "skeletons.json"}},
-        {"a missing item",
-         {{"i.json", "[]"}},
-         "{folder}: no item \"Hero1Weapon0\"",
-         {"heroes.json", "skeletons.json"}},
+         {"items.json"}},
+        {"a missing item", {{"i.json", "[]"}}, "{folder}: no item \"Hero1Weapon0\"", {"items.json"}},
+        {"a played sound without its record",
+         {{"u.json", "[]"}},
+         "{folder}: no sound \"Heal\"",
+         {"sounds.json"}},
+        {"a sound of no length",
+         {{"u.json", Listed({R"({"type": "sound", "id": "Extra", "length": 0})"})}},
+         "{folder}/u.json:2:46: \"length\" should be above 0"},
         {"a key of the wrong type",
          {{"k.json",
            "[\n  {\"type\": \"skeleton\", \"id\": \"Extra\", \"animations\": [\n"
@@ -178,16 +184,22 @@ void Write(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-void CopyShipped(const test::TempFolder& folder, const std::vector<std::string>& names) {
-    for (const std::string& name : names)
-        std::filesystem::copy_file(ContentData::DefaultFolder() / name, folder.path() / name);
+// Every shipped file but the enemies and stages (which the cases write) and those left out.
+void CopyShipped(const test::TempFolder& folder, std::vector<std::string> leftOut = {}) {
+    leftOut.insert(leftOut.end(), {"enemies.json", "stages.json"});
+    for (const auto& entry : std::filesystem::directory_iterator(ContentData::DefaultFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".json" &&
+            std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end())
+            std::filesystem::copy_file(entry.path(), folder.path() / name);
+    }
 }
 
 TEST(ContentDataTest, ABrokenFileIsRefusedWithItsFileLineColumnAndReason) {
     for (const BrokenData& broken : BrokenDataCases()) {
         SCOPED_TRACE(broken.what);
         const test::TempFolder folder;
-        CopyShipped(folder, broken.shipped);
+        CopyShipped(folder, broken.leftOut);
         for (const DataFileText& file : broken.files)
             Write(folder.path() / file.name, file.text);
         const ContentData::ReadResult read = ContentData::Read(folder.path());
@@ -202,7 +214,7 @@ TEST(ContentDataTest, ABrokenFileIsRefusedWithItsFileLineColumnAndReason) {
 
 TEST(ContentDataTest, ColumnsCountCharactersNotBytes) {
     const test::TempFolder folder;
-    CopyShipped(folder, {"heroes.json", "items.json", "skeletons.json"});
+    CopyShipped(folder);
     Write(folder.path() / "s.json",
           Listed({kRaider, kRows, Replaced(kStage, "\"Gate\"", "\"门门\", \"x\": 1")}));
     EXPECT_EQ(ContentData::Read(folder.path()).error,
@@ -219,7 +231,7 @@ TEST(ContentDataTest, EveryShippedFileLoadsAndChecks) {
 
 TEST(ContentDataTest, TheRunnerStopsOnABrokenFileWithExitCodeTwo) {
     const test::TempFolder folder;
-    CopyShipped(folder, {"heroes.json", "items.json", "skeletons.json"});
+    CopyShipped(folder);
     Write(folder.path() / "e.json", Listed({Replaced(kRaider, "EnemyKind01", "EnemyKind99")}));
     const test::RunnerResult run = test::RunRunner("--frames 1 --content " + folder.path().string());
     EXPECT_EQ(run.exitCode, 2);
