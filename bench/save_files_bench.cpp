@@ -69,10 +69,15 @@ void SaveAgainstRawWriteAndRename(benchmark::State& state) {
         std::vector<double> raws;
         // Which of the two goes first alternates too.
         for (int round = 0; round < kRounds; ++round) {
-            if (round % 2 == 1) TimeRound(round, [&](int value) { RawWriteAndRename(temporary, target, value); }, raws);
-            TimeRound(round, [](int value) { SaveFiles::Save("coins", value); }, saves);
+            if (round % 2 == 1)
+                TimeRound(
+                    round, [&](int value) { RawWriteAndRename(temporary, target, value); }, raws);
+            TimeRound(
+                round, [](int value) { SaveFiles::Save("coins", value); }, saves);
             SaveFiles::Flush();
-            if (round % 2 == 0) TimeRound(round, [&](int value) { RawWriteAndRename(temporary, target, value); }, raws);
+            if (round % 2 == 0)
+                TimeRound(
+                    round, [&](int value) { RawWriteAndRename(temporary, target, value); }, raws);
         }
         ResetStatics();
         fs::remove_all(folder);

@@ -8,7 +8,9 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace fern::platform {
@@ -158,8 +160,8 @@ bool SaveWriter::CheckTarget(std::string_view name, int value, bool& unchanged) 
     if (!S_ISREG(info.st_mode)) return Refuse(name, std::string(KindOf(info.st_mode)) + " holds its name");
     const Written* written = FindWritten(name);
     unchanged = written && written->value == value && written->device == info.st_dev &&
-                written->inode == info.st_ino && SameTime(written->changed, info.st_ctim) &&
-                SameTime(written->modified, info.st_mtim);
+                written->inode == info.st_ino && written->size == info.st_size &&
+                SameTime(written->changed, info.st_ctim) && SameTime(written->modified, info.st_mtim);
     return true;
 }
 
@@ -192,6 +194,7 @@ void SaveWriter::Remember(std::string_view name, int value, int fd) {
     written->value = value;
     written->device = info.st_dev;
     written->inode = info.st_ino;
+    written->size = info.st_size;
     written->changed = info.st_ctim;
     written->modified = info.st_mtim;
 }
@@ -238,7 +241,10 @@ void SaveWriter::Drain() {
         upTo = queued_;
     }
     // In a forked child this starts the thread that syncs what the parent had written.
-    if (done_.load(std::memory_order_acquire) < upTo) Wake();
+    if (done_.load(std::memory_order_acquire) < upTo) {
+        urgent_.store(true, std::memory_order_release);
+        Wake();
+    }
     for (std::uint64_t done = done_.load(std::memory_order_acquire); done < upTo;
          done = done_.load(std::memory_order_acquire))
         done_.wait(done, std::memory_order_acquire);
@@ -306,6 +312,7 @@ void* SaveWriter::ThreadMain(void* writer) {
 void SaveWriter::Run() {
     for (;;) {
         const std::uint32_t seen = requests_.load(std::memory_order_acquire);
+        Gather();
         if (SyncPending()) continue;
         {
             const std::lock_guard lock(mutex_);
@@ -315,10 +322,20 @@ void SaveWriter::Run() {
     }
 }
 
+void SaveWriter::Gather() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (unsynced_.empty() || stopping_) return;
+    }
+    for (int slept = 0; slept < kGatherMilliseconds && !urgent_.load(std::memory_order_acquire); ++slept)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 bool SaveWriter::SyncPending() {
     {
         const std::lock_guard lock(mutex_);
         if (unsynced_.empty() && superseded_.empty()) return false;
+        urgent_.store(false, std::memory_order_relaxed);
         batch_.swap(unsynced_);
         closing_.swap(superseded_);
         batchFolder_.assign(syncFolder_);
@@ -327,13 +344,14 @@ bool SaveWriter::SyncPending() {
     SyncBatch();
     done_.store(batchUpTo_, std::memory_order_release);
     done_.notify_all();
+    // After the waiters are released: the last close of a replaced file frees it, work no flush waits for.
+    for (const int fd : closing_)
+        ::close(fd);
+    closing_.clear();
     return true;
 }
 
 void SaveWriter::SyncBatch() {
-    for (const int fd : closing_)
-        ::close(fd);
-    closing_.clear();
     bool anySynced = false;
     for (const Unsynced& file : batch_) {
         const bool synced = ::fsync(file.fd) == 0;

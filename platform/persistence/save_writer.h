@@ -28,6 +28,9 @@ public:
     // A temporary file is "." + name + this marker + six letters or digits chosen by mkostemp.
     static constexpr std::string_view kTemporaryMarker = ".tmp-";
     static constexpr std::size_t kTemporaryRandomPart = 6;
+    // How long the sync thread gathers saves before it syncs them, unless a flush waits: a burst of saves
+    // costs one wait for the disk, and the disk is seldom busy while the game writes.
+    static constexpr int kGatherMilliseconds = 5;
     // "-2147483648\n" is the longest text a save file can hold.
     static constexpr std::size_t kMaxFileSize = 12;
 
@@ -69,6 +72,7 @@ private:
         int value = 0;
         dev_t device = 0;
         ino_t inode = 0;
+        off_t size = 0;
         timespec changed{};
         timespec modified{};
     };
@@ -95,6 +99,7 @@ private:
     bool StartThreadLocked();
     void Drain();
     void Run();
+    void Gather();
     bool SyncPending();
     void SyncBatch();
     void AddReport(LogLevel level, std::string text);
@@ -132,6 +137,8 @@ private:
     std::atomic<std::uint32_t> requests_{0};
     std::atomic<std::uint64_t> done_{0};
     std::atomic<bool> hasReports_{false};
+    // A flush waits: the sync thread stops gathering.
+    std::atomic<bool> urgent_{false};
 };
 
 }  // namespace fern::platform

@@ -200,6 +200,27 @@ TEST_F(SaveFilesTest, SavesOfOneNameWhileTheDiskIsBusyAreSyncedOnceWithTheLastVa
     EXPECT_EQ(Entries(root_), (std::set<std::string>{"coins"}));
 }
 
+// A value the file already holds, as this process put it there, is not written or synced again; a file
+// changed behind the game's back is.
+TEST_F(SaveFilesTest, ASaveOfTheValueTheFileHoldsWritesNothingUnlessTheFileChanged) {
+    ASSERT_TRUE(SaveFiles::Save("stage", 5));
+    ASSERT_TRUE(SaveFiles::Flush());
+    struct stat before {};
+    ASSERT_EQ(::stat((root_ / "stage").c_str(), &before), 0);
+    const int syncs = fileSyncs.load();
+
+    ASSERT_TRUE(SaveFiles::Save("stage", 5));
+    ASSERT_TRUE(SaveFiles::Flush());
+    struct stat after {};
+    ASSERT_EQ(::stat((root_ / "stage").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(fileSyncs.load(), syncs);
+
+    WriteBytes(root_ / "stage", "6\n");
+    ASSERT_TRUE(SaveFiles::Save("stage", 5));
+    EXPECT_EQ(ReadBytes(root_ / "stage"), "5\n");
+}
+
 // The child is forked with this process's sync thread running: it starts one of its own.
 TEST_F(SaveFilesTest, FailedWriteKeepsTheOldValueWhole) {
     ASSERT_TRUE(SaveFiles::Save("stage", 7));
