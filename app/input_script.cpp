@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <system_error>
 
+#include "app/strict_number.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/input/input.h"
 #include "platform/objects/engine.h"
@@ -70,21 +69,14 @@ bool SplitWords(std::string_view text, std::vector<std::string>& words) {
     return true;
 }
 
-template <class T>
-bool ParseScriptNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
 // Fills the command's arguments; false when they do not fit its kind.
 bool ReadArguments(InputScript::Command& command, std::vector<std::string> arguments) {
     switch (command.kind) {
         case Kind::Wait:
-            return ParseScriptNumber(arguments[0], command.seconds) && std::isfinite(command.seconds) &&
+            return StrictNumber::Parse(arguments[0], command.seconds) && std::isfinite(command.seconds) &&
                    command.seconds >= 0.0f;
         case Kind::Frames:
-            return ParseScriptNumber(arguments[0], command.frames) && command.frames >= 0;
+            return StrictNumber::Parse(arguments[0], command.frames) && command.frames >= 0;
         default:
             command.names = std::move(arguments);
             return true;

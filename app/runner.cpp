@@ -4,19 +4,18 @@
 
 #include <signal.h>
 
-#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "app/auto_button.h"
 #include "app/battle_log.h"
 #include "app/runner_web_service.h"
+#include "app/strict_number.h"
 #include "app/title_start.h"
 #include "content/content_data.h"
 #include "content/content_registry.h"
@@ -59,13 +58,6 @@ constexpr float kLongestStageSeconds = 1800.0f;
 constexpr std::int64_t kLastUnixSecond = 253402300799;
 
 template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-template <class T>
 struct Choice {
     std::string_view name;
     T value;
@@ -101,7 +93,7 @@ constexpr int kLargestScreenSide = 16384;
 
 bool ParseScreenSide(std::string_view text, int& out) {
     int value = 0;
-    if (!ParseNumber(text, value) || value < 1 || value > kLargestScreenSide) return false;
+    if (!StrictNumber::Parse(text, value) || value < 1 || value > kLargestScreenSide) return false;
     out = value;
     return true;
 }
@@ -124,7 +116,7 @@ void UseDeviceScreen(RunnerOptions& options) {
 
 bool ParseFrameTime(std::string_view text, float& out) {
     float value = 0.0f;
-    if (!ParseNumber(text, value) || !(value > 0.0f) || value > 10.0f) return false;
+    if (!StrictNumber::Parse(text, value) || !(value > 0.0f) || value > 10.0f) return false;
     out = value;
     return true;
 }
@@ -296,10 +288,10 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             if (value.empty()) return {std::nullopt, "--content needs a folder"};
             options.contentDir = value;
         } else if (arg == "--seed") {
-            if (!ParseNumber(std::string_view(value), options.seed))
+            if (!StrictNumber::Parse(std::string_view(value), options.seed))
                 return {std::nullopt, "--seed takes a whole number from 0 to 4294967295"};
         } else if (arg == "--frames") {
-            if (!ParseNumber(std::string_view(value), options.frames) || options.frames < 0)
+            if (!StrictNumber::Parse(std::string_view(value), options.frames) || options.frames < 0)
                 return {std::nullopt, "--frames takes a whole number of 0 or more"};
             options.framesGiven = true;
         } else if (arg == "--frame-time") {
@@ -327,7 +319,7 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             if (value.empty()) return {std::nullopt, "--scene needs a name"};
             options.scene = value;
         } else if (arg == "--now") {
-            if (!ParseNumber(std::string_view(value), options.now) || options.now < 0 ||
+            if (!StrictNumber::Parse(std::string_view(value), options.now) || options.now < 0 ||
                 options.now > kLastUnixSecond)
                 return {std::nullopt, "--now takes Unix seconds from 0 to 253402300799"};
         } else if (arg == "--tz") {
@@ -338,13 +330,13 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             if (!ParseChoice(value, kAdResults, options.adResult))
                 return {std::nullopt, "--ad-result takes finished, skipped or failed"};
         } else if (arg == "--stage") {
-            if (!ParseNumber(std::string_view(value), options.stage) ||
+            if (!StrictNumber::Parse(std::string_view(value), options.stage) ||
                 !content::StageTable::Find(options.stage))
                 return {std::nullopt, "--stage takes the number of a stage, from 0 to " +
                                           std::to_string(content::StageTable::LastNumber()) +
                                           "; there is no stage " + value};
         } else if (arg == "--level") {
-            if (!ParseNumber(std::string_view(value), options.level) || options.level < 0 ||
+            if (!StrictNumber::Parse(std::string_view(value), options.level) || options.level < 0 ||
                 options.level > kHighestTier)
                 return {std::nullopt, "--level takes a difficulty tier from 0 to 3"};
         } else if (arg == "--script") {

@@ -14,6 +14,7 @@
 #include "content/battle_rig.h"
 #include "content/effect_prefabs.h"
 #include "content/menu_builder.h"
+#include "content/prefab_parts.h"
 #include "content/settings_panel.h"
 #include "content/stage_clear_rig.h"
 #include "content/stage_layouts.h"
@@ -47,12 +48,6 @@ constexpr float kCameraSize = 5.0f;
 constexpr int kOrdinaryStages = 0;
 constexpr int kTokenStages = 1;
 
-GameObject* SceneChild(GameObject* parent, std::string name) {
-    GameObject* child = GameObject::Create(std::move(name));
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 void AddCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(std::string(platform::kMainCameraTag));
@@ -71,7 +66,7 @@ void AddBackdrops() {
     GameObject* root = GameObject::Create("Backdrop");
     auto* fitter = root->AddComponent<battle::ScaleToScreen>();
     for (const auto& backdrop : platform::EnumNames<core::StageBackdrop>::members())
-        fitter->backdrops.emplace_back(SceneChild(root, std::string(backdrop.name)));
+        fitter->backdrops.emplace_back(PrefabParts::Child(root, backdrop.name));
 }
 
 // The party formation places the saved heroes as it wakes, so they hear each phase before the roster.

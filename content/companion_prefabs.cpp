@@ -12,6 +12,7 @@
 #include "battle/companions/striker_companion2.h"
 #include "battle/companions/striker_companion3.h"
 #include "battle/units/battle_names.h"
+#include "content/prefab_parts.h"
 #include "core/companion_grade.h"
 #include "core/companion_kind.h"
 #include "platform/base/enum_names.h"
@@ -73,15 +74,8 @@ void RegisterSkeleton(CompanionKind kind) {
         .Register();
 }
 
-GameObject* CompanionChild(GameObject* parent, std::string_view name, platform::Vector3 local = {}) {
-    GameObject* child = GameObject::Create(std::string(name));
-    child->transform()->SetParent(parent->transform(), false);
-    child->transform()->SetLocalPosition(local);
-    return child;
-}
-
 platform::ParticleSystem* CompanionParticles(GameObject* parent, std::string_view name) {
-    auto* particles = CompanionChild(parent, name)->AddComponent<platform::ParticleSystem>();
+    auto* particles = PrefabParts::Child(parent, name)->AddComponent<platform::ParticleSystem>();
     particles->loop = false;
     particles->playOnAwake = false;
     particles->duration = 0.5f;
@@ -99,12 +93,13 @@ struct Power {
 template <class Kind>
 Kind* BuildCompanion(CompanionKind kind, const Power& power) {
     GameObject* root = GameObject::Create(KindName(kind));
-    CompanionChild(root, BattleNames::bodyChild, {0.0f, 1.0f, kBodyDepth});
+    PrefabParts::Child(root, BattleNames::bodyChild, {0.0f, 1.0f, kBodyDepth});
     auto* skeleton =
-        CompanionChild(root, "Skeleton")->AddComponent<platform::SkeletonAnimation>(SkeletonName(kind));
+        PrefabParts::Child(root, "Skeleton")->AddComponent<platform::SkeletonAnimation>(SkeletonName(kind));
     skeleton->initialAnimationName = std::string(BattleNames::idleAnimation);
     skeleton->loop = true;
-    auto* badge = CompanionChild(root, "Badge", {0.4f, 1.8f, 0.0f})->AddComponent<platform::SpriteRenderer>();
+    auto* badge =
+        PrefabParts::Child(root, "Badge", {0.4f, 1.8f, 0.0f})->AddComponent<platform::SpriteRenderer>();
     auto* unit = root->AddComponent<Kind>();
     unit->powerRange = power.range;
     unit->basePower = power.base;

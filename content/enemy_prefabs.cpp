@@ -22,6 +22,7 @@
 #include "battle/units/battle_names.h"
 #include "content/content_data.h"
 #include "content/enemy_skeletons.h"
+#include "content/prefab_parts.h"
 #include "content/skeleton_table.h"
 #include "content/unit_bars.h"
 #include "core/tags.h"
@@ -49,16 +50,9 @@ std::string EnemyObjectName(std::string_view prefab) {
     return std::string(prefab.substr(kEnemyPrefix.size()));
 }
 
-GameObject* EnemyChild(GameObject* parent, std::string_view name, Vector3 local = {}) {
-    GameObject* child = GameObject::Create(std::string(name));
-    child->transform()->SetParent(parent->transform(), false);
-    child->transform()->SetLocalPosition(local);
-    return child;
-}
-
 ParticleSystem* EnemyParticles(GameObject* parent, std::string_view name, Vector3 local = {},
                                bool loop = false) {
-    auto* particles = EnemyChild(parent, name, local)->AddComponent<ParticleSystem>();
+    auto* particles = PrefabParts::Child(parent, name, local)->AddComponent<ParticleSystem>();
     particles->loop = loop;
     particles->playOnAwake = false;
     particles->duration = 0.5f;
@@ -82,9 +76,9 @@ Kind* EnemyBuild(const Record& record, int kind) {
     auto* info = root->AddComponent<core::UnitInfo>();
     info->displayName = EnemyObjectName(record.prefab);
     info->entries = {{record.isBoss ? "Boss" : "Enemy", record.description}};
-    GameObject* body = EnemyChild(root, BattleNames::bodyChild, {0.0f, 1.0f, kEnemyBodyDepth});
+    GameObject* body = PrefabParts::Child(root, BattleNames::bodyChild, {0.0f, 1.0f, kEnemyBodyDepth});
     EnemyParticles(body, BattleNames::hurtAnimation);
-    auto* skeleton = EnemyChild(root, "Skeleton")
+    auto* skeleton = PrefabParts::Child(root, "Skeleton")
                          ->AddComponent<platform::SkeletonAnimation>(std::string(EnemySkeletons::Name(kind)));
     skeleton->initialAnimationName = std::string(BattleNames::idleAnimation);
     skeleton->loop = true;
@@ -132,10 +126,10 @@ GameObject* Kind04Prefab(const Record& record) {
     GameObject* root = unit->gameObject();
     unit->rageParticles = EnemyParticles(root, "Rage", {0.0f, 1.0f, kEnemyBodyDepth}, true);
     unit->rainParticles = EnemyParticles(root, "Rain", {0.0f, 2.0f, kEnemyBodyDepth});
-    unit->boltOrigin = EnemyChild(root, "BoltOrigin", {0.4f, 1.4f, kEnemyBodyDepth})->transform();
+    unit->boltOrigin = PrefabParts::Child(root, "BoltOrigin", {0.4f, 1.4f, kEnemyBodyDepth})->transform();
     if (!record.summonPrefabs.empty()) unit->summonPrefab = EnemySummon(record, 0);
     if (variant == battle::Kind04Variant::Hunter) {
-        GameObject* boomerang = EnemyChild(root, "Boomerang", {0.4f, 1.2f, kEnemyBodyDepth});
+        GameObject* boomerang = PrefabParts::Child(root, "Boomerang", {0.4f, 1.2f, kEnemyBodyDepth});
         boomerang->SetActive(false);
         unit->boomerang = boomerang->transform();
     }
@@ -184,7 +178,8 @@ GameObject* Kind10Prefab(const Record& record) {
 
 GameObject* Kind11Prefab(const Record& record) {
     auto* unit = EnemyBuild<battle::EnemyKind11>(record, 11);
-    unit->weapon = EnemyChild(unit->gameObject(), "Weapon", {0.4f, 1.2f, kEnemyBodyDepth})->transform();
+    unit->weapon =
+        PrefabParts::Child(unit->gameObject(), "Weapon", {0.4f, 1.2f, kEnemyBodyDepth})->transform();
     unit->deathParticles = EnemyParticles(unit->gameObject(), "DeathSmoke", {0.0f, 1.0f, kEnemyBodyDepth});
     return unit->gameObject();
 }

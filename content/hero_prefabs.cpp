@@ -13,6 +13,7 @@
 #include "battle/units/battle_names.h"
 #include "content/content_data.h"
 #include "content/hero_skeletons.h"
+#include "content/prefab_parts.h"
 #include "content/skeleton_table.h"
 #include "content/unit_bars.h"
 #include "core/equipment_kind.h"
@@ -41,11 +42,6 @@ namespace {
 constexpr float kHeroBodyDepth = -0.1f;
 constexpr Vector3 kMuzzle{0.5f, 1.3f, kHeroBodyDepth};
 
-GameObject* HeroChild(GameObject* parent, std::string_view name, Vector3 local = {}) {
-    GameObject* child = GameObject::Create(std::string(name));
-    child->transform()->SetParent(parent->transform(), false);
-    child->transform()->SetLocalPosition(local);
-    return child;
 }
 
 // Glows that the kinds stop themselves keep going until then.
@@ -55,7 +51,7 @@ ParticleSystem* Looping(ParticleSystem* particles) {
 }
 
 ParticleSystem* HeroParticles(GameObject* parent, std::string_view name, Vector3 local = {}) {
-    auto* particles = HeroChild(parent, name, local)->AddComponent<ParticleSystem>();
+    auto* particles = PrefabParts::Child(parent, name, local)->AddComponent<ParticleSystem>();
     particles->loop = false;
     particles->playOnAwake = false;
     particles->duration = 0.5f;
@@ -63,8 +59,8 @@ ParticleSystem* HeroParticles(GameObject* parent, std::string_view name, Vector3
 }
 
 void AddSkeleton(GameObject* hero, HeroType kind) {
-    auto* skeleton =
-        HeroChild(hero, "Skeleton")->AddComponent<platform::SkeletonAnimation>(HeroSkeletons::Name(kind));
+    auto* skeleton = PrefabParts::Child(hero, "Skeleton")
+                         ->AddComponent<platform::SkeletonAnimation>(HeroSkeletons::Name(kind));
     skeleton->initialAnimationName = std::string(BattleNames::idleAnimation);
     skeleton->initialSkinName = std::string(platform::EnumName(core::EquipmentKind::Armor));
     skeleton->loop = true;
@@ -73,14 +69,14 @@ void AddSkeleton(GameObject* hero, HeroType kind) {
 // What every kind has around its unit: collider, body with the cast particles, hurt particles, skeleton,
 // bars, ready marker and result panel.
 void AddCommonParts(GameObject* hero, HeroType kind) {
-    GameObject* body = HeroChild(hero, BattleNames::bodyChild, {0.0f, 1.0f, kHeroBodyDepth});
+    GameObject* body = PrefabParts::Child(hero, BattleNames::bodyChild, {0.0f, 1.0f, kHeroBodyDepth});
     HeroParticles(body, BattleNames::castParticlesPath.substr(BattleNames::bodyChild.size() + 1));
     HeroParticles(hero, BattleNames::hurtAnimation);
     AddSkeleton(hero, kind);
     UnitBars::AddHpBar(hero);
     UnitBars::AddChargeBar(hero, "RageBar");
-    HeroChild(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
-    HeroChild(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
+    PrefabParts::Child(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
+    PrefabParts::Child(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
 }
 
 template <class Kind>
@@ -116,7 +112,7 @@ GameObject* BuildArea(const HeroPrefabs::Record& record) {
 GameObject* BuildRanged(const HeroPrefabs::Record& record) {
     auto* unit = BuildRoot<battle::RangedHero>(record);
     GameObject* hero = unit->gameObject();
-    unit->muzzle = HeroChild(hero, HeroNames::muzzleChild, kMuzzle)->transform();
+    unit->muzzle = PrefabParts::Child(hero, HeroNames::muzzleChild, kMuzzle)->transform();
     unit->projectilePrefab = platform::Resources::LoadPrefab(HeroPrefabs::arrow);
     unit->glowParticles = Looping(HeroParticles(hero, "BowGlow", kMuzzle));
     unit->glowParticles->gameObject()->SetActive(false);
@@ -129,12 +125,12 @@ GameObject* BuildRanged(const HeroPrefabs::Record& record) {
 GameObject* BuildHealerHero(const HeroPrefabs::Record& record) {
     auto* unit = BuildRoot<battle::HealerHero>(record);
     GameObject* hero = unit->gameObject();
-    GameObject* muzzle = HeroChild(hero, HeroNames::muzzleChild, kMuzzle);
+    GameObject* muzzle = PrefabParts::Child(hero, HeroNames::muzzleChild, kMuzzle);
     HeroParticles(muzzle, HeroNames::attackParticlesChild);
     HeroParticles(muzzle, HeroNames::skill2ParticlesChild)->gameObject()->SetActive(false);
     HeroParticles(muzzle, HeroNames::skill3ParticlesChild);
     HeroParticles(muzzle, HeroNames::healParticlesChild);
-    HeroParticles(HeroChild(hero, HeroNames::handChild, {-0.4f, 1.1f, kHeroBodyDepth}),
+    HeroParticles(PrefabParts::Child(hero, HeroNames::handChild, {-0.4f, 1.1f, kHeroBodyDepth}),
                   HeroNames::skill1ParticlesChild);
     unit->magicPrefab = platform::Resources::LoadPrefab(HeroPrefabs::magicBolt);
     unit->skill2Prefab = platform::Resources::LoadPrefab(HeroPrefabs::stunBolt);

@@ -8,6 +8,7 @@
 #include "battle/units/battle_names.h"
 #include "battle/units/stage_clear_popup.h"
 #include "battle/units/wave_intro_banner.h"
+#include "content/prefab_parts.h"
 #include "menus/home/main_menu_buttons.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -36,15 +37,8 @@ constexpr float kBannerOffX = 12.0f;
 constexpr float kBannerY = 2.0f;
 constexpr platform::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
-GameObject* Child(GameObject* parent, std::string name, Vector3 local = {}) {
-    GameObject* child = GameObject::Create(std::move(name));
-    child->transform()->SetParent(parent->transform(), false);
-    child->transform()->SetLocalPosition(local);
-    return child;
-}
-
 platform::ParticleSystem* Particles(GameObject* parent, std::string name) {
-    auto* particles = Child(parent, std::move(name))->AddComponent<platform::ParticleSystem>();
+    auto* particles = PrefabParts::Child(parent, name)->AddComponent<platform::ParticleSystem>();
     particles->loop = false;
     particles->playOnAwake = false;
     return particles;
@@ -53,13 +47,13 @@ platform::ParticleSystem* Particles(GameObject* parent, std::string name) {
 GameObject* BuildCoinPrize() {
     GameObject* prize = GameObject::Create("CoinPrize");
     prize->AddComponent<ui::CoinRewardLabel>();
-    Child(prize, "Label")->AddComponent<platform::Tk2dTextMesh>();
+    PrefabParts::Child(prize, "Label")->AddComponent<platform::Tk2dTextMesh>();
     return prize;
 }
 
 battle::BattleChest* AddChest(GameObject* row, int index) {
-    GameObject* object = Child(row, "Chest" + std::to_string(index),
-                               {kChestSpacing * static_cast<float>(index - 1), 0.0f, 0.0f});
+    GameObject* object = PrefabParts::Child(row, "Chest" + std::to_string(index),
+                                            {kChestSpacing * static_cast<float>(index - 1), 0.0f, 0.0f});
     // Popped in to full size when the row is shown.
     object->transform()->SetLocalScale(Vector3::zero());
     object->AddComponent<platform::BoxCollider2D>()->size = {1.0f, 1.0f};
@@ -80,11 +74,11 @@ void StageClearRig::RegisterAll() {
 GameObject* StageClearRig::AddBanner() {
     GameObject* banner = GameObject::Create("WaveBanner");
     auto* intro = banner->AddComponent<battle::WaveIntroBanner>();
-    GameObject* a = Child(banner, "Title", {0.0f, kBannerY, 0.0f});
+    GameObject* a = PrefabParts::Child(banner, "Title", {0.0f, kBannerY, 0.0f});
     intro->partA = a->transform();
-    intro->partB = Child(banner, "Ribbon", {-kBannerOffX, 0.0f, 0.0f})->transform();
-    intro->partC = Child(banner, "Number", {kBannerOffX, 0.0f, 0.0f})->transform();
-    intro->partD = Child(banner, "Shine", {0.0f, kBannerOffX, 0.0f})->transform();
+    intro->partB = PrefabParts::Child(banner, "Ribbon", {-kBannerOffX, 0.0f, 0.0f})->transform();
+    intro->partC = PrefabParts::Child(banner, "Number", {kBannerOffX, 0.0f, 0.0f})->transform();
+    intro->partD = PrefabParts::Child(banner, "Shine", {0.0f, kBannerOffX, 0.0f})->transform();
     return banner;
 }
 
@@ -100,15 +94,15 @@ GameObject* StageClearRig::AddPopup(int chests) {
     shade->SetColor(kClear);
     backdrop->SetActive(false);
     popup->backdrop = shade;
-    GameObject* result = Child(root, "ResultPanel");
+    GameObject* result = PrefabParts::Child(root, "ResultPanel");
     result->SetActive(false);
     popup->resultPanel = result;
-    popup->buttonsPanel = Child(root, "ButtonsPanel", {0.0f, kButtonsStartY, 0.0f})->transform();
-    popup->swapA = Child(root, "ChestHint");
-    GameObject* swapB = Child(root, "LeaveHint");
+    popup->buttonsPanel = PrefabParts::Child(root, "ButtonsPanel", {0.0f, kButtonsStartY, 0.0f})->transform();
+    popup->swapA = PrefabParts::Child(root, "ChestHint");
+    GameObject* swapB = PrefabParts::Child(root, "LeaveHint");
     swapB->SetActive(false);
     popup->swapB = swapB;
-    GameObject* row = Child(root, "ChestRow", {0.0f, kRowStartY, 0.0f});
+    GameObject* row = PrefabParts::Child(root, "ChestRow", {0.0f, kRowStartY, 0.0f});
     popup->chestRow = row->transform();
     for (int i = 0; i < chests; ++i)
         popup->chests.emplace_back(AddChest(row, i));

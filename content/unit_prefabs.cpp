@@ -8,6 +8,7 @@
 #include "content/battle_skeletons.h"
 #include "content/drill_enemy.h"
 #include "content/drill_hero.h"
+#include "content/prefab_parts.h"
 #include "content/unit_bars.h"
 #include "core/hero_type.h"
 #include "core/tags.h"
@@ -27,13 +28,6 @@ namespace {
 
 constexpr float kUnitBodyDepth = -0.1f;
 
-GameObject* UnitChild(GameObject* parent, std::string_view name, platform::Vector3 local = {}) {
-    GameObject* child = GameObject::Create(std::string(name));
-    child->transform()->SetParent(parent->transform(), false);
-    child->transform()->SetLocalPosition(local);
-    return child;
-}
-
 void AddParticles(GameObject* object) {
     auto* particles = object->AddComponent<platform::ParticleSystem>();
     particles->loop = false;
@@ -43,7 +37,7 @@ void AddParticles(GameObject* object) {
 
 void AddSkeleton(GameObject* unit, std::string_view data) {
     auto* skeleton =
-        UnitChild(unit, "Skeleton")->AddComponent<platform::SkeletonAnimation>(std::string(data));
+        PrefabParts::Child(unit, "Skeleton")->AddComponent<platform::SkeletonAnimation>(std::string(data));
     skeleton->initialAnimationName = std::string(BattleNames::idleAnimation);
     skeleton->loop = true;
 }
@@ -71,13 +65,13 @@ GameObject* BuildHero() {
     unit->baseIntellect = 10;
     unit->baseVitality = 10;
     AddInfo(hero, "Drill hero");
-    UnitChild(hero, BattleNames::bodyChild, {0.0f, 1.0f, kUnitBodyDepth});
-    AddParticles(UnitChild(hero, BattleNames::hurtAnimation));
+    PrefabParts::Child(hero, BattleNames::bodyChild, {0.0f, 1.0f, kUnitBodyDepth});
+    AddParticles(PrefabParts::Child(hero, BattleNames::hurtAnimation));
     AddSkeleton(hero, BattleSkeletons::drillHero);
     UnitBars::AddHpBar(hero);
     UnitBars::AddChargeBar(hero, "RageBar");
-    UnitChild(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
-    UnitChild(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
+    PrefabParts::Child(hero, "ReadyMarker", {0.0f, 2.2f, 0.0f})->AddComponent<battle::ReadyMarker>();
+    PrefabParts::Child(hero, "XpPanel", {0.0f, 2.5f, 0.0f})->AddComponent<battle::XpPanel>();
     return hero;
 }
 
@@ -92,8 +86,8 @@ GameObject* BuildEnemy() {
     unit->dodgeChance = 5.0f;
     unit->coins = 5;
     AddInfo(enemy, "Drill enemy");
-    GameObject* body = UnitChild(enemy, BattleNames::bodyChild, {0.0f, 1.0f, kUnitBodyDepth});
-    AddParticles(UnitChild(body, BattleNames::hurtAnimation));
+    GameObject* body = PrefabParts::Child(enemy, BattleNames::bodyChild, {0.0f, 1.0f, kUnitBodyDepth});
+    AddParticles(PrefabParts::Child(body, BattleNames::hurtAnimation));
     AddSkeleton(enemy, BattleSkeletons::drillEnemy);
     UnitBars::AddHpBar(enemy);
     UnitBars::AddChargeBar(enemy, "GaugeBar");

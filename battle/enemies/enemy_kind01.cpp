@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_names.h"
 
 namespace fern::battle {
@@ -102,7 +103,7 @@ void EnemyKind01::Volley(const std::vector<Ref<ParticleSystem>>& emitters, Proje
         Shoot(kind, PositionOf(emitter.get()), GetTargetHitPoint(), [this, from, multiplier, gainGauge] {
             core::HitInfo hit = RollHit(HitEffectKind::Impact, multiplier);
             HitTargets(hit);
-            StopParticles(from.get());
+            Particles::Stop(from.get());
             if (gainGauge) AddGauge(false, 0);
         });
     }
@@ -110,7 +111,7 @@ void EnemyKind01::Volley(const std::vector<Ref<ParticleSystem>>& emitters, Proje
 
 void EnemyKind01::PlayAll(const std::vector<Ref<ParticleSystem>>& emitters) {
     for (const Ref<ParticleSystem>& emitter : emitters)
-        PlayParticles(emitter.get());
+        Particles::Play(emitter.get());
 }
 
 void EnemyKind01::OnAnimationEnd(platform::AnimationState&, int) {

@@ -1,6 +1,7 @@
 #include "battle/enemies/enemy_kind03.h"
 
 #include "battle/effects/camera_shaker.h"
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_names.h"
 #include "platform/base/random.h"
 
@@ -74,7 +75,7 @@ void EnemyKind03::SpecialAction() {
             break;
         case 2:
             PlayAnimationThen(N::special2Animation, N::hoverIdleAnimation);
-            PlayParticles(chargeParticles.get());
+            Particles::Play(chargeParticles.get());
             ResetGauge();
             SpawnEffectAtAnchor(EffectKind::Strike);
             LoopSfx(N::chargeClip, 0.75f, 1.0f, chargeSeconds);
@@ -93,7 +94,7 @@ void EnemyKind03::SpecialAction() {
 
 void EnemyKind03::ChargeUp() {
     LoopSfx(N::chargeClip, 0.75f, 1.0f, chargeSeconds);
-    PlayParticles(chargeParticles.get());
+    Particles::Play(chargeParticles.get());
 }
 
 void EnemyKind03::OnAnimationEvent(platform::AnimationState&, int, const platform::AnimationEvent& event) {
@@ -117,7 +118,7 @@ void EnemyKind03::OnAnimationEvent(platform::AnimationState&, int, const platfor
         Sfx(N::stepClip, 1.0f, 1.1f);
     } else if (name == N::turnEndEvent) {
         EndTurn();
-        StopParticles(chargeParticles.get());
+        Particles::Stop(chargeParticles.get());
     } else if (name == N::summonEvent) {
         if (enemyManager) enemyManager->SpawnInSlots(summonPrefab.get(), 1);
     }
@@ -141,7 +142,7 @@ void EnemyKind03::OnHit(const std::string& playing) {
 }
 
 void EnemyKind03::OnShoot() {
-    StopParticles(chargeParticles.get());
+    Particles::Stop(chargeParticles.get());
     Sfx(N::shootClip, 0.8f, 1.2f);
     Shoot(ProjectileKind::Fireball, PositionOf(chargeParticles.get()), GetTargetHitPoint(), [this] {
         core::HitInfo hit = RollHit(HitEffectKind::Pierce, 1.0f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_names.h"
 #include "platform/base/random.h"
 #include "platform/tween/tweens.h"
@@ -55,7 +56,7 @@ void EnemyKind04::NormalAction() {
         return;
     }
     PlayAnimation(attack);
-    if (attack == N::stompAnimation) PlayParticles(rageParticles.get());
+    if (attack == N::stompAnimation) Particles::Play(rageParticles.get());
 }
 
 void EnemyKind04::SpecialAction() {
@@ -79,7 +80,7 @@ void EnemyKind04::SpecialAction() {
             if (second <= kKind04OddsUpTo) {
                 PlayAnimation(N::meteorRainAnimation);
                 LoopSfx(N::chargeClip, 1.0f, 1.0f, kKind04ChargeSeconds);
-                PlayParticles(rainParticles.get());
+                Particles::Play(rainParticles.get());
             } else {
                 Barrage();
             }
@@ -92,7 +93,7 @@ void EnemyKind04::SpecialAction() {
                 Summon();
             } else {
                 PlayAnimation(N::groundSmashAnimation);
-                PlayParticles(rageParticles.get());
+                Particles::Play(rageParticles.get());
             }
             break;
         case 7:
@@ -109,7 +110,7 @@ void EnemyKind04::SpecialAction() {
                 Summon();
             } else {
                 PlayAnimation(N::groundSmashAnimation);
-                PlayParticles(rageParticles.get());
+                Particles::Play(rageParticles.get());
             }
             break;
         default:
@@ -130,12 +131,12 @@ void EnemyKind04::EnrageOr(std::string_view animation, int roll) {
 void EnemyKind04::Barrage() {
     PlayAnimation(N::boltBarrageAnimation);
     LoopSfx(N::chargeClip, 1.0f, 1.0f, kKind04ChargeSeconds);
-    PlayParticles(rageParticles.get());
+    Particles::Play(rageParticles.get());
 }
 
 void EnemyKind04::Summon() {
     PlayAnimation(N::summonAnimation);
-    PlayParticles(rageParticles.get());
+    Particles::Play(rageParticles.get());
 }
 
 void EnemyKind04::OnAnimationEvent(platform::AnimationState&, int, const platform::AnimationEvent& event) {
@@ -182,7 +183,7 @@ void EnemyKind04::OnStrikeEvent(const std::string& name, const std::string& play
         HitTargets(hit);
         Sfx(N::heavyClip, 1.0f, 1.2f);
     } else if (name == N::enrageEvent) {
-        PlayParticles(rageParticles.get());
+        Particles::Play(rageParticles.get());
         SetRedTint(kKind04RageTint);
     } else if (name == N::throwEvent) {
         if (effectSpawner)
@@ -211,14 +212,14 @@ void EnemyKind04::OnGroundEvent(const std::string& name) {
         SpawnEffectAt(EffectKind::Blast, GetTargetHitPoint());
         core::HitInfo hit = RollHit(HitEffectKind::Shock, 1.0f);
         HitTargets(hit);
-        StopParticles(rageParticles.get());
+        Particles::Stop(rageParticles.get());
         AddGauge(false, 0);
     } else if (name == N::groundSmashEvent) {
         GroundSmash();
     } else if (name == N::summonEvent) {
         const int count = variant == Kind04Variant::Warlord ? 3 : 1;
         if (enemyManager) enemyManager->SpawnInSlots(summonPrefab.get(), count);
-        StopParticles(rageParticles.get());
+        Particles::Stop(rageParticles.get());
     } else if (name == N::groundStrikeEvent) {
         const bool heavy = variant == Kind04Variant::KnightWarden || variant == Kind04Variant::BladeThrower;
         core::HitInfo hit = RollHit(HitEffectKind::Ground, heavy ? 3.5f : 1.0f);
@@ -231,7 +232,7 @@ void EnemyKind04::OnSpecialDone(const std::string& playing) {
     // The warlord's ground strike is its ordinary attack.
     if (!(variant == Kind04Variant::Warlord && playing == N::groundStrikeAnimation)) SpecialDoneRule();
     if (playing == N::throwAnimation) {
-        PlayParticles(rageParticles.get());
+        Particles::Play(rageParticles.get());
         Sfx(N::throwClip, 1.0f, 1.0f);
     }
 }
@@ -265,7 +266,7 @@ void EnemyKind04::GroundSmash() {
     HitAllHeroes(HitEffectKind::Shock, 2.5f);
     for (const platform::Ref<platform::GameObject>& hero : targets)
         if (hero) SpawnEffectAt(EffectKind::Blast, HitPointOfHero(*hero));
-    StopParticles(rageParticles.get());
+    Particles::Stop(rageParticles.get());
 }
 
 void EnemyKind04::ThrowBoomerang() {
@@ -308,7 +309,7 @@ void EnemyKind04::ApplyDamage(core::HitInfo& hit) {
 
 void EnemyKind04::CalmDown() {
     EnemyUnit::CalmDown();
-    StopParticles(rageParticles.get());
+    Particles::Stop(rageParticles.get());
     SetRedTint(1.0f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_names.h"
 #include "platform/base/log.h"
 #include "platform/tween/tweens.h"
@@ -25,7 +26,7 @@ void EnemyKind08::NormalAction() {
 void EnemyKind08::SpecialAction() {
     EnemyUnit::SpecialAction();
     PlayAnimation(N::specialAnimation);
-    PlayParticles(chargeParticles.get());
+    Particles::Play(chargeParticles.get());
 }
 
 platform::Routine EnemyKind08::WalkUpRoutine() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_names.h"
 #include "platform/base/random.h"
 #include "platform/objects/component.h"
@@ -53,7 +54,7 @@ void EnemyKind09::Setup() {
 void EnemyKind09::NormalAction() {
     EnemyUnit::NormalAction();
     Voice(2);
-    PlayParticles(shotEmitter.get());
+    Particles::Play(shotEmitter.get());
     PlayAnimation(BattleNames::attackAnimation);
 }
 
@@ -69,8 +70,8 @@ void EnemyKind09::SpecialAction() {
         PlayAnimation(N::summonAnimation);
         return;
     }
-    PlayParticles(auraParticles.get());
-    PlayParticles(bigShotParticles.get());
+    Particles::Play(auraParticles.get());
+    Particles::Play(bigShotParticles.get());
     Voice(2);
     PlayRoar();
     PlayAnimation(N::bigShotAnimation);
@@ -84,7 +85,7 @@ void EnemyKind09::ReceiveHit(core::HitInfo& hit) {
 void EnemyKind09::OnAnimationEvent(platform::AnimationState&, int, const platform::AnimationEvent& event) {
     const std::string& name = event.name;
     if (name == BattleNames::hitEvent) {
-        StopParticles(shotEmitter.get());
+        Particles::Stop(shotEmitter.get());
         ShootAtTarget(ProjectileKind::Bolt, 1.0f, true);
     } else if (name == N::summonEvent) {
         Summon();
@@ -105,7 +106,7 @@ void EnemyKind09::ShootAtTarget(ProjectileKind kind, float multiplier, bool gain
 
 void EnemyKind09::Summon() {
     Voice(3);
-    PlayParticles(auraParticles.get());
+    Particles::Play(auraParticles.get());
     PlayRoar();
     ResetGauge();
     const int roll = platform::Random::Range(0, 100);
@@ -119,7 +120,7 @@ void EnemyKind09::Summon() {
 
 void EnemyKind09::BigShot() {
     ResetGauge();
-    StopParticles(bigShotParticles.get());
+    Particles::Stop(bigShotParticles.get());
     ShootAtTarget(ProjectileKind::Stone, kKind09BigShotMultiplier, false);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/enemies/enemy_kind10.h"
 
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_names.h"
 #include "battle/heroes/hero_unit.h"
 #include "platform/base/random.h"
@@ -73,7 +74,7 @@ void EnemyKind10::OnAnimationEvent(platform::AnimationState&, int, const platfor
             HitTargets(hit);
         }
     } else if (name == BattleNames::specialDoneEvent) {
-        if (playing == N::specialBAnimation) PlayParticles(chargeParticles.get());
+        if (playing == N::specialBAnimation) Particles::Play(chargeParticles.get());
         SpecialDoneRule();
     } else if (name == N::summonEvent) {
         if (enemyManager) enemyManager->SpawnInSlots(summonPrefab.get(), kKind10Summoned);
@@ -128,7 +129,7 @@ void EnemyKind10::ApplyDamage(core::HitInfo& hit) {
 
 void EnemyKind10::Die() {
     EnemyUnit::Die();
-    StopParticles(chargeParticles.get());
+    Particles::Stop(chargeParticles.get());
 }
 
 }  // namespace fern::battle

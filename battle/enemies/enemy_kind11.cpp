@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_names.h"
 
 namespace fern::battle {
@@ -41,7 +42,7 @@ void EnemyKind11::OnAnimationEvent(platform::AnimationState&, int, const platfor
 void EnemyKind11::DropWeapon() {
     if (weapon) weapon->gameObject()->SetActive(false);
     SpawnHitEffectAt(HitEffectKind::Impact, GetCentrePoint());
-    PlayParticles(deathParticles.get());
+    Particles::Play(deathParticles.get());
     Sfx(N::hurtClip, 1.0f, 0.5f);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "battle/effects/camera_shaker.h"
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_names.h"
 #include "platform/base/random.h"
 #include "platform/tween/tweens.h"
@@ -45,7 +46,7 @@ void EnemyKind12::NormalAction() {
             break;
         case 4:
             PlayAnimation(N::volleyAnimation);
-            PlayParticles(chargeParticles.get());
+            Particles::Play(chargeParticles.get());
             LoopSfx(N::chargeClip, 1.0f, 1.0f, kKind12VolleyChargeSeconds);
             break;
         default:
@@ -78,7 +79,7 @@ void EnemyKind12::SpecialAction() {
             break;
         case 4:
             PlayAnimation(N::heavyVolleyAnimation);
-            PlayParticles(specialParticles.get());
+            Particles::Play(specialParticles.get());
             LoopSfx(N::chargeClip, 1.0f, 1.0f, kKind12HeavyChargeSeconds);
             break;
         default:
@@ -134,7 +135,7 @@ void EnemyKind12::Strike(HitEffectKind effect, float multiplier) {
 }
 
 void EnemyKind12::StartCharge() {
-    PlayParticles(chargeParticles.get());
+    Particles::Play(chargeParticles.get());
     Sfx(N::rushClip, 0.7f, 2.0f);
     platform::Tweens::To(transform(), chargeSeconds, "position",
                          platform::Vector3{chargeDistance, 0.0f, 0.0f},
@@ -150,13 +151,13 @@ void EnemyKind12::ShootFromCharge(ProjectileKind kind, HitEffectKind effect, flo
           [this, effect, multiplier, gainGauge, stop, stops] {
               Strike(effect, multiplier);
               if (gainGauge) AddGauge(false, 0);
-              if (stops) StopParticles(stop.get());
+              if (stops) Particles::Stop(stop.get());
           });
 }
 
 platform::Routine EnemyKind12::GlowRoutine() {
     co_await platform::WaitForSeconds(kKind12GlowDelay);
-    PlayParticles(chargeParticles.get());
+    Particles::Play(chargeParticles.get());
     Sfx(N::sparkClip, 1.0f, 1.0f);
 }
 
@@ -165,7 +166,7 @@ platform::Routine EnemyKind12::TrampleRoutine() {
     HitAllHeroes(HitEffectKind::Slash, kKind12TrampleMultiplier);
     CameraShaker::ShakeSmall();
     co_await platform::WaitForSeconds(kKind12TrampleSettle);
-    StopParticles(chargeParticles.get());
+    Particles::Stop(chargeParticles.get());
 }
 
 void EnemyKind12::OnAnimationEnd(platform::AnimationState&, int) {

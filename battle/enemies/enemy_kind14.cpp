@@ -1,5 +1,6 @@
 #include "battle/enemies/enemy_kind14.h"
 
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_names.h"
 #include "battle/heroes/hero_unit.h"
 #include "platform/base/random.h"
@@ -18,7 +19,7 @@ constexpr int kKind14SpecialAFrom = 50;
 
 void EnemyKind14::Setup() {
     EnemyUnit::Setup();
-    PlayParticles(entranceParticles.get());
+    Particles::Play(entranceParticles.get());
     Sfx(N::flareClip, 0.8f, 0.8f);
     PlayAnimation(BattleNames::entranceAnimation);
 }
@@ -26,7 +27,7 @@ void EnemyKind14::Setup() {
 void EnemyKind14::NormalAction() {
     EnemyUnit::NormalAction();
     if (attackSet == 0) {
-        PlayParticles(shotParticles.get());
+        Particles::Play(shotParticles.get());
         PlayAnimation(BattleNames::attackAnimation);
     } else if (attackSet == 1) {
         PlayAnimation(N::secondAttackAnimation);
@@ -38,7 +39,7 @@ void EnemyKind14::NormalAction() {
 void EnemyKind14::SpecialAction() {
     EnemyUnit::SpecialAction();
     if (attackSet == 0) {
-        PlayParticles(shotParticles.get());
+        Particles::Play(shotParticles.get());
         PlayAnimation(N::special0HealAnimation);
     } else if (attackSet == 1) {
         const int roll = platform::Random::Range(0, 100);
@@ -60,7 +61,7 @@ void EnemyKind14::OnAnimationEvent(platform::AnimationState&, int, const platfor
     } else if (name == BattleNames::specialDoneEvent) {
         OnSpecialDone(playing);
     } else if (name == N::deathEvent) {
-        PlayParticles(deathParticles.get());
+        Particles::Play(deathParticles.get());
         Sfx(N::flareClip, 1.0f, 2.0f);
     } else if (name == BattleNames::lungeEvent) {
         LungeToTarget(moveSeconds, 0.0f);
@@ -72,7 +73,7 @@ void EnemyKind14::OnAnimationEvent(platform::AnimationState&, int, const platfor
 }
 
 void EnemyKind14::OnHit(const std::string& playing) {
-    StopParticles(shotParticles.get());
+    Particles::Stop(shotParticles.get());
     if (attackSet == 1) {
         core::HitInfo hit = RollHit(HitEffectKind::Spark, 1.0f);
         HitTargets(hit);
@@ -85,7 +86,7 @@ void EnemyKind14::OnHit(const std::string& playing) {
 }
 
 void EnemyKind14::OnHeavyHit() {
-    StopParticles(shotParticles.get());
+    Particles::Stop(shotParticles.get());
     core::HitInfo hit = RollHit(HitEffectKind::Pierce, 3.0f);
     HitTargets(hit);
     Sfx(N::hitClip, 1.0f, 1.5f);
@@ -110,7 +111,7 @@ void EnemyKind14::OnSpecialDone(const std::string& playing) {
     SpawnEffectAtAnchor(EffectKind::Strike);
     if (playing == N::specialBAnimation) {
         ShowShotParticles(true);
-        PlayParticles(shotParticles.get());
+        Particles::Play(shotParticles.get());
     }
     ResetGauge();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_names.h"
 #include "platform/base/random.h"
 
@@ -58,20 +59,20 @@ void EnemyKind15::SpecialAction() {
 
 void EnemyKind15::OnAnimationStart(platform::AnimationState&, int) {
     if (CurrentAnimation() != N::rageAnimation) return;
-    PlayParticles(roarParticles.get());
+    Particles::Play(roarParticles.get());
     Enrage(kKind15EnrageSeconds);
     Voice(4);
 }
 
 void EnemyKind15::OnEnrageDone() {
-    PlayParticles(rageParticlesB.get());
-    PlayParticles(rageParticlesA.get());
+    Particles::Play(rageParticlesB.get());
+    Particles::Play(rageParticlesA.get());
     EnemyUnit::OnEnrageDone();
 }
 
 void EnemyKind15::CalmDown() {
-    StopParticles(rageParticlesA.get());
-    StopParticles(rageParticlesB.get());
+    Particles::Stop(rageParticlesA.get());
+    Particles::Stop(rageParticlesB.get());
     EnemyUnit::CalmDown();
 }
 
@@ -87,7 +88,7 @@ void EnemyKind15::OnAnimationEvent(platform::AnimationState&, int, const platfor
         Voice(1);
         AddGauge(false, 0);
     } else if (name == BattleNames::specialDoneEvent) {
-        PlayParticles(roarParticles.get());
+        Particles::Play(roarParticles.get());
         PlayRoar();
     } else if (name == N::bigShotEvent) {
         ResetGauge();

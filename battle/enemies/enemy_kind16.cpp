@@ -1,5 +1,6 @@
 #include "battle/enemies/enemy_kind16.h"
 
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_names.h"
 #include "platform/base/random.h"
 #include "platform/tween/tweens.h"
@@ -50,7 +51,7 @@ void EnemyKind16::SpecialAction() {
 void EnemyKind16::OnAnimationStart(platform::AnimationState&, int) {
     const std::string playing = CurrentAnimation();
     if (playing != N::specialAnimation && playing != N::summonAnimation) return;
-    PlayParticles(chargeParticles.get());
+    Particles::Play(chargeParticles.get());
     PlayRoar();
 }
 
@@ -74,7 +75,7 @@ void EnemyKind16::OnStrikeEvent(const std::string& name, bool guarding) {
         Tweens::To(transform(), dashSeconds, "position", StrikePointAtTarget(),
                    {.ease = EaseType::EaseOutQuad, .onComplete = [] { Sfx(N::arrivalClip, 0.9f, 0.7f); }});
     } else if (name == N::chargeEvent) {
-        PlayParticles(chargeParticles.get());
+        Particles::Play(chargeParticles.get());
         PlayRoar();
     } else if (name == BattleNames::hitEvent) {
         Sfx(N::swingClip, 0.35f, 1.5f);
@@ -89,7 +90,7 @@ void EnemyKind16::OnStrikeEvent(const std::string& name, bool guarding) {
 
 void EnemyKind16::OnSpecialEvent(const std::string& name) {
     if (name == N::specialStartEvent) {
-        PlayParticles(specialParticles.get());
+        Particles::Play(specialParticles.get());
         LoopSfx(N::whirlClip, 1.0f, 1.5f, whirlSeconds);
     } else if (name == BattleNames::lungeEvent) {
         Sfx(N::rushClip, 1.0f, 0.75f);

@@ -594,14 +594,6 @@ void EnemyUnit::Shoot(ProjectileKind kind, Vector3 from, Vector3 to, std::functi
     StartCoroutine(EffectSpawner::ProjectileRoutine(kind, std::move(landing), true, from, to));
 }
 
-void EnemyUnit::PlayParticles(platform::ParticleSystem* particles) {
-    if (particles) particles->Play();
-}
-
-void EnemyUnit::StopParticles(platform::ParticleSystem* particles) {
-    if (particles) particles->Stop();
-}
-
 Vector3 EnemyUnit::PositionOf(const platform::Component* component) {
     return component ? component->transform()->position() : Vector3::zero();
 }

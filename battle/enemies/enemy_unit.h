@@ -151,8 +151,6 @@ protected:
     // A shot that flies as this unit's own coroutine and lands in `landing`; turned to face its target.
     void Shoot(ProjectileKind kind, platform::Vector3 from, platform::Vector3 to,
                std::function<void()> landing);
-    static void PlayParticles(platform::ParticleSystem* particles);
-    static void StopParticles(platform::ParticleSystem* particles);
     static platform::Vector3 PositionOf(const platform::Component* component);
     static platform::Vector3 HitPointOfHero(const platform::GameObject& hero);
     // The strike point at the first target; where the unit stands when there is none.

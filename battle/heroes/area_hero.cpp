@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/effects/camera_shaker.h"
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_unit.h"
 #include "battle/heroes/hero_kind_sounds.h"
 #include "battle/heroes/hero_names.h"
@@ -36,14 +37,6 @@ constexpr float kSweepShare = -0.5f;
 
 void PlaySound(std::string_view clip, float volume, float pitch) {
     core::AudioHub::PlaySfx(clip, core::SfxVolume{volume}, core::SfxPitch{pitch}, false, 0.0f);
-}
-
-void Play(const Ref<platform::ParticleSystem>& particles) {
-    if (particles) particles->Play();
-}
-
-void Stop(const Ref<platform::ParticleSystem>& particles) {
-    if (particles) particles->Stop();
 }
 
 }  // namespace
@@ -148,7 +141,7 @@ platform::Routine AreaHero::RallyRoutine() {
 
 void AreaHero::StartRally() {
     PlayThenIdle(HeroNames::rallyAnimation);
-    Play(castParticles);
+    Particles::Play(castParticles);
 }
 
 void AreaHero::RunTo(Vector3 point) {
@@ -179,10 +172,10 @@ void AreaHero::OnAreaEvent(platform::AnimationState& state, int, const platform:
     if (name == HeroNames::attackEvent) HitOnEvent(animation);
     if (name == HeroNames::skill1Event) StrikeOnEvent();
     if (name == HeroNames::shakeEvent) ShakeOnEvent();
-    if (name == HeroNames::shakeEndEvent) Stop(shakeGlow);
+    if (name == HeroNames::shakeEndEvent) Particles::Stop(shakeGlow);
     if (name == HeroNames::effectEvent) SpawnEffect(EffectKind::Strike, false, GetAnchorPoint());
     if (name == HeroNames::chargeEvent) {
-        Play(chargeGlow);
+        Particles::Play(chargeGlow);
         PlaySound(HeroNames::areaChargeClip, 1.0f, 1.0f);
     }
     if (name == HeroNames::soundEvent) HeroKindSounds::PlayStep();
@@ -206,7 +199,7 @@ void AreaHero::HitOnEvent(const std::string& animation) {
 
 // One record for every target, as it stands after each target took it.
 void AreaHero::StrikeOnEvent() {
-    Stop(chargeGlow);
+    Particles::Stop(chargeGlow);
     ResetRage();
     HitInfo hit = stats->RollSkill(chosenSkill);
     hit.effect = kGroundEffect;
@@ -220,7 +213,7 @@ void AreaHero::StrikeOnEvent() {
 
 void AreaHero::ShakeOnEvent() {
     Tweens::Shake(transform(), shakeSeconds, "position", shakeOffset, shakeAmplitude, shakePeriod);
-    Play(shakeGlow);
+    Particles::Play(shakeGlow);
 }
 
 void AreaHero::ApplyDamage(HitInfo& hit) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_unit.h"
 #include "battle/heroes/hero_kind_sounds.h"
 #include "battle/heroes/hero_names.h"
@@ -35,14 +36,6 @@ platform::ParticleSystem* ParticlesAt(platform::Transform* parent, std::string_v
     return child ? child->gameObject()->GetComponent<platform::ParticleSystem>() : nullptr;
 }
 
-void PlayHealerEffect(const Ref<platform::ParticleSystem>& particles) {
-    if (particles) particles->Play();
-}
-
-void StopHealerEffect(const Ref<platform::ParticleSystem>& particles) {
-    if (particles) particles->Stop();
-}
-
 void Cast(float seconds, float volume) {
     core::AudioHub::PlaySfx(HeroNames::castClip, core::SfxVolume{volume}, core::SfxPitch{1.0f}, true,
                             seconds);
@@ -66,7 +59,7 @@ void HealerHero::LookUpParts() {
 
 void HealerHero::Attack() {
     HeroUnit::Attack();
-    PlayHealerEffect(attackParticles);
+    Particles::Play(attackParticles);
     Cast(kAttackCastSeconds, kAttackCastVolume);
     PlayThenIdle(HeroNames::attackAnimation);
 }
@@ -99,8 +92,8 @@ void HealerHero::UseSkill(int skill) {
 void HealerHero::UseFallingBolt() {
     Cast(kSkill1CastSeconds, kSkillCastVolume);
     if (FindEnemyTargets(true).empty()) return;
-    PlayHealerEffect(attackParticles);
-    PlayHealerEffect(skill1Particles);
+    Particles::Play(attackParticles);
+    Particles::Play(skill1Particles);
     PlayThenIdle(HeroNames::skill1Animation);
 }
 
@@ -113,7 +106,7 @@ void HealerHero::UseStunBolt() {
 }
 
 void HealerHero::UseBigBolt() {
-    PlayHealerEffect(skill3Particles);
+    Particles::Play(skill3Particles);
     Cast(kSkill3CastSeconds, kSkillCastVolume);
     PlayThenIdle(HeroNames::skill3Animation);
 }
@@ -132,18 +125,18 @@ void HealerHero::OnAnimationEvent(platform::AnimationState& state, int track,
 void HealerHero::OnHitEvent(const std::string& animation) {
     if (animation == HeroNames::attackAnimation) {
         StartCoroutine(AttackRoutine());
-        StopHealerEffect(attackParticles);
+        Particles::Stop(attackParticles);
     } else if (animation == HeroNames::skill1Animation) {
         StartCoroutine(SkillRoutine());
     } else if (animation == HeroNames::skill2Animation) {
         core::AudioHub::PlaySfx(HeroNames::stunBoltClip, core::SfxVolume{1.0f}, core::SfxPitch{1.0f}, false,
                                 0.0f);
-        StopHealerEffect(skill2Particles);
+        Particles::Stop(skill2Particles);
         if (skill2Particles) skill2Particles->gameObject()->SetActive(false);
         StartCoroutine(Skill2Routine());
     } else if (animation == HeroNames::skill3Animation) {
         StartCoroutine(Skill3Routine());
-        StopHealerEffect(skill3Particles);
+        Particles::Stop(skill3Particles);
     }
 }
 
@@ -154,7 +147,7 @@ void HealerHero::OnSupportMark(const std::string& mark) {
             HitInfo heal = stats->RollMagicKind1();
             unit->ReceiveHit(heal);
         }
-        PlayHealerEffect(healParticles);
+        Particles::Play(healParticles);
     }
     if (mark == HeroNames::endMark) EndSupport();
 }
@@ -162,8 +155,8 @@ void HealerHero::OnSupportMark(const std::string& mark) {
 void HealerHero::OnAnimationEnd(platform::AnimationState& state, int) {
     const std::string ending = state.ToString();
     if (ending == HeroNames::skill1Animation) {
-        StopHealerEffect(attackParticles);
-        StopHealerEffect(skill1Particles);
+        Particles::Stop(attackParticles);
+        Particles::Stop(skill1Particles);
         ContinueAuto();
         EndAction();
         ResetRage();

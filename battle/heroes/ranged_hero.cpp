@@ -1,5 +1,6 @@
 #include "battle/heroes/ranged_hero.h"
 
+#include "battle/effects/particles.h"
 #include "battle/enemies/enemy_unit.h"
 #include "battle/heroes/hero_kind_sounds.h"
 #include "battle/heroes/hero_names.h"
@@ -30,19 +31,11 @@ constexpr float kChargeVolume = 0.6f;
 constexpr HitEffectKind kArrowEffect = HitEffectKind::Spark;
 constexpr HitEffectKind kBigShotEffect = HitEffectKind::Impact;
 
-void PlayParticles(const Ref<platform::ParticleSystem>& particles) {
-    if (particles) particles->Play();
-}
-
-void StopParticles(const Ref<platform::ParticleSystem>& particles) {
-    if (particles) particles->Stop();
-}
-
 }  // namespace
 
 void RangedHero::Attack() {
     PlayThenIdle(HeroNames::attackAnimation);
-    PlayParticles(attackParticles);
+    Particles::Play(attackParticles);
     StartCoroutine(DelayedSoundRoutine(kShotDelay));
     HeroUnit::Attack();
 }
@@ -70,8 +63,8 @@ void RangedHero::UseAimedShot() {
     enemyTargets = FindEnemyTargets(true);
     if (enemyTargets.empty()) return;
     PlayThenIdle(HeroNames::skill1Animation);
-    PlayParticles(chargeParticles);
-    PlayParticles(attackParticles);
+    Particles::Play(chargeParticles);
+    Particles::Play(attackParticles);
     StartCoroutine(DelayedSoundRoutine(kShotDelay));
     SpawnEffect(EffectKind::Strike, false, GetAnchorPoint());
 }
@@ -131,7 +124,7 @@ platform::Routine RangedHero::ProjectileRoutine(int value, std::string animation
     }
     if (shot) platform::Destroy(shot.get());
     co_await platform::WaitForSeconds(afterShotSeconds);
-    if (value == chargeEndShot) StopParticles(chargeParticles);
+    if (value == chargeEndShot) Particles::Stop(chargeParticles);
     if (value == lastShot || animation == HeroNames::skill3Animation) {
         ContinueAuto();
         EndAction();
@@ -181,7 +174,7 @@ HitInfo RangedHero::ShotRoll(const std::string& animation) {
 }
 
 platform::Routine RangedHero::SkillRoutine() {
-    PlayParticles(leapParticles);
+    Particles::Play(leapParticles);
     StartCoroutine(DelayedSoundRoutine(kLeapShotDelay));
     if (skeleton) {
         skeleton->state().SetAnimation(0, HeroNames::advanceAnimation, false);

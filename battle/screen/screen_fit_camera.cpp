@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/screen/screen_scale.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/objects/game_object.h"
@@ -31,15 +32,11 @@ const AspectPreset* FindPreset(int mode) {
     return nullptr;
 }
 
-platform::Vector2 ScreenSize() {
-    return {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
-}
-
 }  // namespace
 
 void ScreenFitCamera::Start() {
     targetCamera = GetComponent<platform::Camera>();
-    lastScreenSize = ScreenSize();
+    lastScreenSize = ScreenScale::CurrentScreenSize();
     Apply();
 }
 
@@ -49,7 +46,7 @@ void ScreenFitCamera::Update() {
 }
 
 bool ScreenFitCamera::ScreenChanged() {
-    const platform::Vector2 screen = ScreenSize();
+    const platform::Vector2 screen = ScreenScale::CurrentScreenSize();
     if (screen == lastScreenSize) return false;
     lastScreenSize = screen;
     return true;
@@ -84,7 +81,7 @@ std::optional<float> ScreenFitCamera::FittedSize() const {
     const AspectPreset* preset = FindPreset(aspectMode);
     if (!preset) return 1.0f;
     if (!preset->keepsWidth) return referenceSize;
-    const platform::Vector2 screen = ScreenSize();
+    const platform::Vector2 screen = ScreenScale::CurrentScreenSize();
     const float ratio = (screen.x / screen.y) / (aspect.x / aspect.y);
     if (!(ratio > 0.0f) || !std::isfinite(ratio)) return std::nullopt;
     return referenceSize / ratio;

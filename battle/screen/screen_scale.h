@@ -24,12 +24,14 @@ public:
     // The screen's proportions in lowest terms; 0 x 0 gives (0, 0).
     static platform::Vector2 AspectRatio(int width, int height);
 
+    // The screen's size in pixels now.
+    static platform::Vector2 CurrentScreenSize();
+
     void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
-    static platform::Vector2 CurrentScreenSize();
     static void RestoreProcessStart();
     inline static const bool registered = platform::Statics::Register(&RestoreProcessStart);
 };

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "battle/hud/battle_hud_toggle.h"
 #include "battle/hud/event_popup_animator.h"
 #include "battle/hud/notice_badge.h"
+#include "battle/units/battle_names.h"
 #include "content/battle_hud_content.h"
 #include "core/game_events.h"
 #include "core/game_state.h"
