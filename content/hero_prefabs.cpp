@@ -42,8 +42,6 @@ namespace {
 constexpr float kHeroBodyDepth = -0.1f;
 constexpr Vector3 kMuzzle{0.5f, 1.3f, kHeroBodyDepth};
 
-}
-
 // Glows that the kinds stop themselves keep going until then.
 ParticleSystem* Looping(ParticleSystem* particles) {
     particles->loop = true;

@@ -120,7 +120,8 @@ void StageClearRig::AddResultButtons(GameObject* popup, ui::MainMenuButtons* but
     constexpr ResultButton kButtons[] = {{playAgainButtonObject, "OnPlayAgain", -1.5f},
                                          {homeButtonObject, "OnHome", 1.5f}};
     for (const ResultButton& row : kButtons) {
-        GameObject* button = Child(panel->gameObject(), std::string(row.name), {row.x, 0.0f, 0.0f});
+        GameObject* button =
+            PrefabParts::Child(panel->gameObject(), std::string(row.name), {row.x, 0.0f, 0.0f});
         button->AddComponent<platform::BoxCollider2D>()->size = {2.0f, 1.0f};
         button->AddComponent<platform::Tk2dSprite>();
         button->AddComponent<platform::Tk2dUIItem>()->OnClick.AddPersistentListener(buttons,
