@@ -923,7 +923,8 @@ void Engine::LinkSubtree(GameObject& top) {
     }
     OrderChanged();
     // In pre-order, each behind the one before; listed when active in the hierarchy.
-    std::vector<std::pair<GameObject*, bool>> stack{{&top, ListedUnder(top) && top.activeSelf_}};
+    std::vector<std::pair<GameObject*, bool>>& stack = listStack_;
+    stack.assign(1, {&top, ListedUnder(top) && top.activeSelf_});
     while (!stack.empty()) {
         auto [go, active] = stack.back();
         stack.pop_back();
@@ -939,7 +940,8 @@ void Engine::LinkSubtree(GameObject& top) {
 
 void Engine::RefreshListed(GameObject& top) {
     if (!top.linked_) return;
-    std::vector<std::pair<GameObject*, bool>> stack{{&top, ListedUnder(top) && top.activeSelf_}};
+    std::vector<std::pair<GameObject*, bool>>& stack = listStack_;
+    stack.assign(1, {&top, ListedUnder(top) && top.activeSelf_});
     while (!stack.empty()) {
         auto [go, active] = stack.back();
         stack.pop_back();

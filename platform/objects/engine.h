@@ -297,6 +297,8 @@ private:
     // Each class's index in classes_.
     detail::TypeTable<std::uint32_t> classNumbers_;
     std::vector<GameObject*> orderStack_;
+    // Kept between changes, so listing a subtree allocates nothing once the scene has settled.
+    std::vector<std::pair<GameObject*, bool>> listStack_;
     // Scene order again, only the behaviours that override that message, so idle components cost nothing.
     OrderedList updateOrder_;
     OrderedList lateUpdateOrder_;

@@ -55,6 +55,9 @@ bool OrderedList::Erase(OrderKey key) {
     chunk.items.erase(chunk.items.begin() + at);
     chunk.components.erase(chunk.components.begin() + at);
     --size_;
+    // The last chunk stays, empty, so a list that empties and fills again frame after frame allocates
+    // nothing.
+    if (chunk.keys.empty() && chunks_.size() == 1) return true;
     if (chunk.keys.empty()) {
         chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(c));
         lastKeys_.erase(lastKeys_.begin() + static_cast<std::ptrdiff_t>(c));

@@ -56,6 +56,7 @@ template <class KeyOf>
 void OrderedList::Rekey(OrderKey first, OrderKey last, KeyOf keyOf) {
     for (std::size_t c = ChunkFor(first); c < chunks_.size(); ++c) {
         Chunk& chunk = *chunks_[c];
+        if (chunk.keys.empty()) return;
         std::size_t i = 0;
         while (i < chunk.keys.size() && chunk.keys[i] < first)
             ++i;
