@@ -1,5 +1,6 @@
 #include "content/battle_hud_content.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "battle/hud/event_popup_animator.h"
 #include "battle/hud/item_bag.h"
 #include "battle/units/battle_names.h"
+#include "content/content_data.h"
 #include "core/game_events.h"
 #include "core/hero_type.h"
 #include "core/item_kind.h"
@@ -61,22 +63,6 @@ constexpr float kItemSpacing = 96.0f;
 constexpr Vector2 kBagSize{500.0f, 120.0f};
 constexpr Vector2 kSpeedPanelSize{180.0f, 80.0f};
 constexpr float kSkillPanelHomeY = -400.0f;
-
-constexpr std::array<int, 3> kHealAmounts{50, 150, 400};
-
-struct ItemText {
-    core::ItemKind kind;
-    std::string_view english;
-    std::string_view chinese;
-};
-
-constexpr ItemText kItemTexts[] = {
-    {core::ItemKind::HealSmall, "Restores 50 hit points", "恢复50点生命"},
-    {core::ItemKind::HealMedium, "Restores 150 hit points", "恢复150点生命"},
-    {core::ItemKind::HealLarge, "Restores 400 hit points", "恢复400点生命"},
-    {core::ItemKind::RageFill, "Fills the rage bar", "怒气充满"},
-    {core::ItemKind::Revive, "Brings a fallen hero back", "复活一名英雄"},
-};
 
 GameObject* Widget(std::string_view name, GameObject* parent, Vector2 at, Vector2 size = {100.0f, 100.0f}) {
     GameObject* object = GameObject::Create(std::string(name), std::make_unique<platform::RectTransform>());
@@ -172,7 +158,7 @@ void AddPhaseBanners(GameObject* canvas) {
     animator->panel = panel->transform();
 }
 
-void AddItemSlot(GameObject* slots, const ItemText& item, float x) {
+void AddItemSlot(GameObject* slots, const BattleHudContent::ItemRecord& item, float x) {
     const std::string name =
         std::string(BattleHudContent::itemSlotPrefix) + std::string(platform::EnumName(item.kind));
     GameObject* slot = Widget(name, slots, {x, 0.0f}, kItemSize);
@@ -182,10 +168,10 @@ void AddItemSlot(GameObject* slots, const ItemText& item, float x) {
     AddBoxCollider(slot, kItemSize);
     auto* bar = slot->AddComponent<battle::BattleItemBar>();
     bar->kind = item.kind;
-    bar->healAmount = BattleHudContent::HealAmount(static_cast<int>(item.kind));
-    bar->description = std::string(item.english);
-    bar->descriptions = {{SystemLanguage::English, std::string(item.english)},
-                         {SystemLanguage::ChineseSimplified, std::string(item.chinese)}};
+    bar->healAmount = item.heal;
+    bar->description = item.english;
+    bar->descriptions = {{SystemLanguage::English, item.english},
+                         {SystemLanguage::ChineseSimplified, item.chinese}};
 }
 
 void AddItemBag(GameObject* canvas) {
@@ -201,7 +187,7 @@ void AddItemBag(GameObject* canvas) {
     auto* bag = bagObject->AddComponent<battle::ItemBag>();
     GameObject* slots = Widget("ItemSlots", bagObject, {0.0f, 0.0f}, kBagSize);
     float x = -2.0f * kItemSpacing;
-    for (const ItemText& item : kItemTexts) {
+    for (const BattleHudContent::ItemRecord& item : ContentData::Current().battleItems) {
         AddItemSlot(slots, item, x);
         x += kItemSpacing;
     }
@@ -274,8 +260,29 @@ void BattleHudContent::RegisterAll() {
 }
 
 int BattleHudContent::HealAmount(int kind) {
-    if (kind < 0 || kind >= static_cast<int>(hud_content::kHealAmounts.size())) return 0;
-    return hud_content::kHealAmounts[static_cast<std::size_t>(kind)];
+    for (const ItemRecord& item : ContentData::Current().battleItems)
+        if (static_cast<int>(item.kind) == kind) return item.heal;
+    return 0;
+}
+
+void BattleHudContent::ReadItem(DataRecord& record, ContentData& data) {
+    ItemRecord& item = data.battleItems.emplace_back();
+    item.id = record.Name("id");
+    const auto kind = platform::ParseEnum<core::ItemKind>(item.id.name);
+    if (!kind && !record.failed())
+        record.Fail(record.ValueOf("id"), "unknown item kind \"" + item.id.name + "\"");
+    item.kind = kind.value_or(core::ItemKind::HealSmall);
+    if (record.Has("heal")) item.heal = record.Int("heal");
+    item.english = record.String("english");
+    item.chinese = record.String("chinese");
+}
+
+void BattleHudContent::CheckItems(ContentData& data, DataErrors& errors) {
+    for (const auto& kind : platform::EnumNames<core::ItemKind>::members()) {
+        const auto named = [&kind](const ItemRecord& item) { return item.kind == kind.value; };
+        if (std::none_of(data.battleItems.begin(), data.battleItems.end(), named))
+            errors.Fail(data.folder, "no battle item \"" + std::string(kind.name) + "\"");
+    }
 }
 
 battle::PartyFormation* BattleHudContent::AddFormation() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "content/data_record.h"
+#include "core/item_kind.h"
 
 namespace fern::battle {
 class BattleHud;
@@ -8,6 +12,8 @@ class PartyFormation;
 }  // namespace fern::battle
 
 namespace fern::content {
+
+struct ContentData;
 
 // The battle scene's party formation and its HUD canvas: counters (the coin counter among them), the auto
 // toggle and speed button, the phase banners, the sliding item bag with one slot per item kind, and the
@@ -34,8 +40,21 @@ struct BattleHudContent {
     static battle::PartyFormation* AddFormation();
     // Under the main camera, so each widget's world position is where it shows on screen.
     static battle::BattleHud* AddHud();
+    // One consumable battle item kind as the data files give it ("battleItem" records), in the bag's order.
+    struct ItemRecord {
+        DataName id;
+        core::ItemKind kind{};
+        // Hit points a heal item restores; 0 for the others.
+        int heal = 0;
+        std::string english;
+        std::string chinese;
+    };
+
     // Hit points the three heal items restore.
     static int HealAmount(int kind);
+    static void ReadItem(DataRecord& record, ContentData& data);
+    // Every item kind has a record.
+    static void CheckItems(ContentData& data, DataErrors& errors);
 };
 
 }  // namespace fern::content

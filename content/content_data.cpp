@@ -30,6 +30,7 @@ struct ContentDataKind {
 };
 
 constexpr ContentDataKind kContentDataKinds[] = {
+    {.type = "battleItem", .read = &BattleHudContent::ReadItem, .check = &BattleHudContent::CheckItems},
     {.type = "enemy", .read = &EnemyPrefabs::Read, .check = &EnemyPrefabs::Check},
     {.type = "hero", .read = &HeroPrefabs::Read, .check = &HeroPrefabs::Check},
     {.type = "item", .read = &EquipmentItems::Read, .check = &EquipmentItems::Check},
@@ -37,7 +38,9 @@ constexpr ContentDataKind kContentDataKinds[] = {
     {.type = "music", .read = &SoundTable::ReadMusic, .check = nullptr},
     {.type = "skeleton", .read = &SkeletonTable::Read, .check = nullptr},
     {.type = "sound", .read = &SoundTable::Read, .check = &SoundTable::Check},
+    {.type = "sprite", .read = &SpriteTable::Read, .check = &SpriteTable::Check},
     {.type = "stage", .read = &StageTable::Read, .check = &StageTable::Check},
+    {.type = "text", .read = &TextTable::Read, .check = &TextTable::Check},
 };
 
 const ContentDataKind* ContentKindOf(std::string_view type) {

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "content/battle_hud_content.h"
 #include "content/enemy_prefabs.h"
 #include "content/equipment_items.h"
 #include "content/hero_prefabs.h"
 #include "content/skeleton_table.h"
 #include "content/sound_table.h"
+#include "content/sprite_table.h"
 #include "content/stage_table.h"
+#include "content/text_table.h"
 
 namespace fern::content {
 
@@ -31,6 +34,9 @@ struct ContentData {
     std::vector<SkeletonTable::Record> skeletons;
     std::vector<SoundTable::Record> sounds;
     std::vector<SoundTable::Record> music;
+    std::vector<SpriteTable::Record> sprites;
+    std::vector<BattleHudContent::ItemRecord> battleItems;
+    std::vector<TextTable::Record> texts;
 
     struct ReadResult {
         std::unique_ptr<ContentData> data;

@@ -7,8 +7,6 @@
 
 #include "content/content_data.h"
 #include "core/equipment_item.h"
-#include "core/gear_names.h"
-#include "core/item_level.h"
 #include "core/keys.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -25,7 +23,6 @@ using platform::SystemLanguage;
 namespace {
 
 constexpr platform::Vector2 kItemSpriteSize{96.0f, 96.0f};
-constexpr platform::Vector2 kLevelSpriteSize{24.0f, 24.0f};
 
 // Each statistic an item may give: absent ones give nothing.
 core::GearBonusRecord ItemStatsOf(DataRecord& stats) {
@@ -47,17 +44,6 @@ void RegisterSprite(std::string_view name, platform::Vector2 size) {
     platform::Resources::Register<platform::Sprite>(
         std::string(core::Keys::spritePrefix) + std::string(name),
         std::make_shared<const platform::Sprite>(platform::Sprite{std::string(name), size}));
-}
-
-// The bag's and gear slots' own pictures: free slots, free merge cells, the trash, the level numbers.
-void RegisterSlotSprites() {
-    RegisterSprite(core::GearNames::emptySlotMarker, kItemSpriteSize);
-    RegisterSprite(core::GearNames::mergeCellSprite, kItemSpriteSize);
-    RegisterSprite(core::GearNames::trashSlotName, kItemSpriteSize);
-    for (std::string_view slot : core::GearNames::slotNames)
-        RegisterSprite(slot, kItemSpriteSize);
-    for (int level = 0; level <= core::ItemLevel::maxLevel; ++level)
-        RegisterSprite(core::ItemLevel::SpriteName(level), kLevelSpriteSize);
 }
 
 void RegisterItem(const EquipmentItems::Record& record) {
@@ -114,7 +100,6 @@ void EquipmentItems::Check(ContentData& data, DataErrors& errors) {
 }
 
 void EquipmentItems::RegisterAll() {
-    RegisterSlotSprites();
     for (const Record& item : ContentData::Current().items)
         RegisterItem(item);
 }

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "battle/heroes/hero_unit.h"
 #include "content/hero_gear_look.h"
+#include "content/text_table.h"
 #include "core/equipment_kind.h"
 #include "core/gear_names.h"
 #include "core/hero_equipment.h"
@@ -189,6 +191,11 @@ void BuildUpgradePanel(GameObject* canvas) {
     panel->tipBackdrop = tipBackdrop;
 }
 
+ui::EquipmentInfoPanel::Label GearLabel(std::string_view id) {
+    const TextTable::Record& text = TextTable::Get(id);
+    return {text.english, text.chinese};
+}
+
 void BuildTooltip(GameObject* canvas) {
     GameObject* object = Widget("ItemTooltip", canvas, kTooltipHome, {300.0f, 120.0f});
     auto* info = object->AddComponent<ui::EquipmentInfoPanel>();
@@ -197,20 +204,20 @@ void BuildTooltip(GameObject* canvas) {
     info->statLinesText = Label("StatLines", object);
     info->footerText = Label("Footer", object);
     info->rarityColours = RarityColours();
-    info->hitPointsLabel = {" HP", " 生命"};
-    info->criticalLabel = {" Critical", " 暴击"};
-    info->experienceLabel = {" EXP", " 经验"};
-    info->attributeLabel1 = {" Strength", " 力量"};
-    info->attributeLabel2 = {" Agility", " 敏捷"};
-    info->attributeLabel3 = {" Intellect", " 智力"};
-    info->attributeLabel4 = {" Vitality", " 体质"};
-    info->usableByLabel = {"For: ", "适用: "};
-    info->heroKindLabel1 = {"Knight ", "骑士 "};
-    info->heroKindLabel2 = {"Ranger ", "游侠 "};
-    info->heroKindLabel3 = {"Sage ", "贤者 "};
-    info->heroKindLabel4 = {"Berserker ", "狂战士 "};
-    info->allHeroesLabel = {"Everyone", "所有英雄"};
-    info->powerLabel = {"Power ", "战力 "};
+    info->hitPointsLabel = GearLabel(TextTable::gearHitPoints);
+    info->criticalLabel = GearLabel(TextTable::gearCritical);
+    info->experienceLabel = GearLabel(TextTable::gearExperience);
+    info->attributeLabel1 = GearLabel(TextTable::gearStrength);
+    info->attributeLabel2 = GearLabel(TextTable::gearAgility);
+    info->attributeLabel3 = GearLabel(TextTable::gearIntellect);
+    info->attributeLabel4 = GearLabel(TextTable::gearVitality);
+    info->usableByLabel = GearLabel(TextTable::gearUsableBy);
+    info->heroKindLabel1 = GearLabel(TextTable::gearHero1);
+    info->heroKindLabel2 = GearLabel(TextTable::gearHero2);
+    info->heroKindLabel3 = GearLabel(TextTable::gearHero3);
+    info->heroKindLabel4 = GearLabel(TextTable::gearHero4);
+    info->allHeroesLabel = GearLabel(TextTable::gearAllHeroes);
+    info->powerLabel = GearLabel(TextTable::gearPower);
     object->AddComponent<ui::InventoryTooltip>();
 }
 

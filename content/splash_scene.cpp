@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/boot_report.h"
+#include "content/text_table.h"
 #include "core/build_flags.h"
 #include "core/splash_fade.h"
 #include "platform/objects/game_object.h"
@@ -14,13 +15,6 @@
 
 namespace fern::content {
 
-namespace {
-
-constexpr std::string_view kReminderText = "Your heroes are rested and ready. Come back to Fernhollow!";
-constexpr std::string_view kChineseReminderText = "你的英雄们已休整完毕，快回到芬霍洛吧！";
-
-}  // namespace
-
 void SplashScene::Build() {
     platform::GameObject* boot = platform::GameObject::Create("Boot");
     boot->AddComponent<core::BuildFlags>();
@@ -29,8 +23,9 @@ void SplashScene::Build() {
     // Kept across every scene from here on.
     auto* reminder =
         platform::GameObject::Create("Notifications")->AddComponent<services::LocalNotifications>();
-    reminder->defaultAlertText = std::string(kReminderText);
-    reminder->chineseAlertText = std::string(kChineseReminderText);
+    const TextTable::Record& alert = TextTable::Get(TextTable::reminderAlert);
+    reminder->defaultAlertText = alert.english;
+    reminder->chineseAlertText = alert.chinese;
 
     platform::GameObject* splash = platform::GameObject::Create("Splash");
     auto* picture = splash->AddComponent<platform::Tk2dSprite>();

@@ -1,10 +1,30 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "content/data_record.h"
+#include "platform/base/math.h"
+
 namespace fern::content {
 
-// The game's sprites with their sizes: the sprite kit's collections and the canvas images. Each part of the
-// game adds the sprites its scenes and prefabs name here.
+struct ContentData;
+
+// The game's pictures, one record of type "sprite" in the data files each: sprites of a sprite-kit
+// collection (sizes in world units) or canvas images under the sprite prefix (their rects give their
+// on-screen size). The equipment items' own pictures come with the items.
 struct SpriteTable {
+    struct Record {
+        std::string id;
+        platform::Vector2 size;
+        // The sprite-kit collection it belongs to; empty for a canvas image.
+        std::string collection;
+    };
+
+    static void Read(DataRecord& record, ContentData& data);
+    // Every picture the game shows by name has a record.
+    static void Check(ContentData& data, DataErrors& errors);
+
     static void RegisterAll();
 };
 
