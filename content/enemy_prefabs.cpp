@@ -93,8 +93,8 @@ platform::GameObject* EnemySummon(const Record& record, std::size_t index) {
 
 GameObject* Kind01Prefab(const Record& record) {
     auto* unit = EnemyBuild<battle::EnemyKind01>(record, 1);
-    unit->variant = record.variant;
-    if (record.variant == 1) {
+    unit->variant = static_cast<battle::Kind01Variant>(record.variant);
+    if (unit->variant == battle::Kind01Variant::Archer) {
         for (int i = 0; i < 3; ++i)
             unit->volleyEmitters.emplace_back(
                 EnemyParticles(unit->gameObject(), "Volley" + std::to_string(i),
@@ -113,7 +113,7 @@ GameObject* Kind02Prefab(const Record& record) {
 
 GameObject* Kind03Prefab(const Record& record) {
     auto* unit = EnemyBuild<battle::EnemyKind03>(record, 3);
-    unit->variant = record.variant;
+    unit->variant = static_cast<battle::Kind03Variant>(record.variant);
     unit->chargeParticles = EnemyParticles(unit->gameObject(), "Charge", {0.4f, 1.2f, kEnemyBodyDepth});
     if (!record.summonPrefabs.empty()) unit->summonPrefab = EnemySummon(record, 0);
     return unit->gameObject();
@@ -138,7 +138,7 @@ GameObject* Kind04Prefab(const Record& record) {
 
 GameObject* Kind05Prefab(const Record& record) {
     auto* unit = EnemyBuild<battle::EnemyKind05>(record, 5);
-    unit->variant = record.variant;
+    unit->variant = static_cast<battle::Kind05Variant>(record.variant);
     if (!record.summonPrefabs.empty()) unit->summonPrefab = EnemySummon(record, 0);
     return unit->gameObject();
 }
@@ -170,7 +170,7 @@ GameObject* Kind09Prefab(const Record& record) {
 
 GameObject* Kind10Prefab(const Record& record) {
     auto* unit = EnemyBuild<battle::EnemyKind10>(record, 10);
-    unit->variant = record.variant;
+    unit->variant = static_cast<battle::Kind10Variant>(record.variant);
     unit->chargeParticles = EnemyParticles(unit->gameObject(), "Charge", {0.4f, 1.3f, kEnemyBodyDepth});
     if (!record.summonPrefabs.empty()) unit->summonPrefab = EnemySummon(record, 0);
     return unit->gameObject();
@@ -186,7 +186,7 @@ GameObject* Kind11Prefab(const Record& record) {
 
 GameObject* Kind12Prefab(const Record& record) {
     auto* unit = EnemyBuild<battle::EnemyKind12>(record, 12);
-    unit->attackSet = record.variant;
+    unit->attackSet = static_cast<battle::Kind12AttackSet>(record.variant);
     unit->chargeParticles = EnemyParticles(unit->gameObject(), "Charge", {0.4f, 1.2f, kEnemyBodyDepth});
     unit->specialParticles = EnemyParticles(unit->gameObject(), "Special", {0.4f, 1.2f, kEnemyBodyDepth});
     return unit->gameObject();
@@ -194,13 +194,13 @@ GameObject* Kind12Prefab(const Record& record) {
 
 GameObject* Kind13Prefab(const Record& record) {
     auto* unit = EnemyBuild<battle::EnemyKind13>(record, 13);
-    unit->variant = record.variant;
+    unit->variant = static_cast<battle::Kind13Variant>(record.variant);
     return unit->gameObject();
 }
 
 GameObject* Kind14Prefab(const Record& record) {
     auto* unit = EnemyBuild<battle::EnemyKind14>(record, 14);
-    unit->attackSet = record.variant;
+    unit->attackSet = static_cast<battle::Kind14AttackSet>(record.variant);
     unit->shotParticles = EnemyParticles(unit->gameObject(), "Shot", {0.4f, 1.3f, kEnemyBodyDepth});
     unit->deathParticles = EnemyParticles(unit->gameObject(), "DeathFlare", {0.0f, 1.0f, kEnemyBodyDepth});
     unit->entranceParticles =
@@ -210,7 +210,7 @@ GameObject* Kind14Prefab(const Record& record) {
 
 GameObject* Kind15Prefab(const Record& record) {
     auto* unit = EnemyBuild<battle::EnemyKind15>(record, 15);
-    unit->attackSet = record.variant;
+    unit->attackSet = static_cast<battle::Kind15AttackSet>(record.variant);
     unit->roarParticles = EnemyParticles(unit->gameObject(), "Roar", {0.0f, 1.5f, kEnemyBodyDepth});
     unit->rageParticlesA = EnemyParticles(unit->gameObject(), "RageA", {0.0f, 1.0f, kEnemyBodyDepth}, true);
     unit->rageParticlesB = EnemyParticles(unit->gameObject(), "RageB", {0.0f, 1.0f, kEnemyBodyDepth}, true);
@@ -219,7 +219,7 @@ GameObject* Kind15Prefab(const Record& record) {
 
 GameObject* Kind16Prefab(const Record& record) {
     auto* unit = EnemyBuild<battle::EnemyKind16>(record, 16);
-    unit->attackSet = record.variant;
+    unit->attackSet = static_cast<battle::Kind16AttackSet>(record.variant);
     unit->chargeParticles = EnemyParticles(unit->gameObject(), "Charge", {0.0f, 1.0f, kEnemyBodyDepth});
     unit->specialParticles = EnemyParticles(unit->gameObject(), "Whirl", {0.0f, 1.0f, kEnemyBodyDepth});
     if (!record.summonPrefabs.empty()) unit->summonPrefab = EnemySummon(record, 0);

@@ -26,16 +26,16 @@ constexpr std::array<std::string_view, 6> kKind01TurnAnimations = {
 void EnemyKind01::NormalAction() {
     EnemyUnit::NormalAction();
     switch (variant) {
-        case 0:
-        case 2:
+        case Kind01Variant::Raider:
+        case Kind01Variant::Duelist:
             PlayAnimation(N::strikeAnimation);
             break;
-        case 1:
+        case Kind01Variant::Archer:
             PlayAnimation(N::volleyAnimation);
             PlayAll(volleyEmitters);
             LoopSfx(N::chargeClip, 1.0f, 1.0f, kKind01ChargeSeconds);
             break;
-        case 3:
+        case Kind01Variant::Brawler:
             PlayAnimation(N::thirdStrikeAnimation);
             break;
         default:
@@ -47,18 +47,18 @@ void EnemyKind01::NormalAction() {
 void EnemyKind01::SpecialAction() {
     EnemyUnit::SpecialAction();
     switch (variant) {
-        case 0:
+        case Kind01Variant::Raider:
             PlayAnimation(N::strikeAnimation);
             break;
-        case 1:
+        case Kind01Variant::Archer:
             PlayAnimation(N::heavyVolleyAnimation);
             PlayAll(heavyEmitters);
             LoopSfx(N::chargeClip, 1.0f, 1.0f, kKind01ChargeSeconds);
             break;
-        case 2:
+        case Kind01Variant::Duelist:
             PlayAnimation(N::specialStrike2Animation);
             break;
-        case 3:
+        case Kind01Variant::Brawler:
             PlayAnimation(N::specialStrike3Animation);
             break;
         default:
@@ -84,15 +84,16 @@ void EnemyKind01::OnAnimationEvent(platform::AnimationState&, int, const platfor
 
 void EnemyKind01::OnHit() {
     const std::string playing = CurrentAnimation();
-    if (variant == 1) {
+    if (variant == Kind01Variant::Archer) {
         if (playing == N::volleyAnimation) Volley(volleyEmitters, ProjectileKind::Arrow, 1.0f, true);
         if (playing == N::heavyVolleyAnimation) Volley(heavyEmitters, ProjectileKind::Stone, 3.0f, false);
         return;
     }
     core::HitInfo hit = RollHit(HitEffectKind::Ground, 1.0f);
     HitTargets(hit);
-    const bool gains = variant == 0 || (variant == 2 && playing == N::strikeAnimation) ||
-                       (variant == 3 && playing == N::thirdStrikeAnimation);
+    const bool gains = variant == Kind01Variant::Raider ||
+                       (variant == Kind01Variant::Duelist && playing == N::strikeAnimation) ||
+                       (variant == Kind01Variant::Brawler && playing == N::thirdStrikeAnimation);
     if (gains) AddGauge(false, 0);
 }
 

@@ -6,11 +6,14 @@
 
 namespace fern::battle {
 
+// Its prefabs' ways of fighting, each named after the prefab that fights so; the data files give them by
+// number.
+enum class Kind01Variant { Raider = 0, Archer = 1, Duelist = 2, Brawler = 3 };
+
 // A striker or archer by variant: strikes, volleys from its emitters, and its own specials.
 class EnemyKind01 : public EnemyUnit {
 public:
-    // 0 to 3.
-    int variant = 0;
+    Kind01Variant variant = Kind01Variant::Raider;
     std::vector<platform::Ref<platform::ParticleSystem>> volleyEmitters;
     std::vector<platform::Ref<platform::ParticleSystem>> heavyEmitters;
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kKind03TrackSeparator = ", ";
 constexpr int kKind03OverlayTrack = 1;
-constexpr int kKind03HoverVariant = 2;
+constexpr Kind03Variant kKind03HoverVariant = Kind03Variant::Ember;
 constexpr int kKind03Special3aFrom = 51;
 constexpr float kKind03LightMultiplier = 0.3f;
 constexpr float kKind03RushMultiplier = 3.0f;
@@ -45,17 +45,17 @@ void EnemyKind03::Setup() {
 void EnemyKind03::NormalAction() {
     EnemyUnit::NormalAction();
     switch (variant) {
-        case 0:
+        case Kind03Variant::Wisp:
             PlayAnimationThen(N::attack0Animation, VariantIdle());
             break;
-        case 1:
+        case Kind03Variant::Shade:
             PlayAnimationThen(N::attack1Animation, VariantIdle());
             break;
-        case 2:
+        case Kind03Variant::Ember:
             PlayAnimationThen(N::attack2Animation, VariantIdle());
             ChargeUp();
             break;
-        case 3:
+        case Kind03Variant::Phantom:
             PlayAnimationThen(N::attack3Animation, VariantIdle());
             break;
         default:
@@ -67,20 +67,20 @@ void EnemyKind03::NormalAction() {
 void EnemyKind03::SpecialAction() {
     EnemyUnit::SpecialAction();
     switch (variant) {
-        case 0:
+        case Kind03Variant::Wisp:
             PlayAnimationThen(N::special0Animation, VariantIdle());
             break;
-        case 1:
+        case Kind03Variant::Shade:
             PlayAnimationThen(N::special1Animation, VariantIdle());
             break;
-        case 2:
+        case Kind03Variant::Ember:
             PlayAnimationThen(N::special2Animation, N::hoverIdleAnimation);
             Particles::Play(chargeParticles.get());
             ResetGauge();
             SpawnEffectAtAnchor(EffectKind::Strike);
             LoopSfx(N::chargeClip, 0.75f, 1.0f, chargeSeconds);
             break;
-        case 3: {
+        case Kind03Variant::Phantom: {
             const int roll = platform::Random::Range(0, 100);
             PlayAnimationThen(roll >= kKind03Special3aFrom ? N::special3aAnimation : N::special3bAnimation,
                               VariantIdle());
@@ -133,12 +133,14 @@ void EnemyKind03::OnHit(const std::string& playing) {
     }
     if (playing == WithOverlay(kKind03Double)) multiplier = kKind03DoubleMultiplier;
     core::HitInfo hit = RollHit(HitEffectKind::Slash, multiplier);
-    if (variant == 0 || variant == 3) hit.effect = HitEffectKind::Spark;
+    if (variant == Kind03Variant::Wisp || variant == Kind03Variant::Phantom)
+        hit.effect = HitEffectKind::Spark;
     HitTargets(hit);
     for (std::string_view gaugeAttack : kKind03GaugeAttacks)
         if (playing == WithOverlay(gaugeAttack)) AddGauge(false, 0);
-    if (variant == 0 || variant == 1) Sfx(BattleNames::dodgeClip, 1.0f, 1.2f);
-    if (variant == 3) Sfx(N::thudClip, 1.0f, 1.2f);
+    if (variant == Kind03Variant::Wisp || variant == Kind03Variant::Shade)
+        Sfx(BattleNames::dodgeClip, 1.0f, 1.2f);
+    if (variant == Kind03Variant::Phantom) Sfx(N::thudClip, 1.0f, 1.2f);
 }
 
 void EnemyKind03::OnShoot() {
@@ -161,10 +163,10 @@ void EnemyKind03::OnAnimationEnd(platform::AnimationState&, int) {
 void EnemyKind03::ApplyDamage(core::HitInfo& hit) {
     EnemyUnit::ApplyDamage(hit);
     if (hp >= 1) {
-        Sfx(N::hurtClip, 1.0f, variant == 3 ? 1.0f : 1.2f);
+        Sfx(N::hurtClip, 1.0f, variant == Kind03Variant::Phantom ? 1.0f : 1.2f);
         return;
     }
-    Sfx(N::hurtClip, 1.0f, variant == 3 ? 0.9f : 1.0f);
+    Sfx(N::hurtClip, 1.0f, variant == Kind03Variant::Phantom ? 0.9f : 1.0f);
     if (skeleton) skeleton->state().ClearTrack(kKind03OverlayTrack);
 }
 

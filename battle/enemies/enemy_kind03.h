@@ -7,6 +7,10 @@
 
 namespace fern::battle {
 
+// Its prefabs' ways of fighting, each named after the prefab that fights so; the data files give them by
+// number.
+enum class Kind03Variant { Wisp = 0, Shade = 1, Ember = 2, Phantom = 3 };
+
 // A hovering spirit with an aura that never stops: strikes, a rush through every hero, shots and a summon.
 // Its turns end only by the turn-end key inside its attacks.
 class EnemyKind03 : public EnemyUnit {
@@ -14,8 +18,7 @@ public:
     static constexpr float moveSeconds = 0.3f;
     static constexpr float chargeSeconds = 1.5f;
 
-    // 0 to 3.
-    int variant = 0;
+    Kind03Variant variant = Kind03Variant::Wisp;
     // Also where its shots start.
     platform::Ref<platform::ParticleSystem> chargeParticles;
     platform::Ref<platform::GameObject> summonPrefab;

@@ -25,7 +25,8 @@ void EnemyKind05::Setup() {
 
 void EnemyKind05::NormalAction() {
     EnemyUnit::NormalAction();
-    if (variant >= 0 && variant <= 2) {
+    if (variant == Kind05Variant::Footman || variant == Kind05Variant::Sergeant ||
+        variant == Kind05Variant::Captain) {
         PlayAnimation(BattleNames::attackAnimation);
     } else {
         SkipAction();
@@ -34,9 +35,9 @@ void EnemyKind05::NormalAction() {
 
 void EnemyKind05::SpecialAction() {
     EnemyUnit::SpecialAction();
-    if (variant == 1) {
+    if (variant == Kind05Variant::Sergeant) {
         PlayAnimation(N::specialStrikeAnimation);
-    } else if (variant == 2) {
+    } else if (variant == Kind05Variant::Captain) {
         SummonOrStrike();
     } else {
         SkipAction();

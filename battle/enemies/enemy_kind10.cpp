@@ -11,8 +11,8 @@ using N = EnemyNames;
 
 namespace {
 
-constexpr int kKind10FreezingVariant = 3;
-constexpr int kKind10LeapingVariant = 2;
+constexpr Kind10Variant kKind10FreezingVariant = Kind10Variant::FrostLord;
+constexpr Kind10Variant kKind10LeapingVariant = Kind10Variant::FrostLeaper;
 constexpr int kKind10OpenerFrom = 70;
 constexpr int kKind10Summoned = 3;
 
@@ -31,14 +31,14 @@ void EnemyKind10::NormalAction() {
 void EnemyKind10::SpecialAction() {
     EnemyUnit::SpecialAction();
     switch (variant) {
-        case 0:
-        case 1:
+        case Kind10Variant::FrostKnight:
+        case Kind10Variant::FrostGuard:
             PlayAnimation(N::specialAAnimation);
             break;
-        case 2:
+        case Kind10Variant::FrostLeaper:
             PlayAnimation(N::specialBAnimation);
             break;
-        case 3:
+        case Kind10Variant::FrostLord:
             if (!firstSpecialDone) {
                 firstSpecialDone = true;
                 PlayAnimation(N::specialCAnimation);
@@ -69,7 +69,7 @@ void EnemyKind10::OnAnimationEvent(platform::AnimationState&, int, const platfor
     } else if (name == N::whooshEvent) {
         Sfx(N::whooshClip, 1.0f, 1.75f);
     } else if (name == N::sweepEvent) {
-        if (variant != 3 && variant != 4) {
+        if (variant != Kind10Variant::FrostLord && variant != static_cast<Kind10Variant>(4)) {
             core::HitInfo hit = RollHit(HitEffectKind::Crush, 1.0f);
             HitTargets(hit);
         }

@@ -33,18 +33,18 @@ constexpr std::array<std::string_view, 9> kKind12TurnAnimations = {
 void EnemyKind12::NormalAction() {
     EnemyUnit::NormalAction();
     switch (attackSet) {
-        case 0:
+        case Kind12AttackSet::Lancer:
             PlayAnimation(N::thrustAnimation);
             break;
-        case 1:
-        case 2:
+        case Kind12AttackSet::Swordsman:
+        case Kind12AttackSet::Trampler:
             PlayAnimation(N::strikeAnimation);
             break;
-        case 3:
+        case Kind12AttackSet::Stormcaller:
             PlayAnimation(N::boltAnimation);
             StartCoroutine(GlowRoutine());
             break;
-        case 4:
+        case Kind12AttackSet::Slinger:
             PlayAnimation(N::volleyAnimation);
             Particles::Play(chargeParticles.get());
             LoopSfx(N::chargeClip, 1.0f, 1.0f, kKind12VolleyChargeSeconds);
@@ -58,13 +58,13 @@ void EnemyKind12::NormalAction() {
 void EnemyKind12::SpecialAction() {
     EnemyUnit::SpecialAction();
     switch (attackSet) {
-        case 0:
+        case Kind12AttackSet::Lancer:
             PlayAnimation(N::heavyThrustAnimation);
             break;
-        case 1:
+        case Kind12AttackSet::Swordsman:
             PlayAnimation(N::leapStrikeAnimation);
             break;
-        case 2:
+        case Kind12AttackSet::Trampler:
             if (!firstSpecialDone) {
                 firstSpecialDone = true;
                 PlayAnimation(N::chargeAnimation);
@@ -73,11 +73,11 @@ void EnemyKind12::SpecialAction() {
                 PlayAnimation(roll >= kKind12ChargeFrom ? N::chargeAnimation : N::leapStrikeAnimation);
             }
             break;
-        case 3:
+        case Kind12AttackSet::Stormcaller:
             PlayAnimation(N::boltBarrageAnimation);
             StartCoroutine(GlowRoutine());
             break;
-        case 4:
+        case Kind12AttackSet::Slinger:
             PlayAnimation(N::heavyVolleyAnimation);
             Particles::Play(specialParticles.get());
             LoopSfx(N::chargeClip, 1.0f, 1.0f, kKind12HeavyChargeSeconds);
@@ -112,8 +112,8 @@ void EnemyKind12::OnHit(const std::string& playing) {
     } else if (playing == N::heavyThrustAnimation) {
         Strike(HitEffectKind::Ground, 3.0f);
     } else if (playing == N::strikeAnimation || playing == N::leapStrikeAnimation) {
-        if (attackSet == 1) Strike(HitEffectKind::Blast, 1.0f);
-        if (attackSet == 2) Strike(HitEffectKind::Slash, 1.0f);
+        if (attackSet == Kind12AttackSet::Swordsman) Strike(HitEffectKind::Blast, 1.0f);
+        if (attackSet == Kind12AttackSet::Trampler) Strike(HitEffectKind::Slash, 1.0f);
         if (playing == N::strikeAnimation) AddGauge(false, 0);
     } else if (playing == N::chargeAnimation) {
         StartCharge();

@@ -7,14 +7,17 @@
 
 namespace fern::battle {
 
+// Its prefabs' ways of fighting, each named after the prefab that fights so; the data files give them by
+// number.
+enum class Kind12AttackSet { Lancer = 0, Swordsman = 1, Trampler = 2, Stormcaller = 3, Slinger = 4 };
+
 // Five attack sets chosen per prefab: thrusts, strikes, a charge through every hero, bolts and volleys.
 class EnemyKind12 : public EnemyUnit {
 public:
     static constexpr float chargeDistance = -30.0f;
     static constexpr float chargeSeconds = 0.35f;
 
-    // 0 to 4.
-    int attackSet = 0;
+    Kind12AttackSet attackSet = Kind12AttackSet::Lancer;
     bool firstSpecialDone = false;
     platform::Ref<platform::ParticleSystem> chargeParticles;
     platform::Ref<platform::ParticleSystem> specialParticles;

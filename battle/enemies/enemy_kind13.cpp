@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kKind13MoveSeconds = 0.5f;
 constexpr int kKind13GuardAbove = 60;
-constexpr int kKind13SlamVariant = 2;
+constexpr Kind13Variant kKind13SlamVariant = Kind13Variant::Warden;
 
 }  // namespace
 

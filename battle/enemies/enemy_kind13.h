@@ -4,14 +4,17 @@
 
 namespace fern::battle {
 
+// Its prefabs' ways of fighting, each named after the prefab that fights so; the data files give them by
+// number.
+enum class Kind13Variant { Shieldbearer = 0, Warden = 2 };
+
 // Attacks or raises a guard that absorbs three quarters of each hit; the second variant slams the whole
 // party.
 class EnemyKind13 : public EnemyUnit {
 public:
     static constexpr float guardArmour = 0.75f;
 
-    // 2 has the slam special.
-    int variant = 0;
+    Kind13Variant variant = Kind13Variant::Shieldbearer;
 
     void Setup() override;
     void NormalAction() override;

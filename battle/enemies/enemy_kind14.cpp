@@ -26,10 +26,10 @@ void EnemyKind14::Setup() {
 
 void EnemyKind14::NormalAction() {
     EnemyUnit::NormalAction();
-    if (attackSet == 0) {
+    if (attackSet == Kind14AttackSet::FrostMage) {
         Particles::Play(shotParticles.get());
         PlayAnimation(BattleNames::attackAnimation);
-    } else if (attackSet == 1) {
+    } else if (attackSet == Kind14AttackSet::FrostWitch) {
         PlayAnimation(N::secondAttackAnimation);
     } else {
         SkipAction();
@@ -38,10 +38,10 @@ void EnemyKind14::NormalAction() {
 
 void EnemyKind14::SpecialAction() {
     EnemyUnit::SpecialAction();
-    if (attackSet == 0) {
+    if (attackSet == Kind14AttackSet::FrostMage) {
         Particles::Play(shotParticles.get());
         PlayAnimation(N::special0HealAnimation);
-    } else if (attackSet == 1) {
+    } else if (attackSet == Kind14AttackSet::FrostWitch) {
         const int roll = platform::Random::Range(0, 100);
         PlayAnimation(roll >= kKind14SpecialAFrom ? N::specialAAnimation : N::specialBAnimation);
     } else {
@@ -74,10 +74,10 @@ void EnemyKind14::OnAnimationEvent(platform::AnimationState&, int, const platfor
 
 void EnemyKind14::OnHit(const std::string& playing) {
     Particles::Stop(shotParticles.get());
-    if (attackSet == 1) {
+    if (attackSet == Kind14AttackSet::FrostWitch) {
         core::HitInfo hit = RollHit(HitEffectKind::Spark, 1.0f);
         HitTargets(hit);
-    } else if (attackSet == 0) {
+    } else if (attackSet == Kind14AttackSet::FrostMage) {
         core::HitInfo hit = RollHit(HitEffectKind::Pierce, 1.0f);
         HitTargets(hit);
         Sfx(N::hitClip, 1.0f, 1.5f);

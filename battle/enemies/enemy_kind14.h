@@ -6,14 +6,17 @@
 
 namespace fern::battle {
 
+// Its prefabs' ways of fighting, each named after the prefab that fights so; the data files give them by
+// number.
+enum class Kind14AttackSet { FrostMage = 0, FrostWitch = 1 };
+
 // A freezing shooter: strikes, heavy hits and a bolt that freezes its hero. Its turns end by a keyed
 // event or by the freezing bolt's landing, never by both.
 class EnemyKind14 : public EnemyUnit {
 public:
     static constexpr float moveSeconds = 0.5f;
 
-    // 0 or 1.
-    int attackSet = 0;
+    Kind14AttackSet attackSet = Kind14AttackSet::FrostMage;
     // Also where its shots start.
     platform::Ref<platform::ParticleSystem> shotParticles;
     platform::Ref<platform::ParticleSystem> deathParticles;

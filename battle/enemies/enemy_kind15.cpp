@@ -47,9 +47,9 @@ void EnemyKind15::NormalAction() {
 
 void EnemyKind15::SpecialAction() {
     EnemyUnit::SpecialAction();
-    if (attackSet == 1) {
+    if (attackSet == Kind15AttackSet::Berserker) {
         PlayAnimation(N::rageAnimation);
-    } else if (attackSet == 2) {
+    } else if (attackSet == Kind15AttackSet::BerserkerBoss) {
         const int roll = platform::Random::Range(0, 100);
         PlayAnimation(roll <= kKind15RageUpTo ? N::rageAnimation : N::guardAnimation);
     } else {

@@ -19,13 +19,16 @@ constexpr auto EnumNamesOf(RagerVoice) {
     });
 }
 
+// Its prefabs' ways of fighting, each named after the prefab that fights so; the data files give them by
+// number.
+enum class Kind15AttackSet { Brute = 0, Berserker = 1, BerserkerBoss = 2 };
+
 // Enrages: grows, glows and strikes critically for four enemy phases; some sets guard instead.
 class EnemyKind15 : public EnemyUnit {
 public:
     static constexpr float moveSeconds = 0.3f;
 
-    // Sets 1 and 2 have a special.
-    int attackSet = 0;
+    Kind15AttackSet attackSet = Kind15AttackSet::Brute;
     platform::Ref<platform::ParticleSystem> roarParticles;
     platform::Ref<platform::ParticleSystem> rageParticlesA;
     platform::Ref<platform::ParticleSystem> rageParticlesB;

@@ -13,7 +13,7 @@ using platform::Tweens;
 
 namespace {
 
-constexpr int kKind16CrestSet = 2;
+constexpr Kind16AttackSet kKind16CrestSet = Kind16AttackSet::Warchief;
 constexpr int kKind16SummonUpTo = 50;
 constexpr int kKind16Summoned = 2;
 
@@ -33,9 +33,9 @@ void EnemyKind16::NormalAction() {
 
 void EnemyKind16::SpecialAction() {
     EnemyUnit::SpecialAction();
-    if (attackSet == 1) {
+    if (attackSet == Kind16AttackSet::Blademaster) {
         PlayAnimation(N::guardAnimation);
-    } else if (attackSet == 2) {
+    } else if (attackSet == Kind16AttackSet::Warchief) {
         const int roll = platform::Random::Range(0, 100);
         if (roll <= kKind16SummonUpTo) {
             Sfx(N::summonClip, 1.0f, 1.35f);
@@ -81,7 +81,9 @@ void EnemyKind16::OnStrikeEvent(const std::string& name, bool guarding) {
         Sfx(N::swingClip, 0.35f, 1.5f);
         core::HitInfo hit = RollHit(HitEffectKind::Burn, 1.0f);
         HitTargets(hit);
-        if (!guarding && (attackSet == 1 || attackSet == 2)) AddGauge(false, 0);
+        if (!guarding &&
+            (attackSet == Kind16AttackSet::Blademaster || attackSet == Kind16AttackSet::Warchief))
+            AddGauge(false, 0);
     } else if (name == BattleNames::returnEvent) {
         if (guarding) ResetGauge();
         DashHome();

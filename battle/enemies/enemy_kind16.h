@@ -6,6 +6,10 @@
 
 namespace fern::battle {
 
+// Its prefabs' ways of fighting, each named after the prefab that fights so; the data files give them by
+// number.
+enum class Kind16AttackSet { Dasher = 0, Blademaster = 1, Warchief = 2 };
+
 // Dashes in with a move of its own and ends its turn once back home; the second set calls two helpers or
 // makes a fast heavy dash.
 class EnemyKind16 : public EnemyUnit {
@@ -14,8 +18,7 @@ public:
     static constexpr float fastDashSeconds = 0.1f;
     static constexpr float whirlSeconds = 0.65f;
 
-    // Sets 1 and 2 have a special and gain gauge from the attack.
-    int attackSet = 0;
+    Kind16AttackSet attackSet = Kind16AttackSet::Dasher;
     platform::Ref<platform::ParticleSystem> chargeParticles;
     platform::Ref<platform::ParticleSystem> specialParticles;
     platform::Ref<platform::GameObject> summonPrefab;

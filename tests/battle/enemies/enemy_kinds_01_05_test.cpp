@@ -110,7 +110,7 @@ class FirstKindsOutOfRangeTest : public test::EnemyKindTest,
 // A variant with no attack used to leave the enemy idling and the battle waiting for ever.
 TEST_P(FirstKindsOutOfRangeTest, VariantWithoutAnAttackEndsItsTurnAtOnce) {
     auto* unit = Load<EnemyKind01>(EnemyPrefabs::raider);
-    unit->variant = GetParam().variant;
+    unit->variant = static_cast<Kind01Variant>(GetParam().variant);
     if (GetParam().gaugeFull) unit->gauge = EnemyUnit::gaugeFull;
     StartEnemyPhase();
     EXPECT_EQ(PlayerPhases(), 1);
@@ -347,13 +347,13 @@ struct NoAttackCase {
 };
 
 void SpiritVariant4(EnemyUnit* enemy) {
-    dynamic_cast<EnemyKind03*>(enemy)->variant = 4;
+    dynamic_cast<EnemyKind03*>(enemy)->variant = static_cast<Kind03Variant>(4);
 }
 void FighterVariant11(EnemyUnit* enemy) {
     dynamic_cast<EnemyKind04*>(enemy)->variant = static_cast<Kind04Variant>(11);
 }
 void CaptainVariant3(EnemyUnit* enemy) {
-    dynamic_cast<EnemyKind05*>(enemy)->variant = 3;
+    dynamic_cast<EnemyKind05*>(enemy)->variant = static_cast<Kind05Variant>(3);
 }
 
 class SummonerKindsNoAttackTest : public test::EnemyKindTest,

@@ -198,7 +198,7 @@ TEST_F(MiddleKindsTest, FrozenHeroSitsOutTheNextPlayerPhase) {
 // A variant with no special used to idle on a full gauge and hold the enemy phase for ever.
 TEST_F(MiddleKindsTest, FrostKnightOfAnUnknownVariantEndsItsSpecialTurn) {
     auto* knight = Load<EnemyKind10>(EnemyPrefabs::frostKnight);
-    knight->variant = 4;
+    knight->variant = static_cast<Kind10Variant>(4);
     knight->gauge = EnemyUnit::gaugeFull;
     StartEnemyPhase();
     EXPECT_EQ(PlayerPhases(), 1);

@@ -205,10 +205,10 @@ class LastKindsSilentSpecialTest : public test::EnemyKindTest,
                                    public testing::WithParamInterface<LastKindsSilentCase> {};
 
 void LancerOtherSet(EnemyUnit* enemy) {
-    dynamic_cast<EnemyKind12*>(enemy)->attackSet = 5;
+    dynamic_cast<EnemyKind12*>(enemy)->attackSet = static_cast<Kind12AttackSet>(5);
 }
 void FrostOtherSet(EnemyUnit* enemy) {
-    dynamic_cast<EnemyKind14*>(enemy)->attackSet = 2;
+    dynamic_cast<EnemyKind14*>(enemy)->attackSet = static_cast<Kind14AttackSet>(2);
 }
 
 // A special that does nothing used to leave the turn without an end and the battle waiting.
