@@ -29,6 +29,7 @@ void BattleLog::OnEnable() {
     GameEvents::StageClearStep.Add(this, &BattleLog::OnClearStep);
     GameEvents::PartyDefeated.Add(this, &BattleLog::OnDefeated);
     GameEvents::ResultButton2Pressed.Add(this, &BattleLog::OnChestRowIn);
+    GameEvents::ResultButton1Pressed.Add(this, &BattleLog::OnResultsIn);
 }
 
 void BattleLog::OnDisable() {
@@ -39,10 +40,15 @@ void BattleLog::OnDisable() {
     GameEvents::StageClearStep.Remove(this, &BattleLog::OnClearStep);
     GameEvents::PartyDefeated.Remove(this, &BattleLog::OnDefeated);
     GameEvents::ResultButton2Pressed.Remove(this, &BattleLog::OnChestRowIn);
+    GameEvents::ResultButton1Pressed.Remove(this, &BattleLog::OnResultsIn);
+}
+
+bool BattleLog::EndShown() const {
+    return ended_ && platform::Time::time() >= endedAt_ + tail_;
 }
 
 bool BattleLog::Over() const {
-    return ended_ && platform::Time::time() >= endedAt_ + tail_;
+    return EndShown() && (!awaitingChest_ || resultsIn_);
 }
 
 void BattleLog::OnPlayerPhase() {
@@ -64,6 +70,8 @@ void BattleLog::OnWaveSpawned() {
 }
 
 void BattleLog::OnClearStep(core::ClearStep step) {
+    if (step == core::ClearStep::XpShared)
+        platform::Log::Info("Experience shared: " + std::to_string(GameState::stageXp) + " among the heroes");
     if (step != core::ClearStep::AllWavesCleared) return;
     cleared_ = true;
     platform::Log::Info(StageText() + " cleared");
@@ -76,6 +84,10 @@ void BattleLog::OnDefeated() {
 
 void BattleLog::OnChestRowIn() {
     if (cleared_) End(kChestsTail);
+}
+
+void BattleLog::OnResultsIn() {
+    resultsIn_ = true;
 }
 
 void BattleLog::End(float tail) {

@@ -5,8 +5,9 @@
 
 namespace fern::app {
 
-// The runner's account of a battle, kept across scene loads: one log line per phase, wave and end
-// ("Stage N cleared", "Stage N lost"), and whether the end sequence that follows has played out.
+// The runner's account of a battle, kept across scene loads: one log line per phase, wave, end ("Stage N
+// cleared", "Stage N lost") and experience shared, and whether the end sequence that follows has played
+// out (with a chest to open, until the chest is open and the result buttons are in).
 class BattleLog : public platform::Behaviour {
 public:
     // Game time from the chest row having slid in to its chests having popped in; from the defeat signal
@@ -20,6 +21,11 @@ public:
     bool PlayerPhaseSeen() const { return playerPhases_ > 0; }
     // The clear or defeat sequence is over.
     bool Over() const;
+    // The last wave fell and the victory's chests have popped in.
+    bool ChestsIn() const { return cleared_ && EndShown(); }
+    // A chest is being opened: the run is over once its result is in.
+    void AwaitChest() { awaitingChest_ = true; }
+    bool AwaitingChest() const { return awaitingChest_; }
     // The last wave fell.
     bool Cleared() const { return cleared_; }
 
@@ -31,11 +37,15 @@ private:
     void OnClearStep(core::ClearStep step);
     void OnDefeated();
     void OnChestRowIn();
+    void OnResultsIn();
     void End(float tail);
+    bool EndShown() const;
 
     int playerPhases_ = 0;
     bool cleared_ = false;
     bool ended_ = false;
+    bool awaitingChest_ = false;
+    bool resultsIn_ = false;
     // Game time at which the chest row came in or the party was defeated.
     float endedAt_ = 0.0f;
     float tail_ = 0.0f;

@@ -11,6 +11,9 @@
 #include <limits>
 
 #include "app/strict_number.h"
+#include "content/enemy_prefabs.h"
+#include "core/tags.h"
+#include "platform/base/log.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/input/input.h"
 #include "platform/objects/engine.h"
@@ -33,6 +36,7 @@ struct Syntax {
 constexpr Syntax kSyntax[] = {
     {"tap", Kind::Tap, 1, "tap takes one object name"},
     {"press", Kind::Press, 1, "press takes one object name"},
+    {"move", Kind::Move, 1, "move takes one object name"},
     {"drag", Kind::Drag, 2, "drag takes two object names"},
     {"release", Kind::Release, 0, "release takes nothing"},
     {"key", Kind::Key, 1, "key takes one key name"},
@@ -102,6 +106,22 @@ std::optional<platform::Vector2> PointOfNamed(const std::string& name, std::stri
     auto point = InputScript::ScreenPointOf(*object);
     if (!point) reason = "'" + name + "' has no 2D collider or on-screen widget to press";
     return point;
+}
+
+bool IsEnemyName(std::string_view name) {
+    for (std::string_view prefab : content::EnemyPrefabs::All()) {
+        const std::size_t slash = prefab.rfind('/');
+        if (prefab.substr(slash == std::string_view::npos ? 0 : slash + 1) == name) return true;
+    }
+    return false;
+}
+
+// A path to an enemy whose first part, its slot, is still there while the enemy is not: it left with its
+// wave. A name that is no enemy's stays a fault of the script.
+bool GoneWithItsWave(const std::string& name) {
+    const std::size_t slash = name.find('/');
+    if (slash == std::string::npos || !IsEnemyName(std::string_view(name).substr(slash + 1))) return false;
+    return platform::GameObject::Find(std::string_view(name).substr(0, slash)) != nullptr;
 }
 
 // Frames covering the seconds; a hair of tolerance so a whole number of frames is not rounded up.
@@ -203,6 +223,23 @@ InputScript::Outcome InputScript::Run(const Stepper& step) const {
     return {};
 }
 
+std::optional<platform::Vector2> InputScript::Locate(const Command& command, const std::string& name,
+                                                     std::string& reason, bool& skipped) const {
+    std::optional<platform::Vector2> point = PointOfNamed(name, reason);
+    if (point || !GoneWithItsWave(name)) return point;
+    skipped = true;
+    platform::Log::Info(
+        Located(source_, command.line, "'" + name + "' is gone (its wave was cleared); the line is skipped"));
+    return std::nullopt;
+}
+
+void InputScript::NoteDeadTarget(const Command& command, const std::string& name) const {
+    std::string unused;
+    const platform::GameObject* target = FindNamed(name, unused);
+    if (target && target->CompareTag(core::Tags::dead))
+        platform::Log::Info(Located(source_, command.line, "'" + name + "' is dead; the drag does nothing"));
+}
+
 InputScript::Step InputScript::Play(const Command& command, const Stepper& step, std::string& reason) const {
     using platform::Input;
     platform::Engine* engine = platform::Engine::Current();
@@ -213,6 +250,7 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
     const bool held = Input::GetMouseButton(0);
     const bool pressing =
         command.kind == Kind::Tap || command.kind == Kind::Press || command.kind == Kind::Drag;
+    bool skipped = false;
     if (pressing && held) {
         reason = "the pointer is still held; release it first";
         return Step::Failed;
@@ -226,8 +264,8 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
     switch (command.kind) {
         case Kind::Tap:
         case Kind::Press: {
-            const auto point = PointOfNamed(command.names[0], reason);
-            if (!point) return Step::Failed;
+            const auto point = Locate(command, command.names[0], reason, skipped);
+            if (!point) return skipped ? Step::Done : Step::Failed;
             Input::PointerDown(*point);
             if (!frames(1)) return Step::OutOfFrames;
             if (command.kind == Kind::Tap) {
@@ -236,11 +274,22 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
             }
             return Step::Done;
         }
+        case Kind::Move: {
+            if (!held) {
+                reason = "move with nothing held; press first";
+                return Step::Failed;
+            }
+            const auto point = Locate(command, command.names[0], reason, skipped);
+            if (!point) return skipped ? Step::Done : Step::Failed;
+            Input::PointerMove(*point);
+            return frames(1) ? Step::Done : Step::OutOfFrames;
+        }
         case Kind::Drag: {
-            const auto from = PointOfNamed(command.names[0], reason);
-            if (!from) return Step::Failed;
-            const auto to = PointOfNamed(command.names[1], reason);
-            if (!to) return Step::Failed;
+            const auto from = Locate(command, command.names[0], reason, skipped);
+            if (!from) return skipped ? Step::Done : Step::Failed;
+            const auto to = Locate(command, command.names[1], reason, skipped);
+            if (!to) return skipped ? Step::Done : Step::Failed;
+            NoteDeadTarget(command, command.names[1]);
             Input::PointerDown(*from);
             if (!frames(1)) return Step::OutOfFrames;
             for (int i = 1; i <= kDragMoves; ++i) {

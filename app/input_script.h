@@ -17,6 +17,7 @@ struct ParsedScript;
 // Input played against the running game, one command a line:
 //   tap NAME            press and release on an object (2 frames)
 //   press NAME          press on an object and hold (1 frame)
+//   move NAME           move the held pointer onto an object (1 frame)
 //   drag NAME NAME      press on the first, move to the second over a few frames, release there
 //   release             release the held pointer where it is (1 frame)
 //   key NAME            press and release a key (2 frames)
@@ -27,11 +28,13 @@ struct ParsedScript;
 // A NAME is an active game object found by name (a NAME with slashes is a path: an active object, then the
 // children below it), pressed at the centre of its 2D collider's bounds (world
 // to screen through the main camera; with no camera a world unit is a pixel) or, without a collider, at
-// the centre of its canvas widget's screen rect.
+// the centre of its canvas widget's screen rect. A line naming an enemy through its slot ("Slot0/Sprout")
+// after that enemy left with its wave is skipped with a log line; a drag onto a dead unit is played and
+// logged, since the game does nothing with it.
 class InputScript {
 public:
     struct Command {
-        enum class Kind { Tap, Press, Drag, Release, Key, Wait, Frames, ExpectScene };
+        enum class Kind { Tap, Press, Move, Drag, Release, Key, Wait, Frames, ExpectScene };
         Kind kind = Kind::Frames;
         std::vector<std::string> names;
         int frames = 0;
@@ -73,6 +76,11 @@ public:
 
 private:
     enum class Step { Done, OutOfFrames, Failed };
+    // Where a press on the named object lands; none with the reason, or with `skipped` set when the object
+    // left with its wave.
+    std::optional<platform::Vector2> Locate(const Command& command, const std::string& name,
+                                            std::string& reason, bool& skipped) const;
+    void NoteDeadTarget(const Command& command, const std::string& name) const;
     Step Play(const Command& command, const Stepper& step, std::string& reason) const;
 
     std::string source_;

@@ -17,15 +17,22 @@
 #include "app/runner_web_service.h"
 #include "app/strict_number.h"
 #include "app/title_start.h"
+#include "content/battle_hud_content.h"
 #include "content/content_data.h"
 #include "content/content_registry.h"
 #include "content/script_targets.h"
+#include "content/stage_clear_rig.h"
 #include "content/stage_table.h"
 #include "core/game_state.h"
+#include "core/hero_type.h"
+#include "core/item_kind.h"
 #include "core/keys.h"
 #include "core/server_query_hook.h"
+#include "core/skill_slot.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/input/input.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/persistence/player_prefs.h"
@@ -219,6 +226,107 @@ bool LoadContent(const std::string& folder) {
     return false;
 }
 
+std::string StageKind(const content::StageTable::Stage& stage) {
+    if (stage.mode == content::StageTable::tokenMode) return "token";
+    return stage.daily ? "daily" : "map";
+}
+
+template <class Enum>
+std::string MemberNames(std::string_view prefix = {}) {
+    std::string names;
+    for (const auto& member : platform::EnumNames<Enum>::members())
+        names += (names.empty() ? "" : " ") + std::string(prefix) + std::string(member.name);
+    return names;
+}
+
+std::string HelpStages() {
+    std::string text =
+        "stages (--stage N; clearing a map stage moves the progress, a daily or token stage does not):\n";
+    for (const content::StageTable::Stage& stage : content::StageTable::All()) {
+        const std::string number = std::to_string(stage.number);
+        text += std::string(number.size() < 2 ? "   " : "  ") + number + "  " + std::string(stage.english) +
+                " (" + StageKind(stage) + ")\n";
+    }
+    return text +
+           "tiers (--level T, with --stage): 0 to 3, 0 the easiest; each tier keeps its own cleared flag\n";
+}
+
+std::string HelpScenes() {
+    std::string text = "scenes (--scene NAME):";
+    for (const std::string& name : platform::SceneRegistry::Names())
+        text += " " + name;
+    return text + "\n";
+}
+
+std::string HelpScripts() {
+    using content::BattleHudContent;
+    return "script commands (--script FILE), one a line, # starts a comment:\n"
+           "  tap NAME           press and release on an object\n"
+           "  press NAME         press on an object and hold\n"
+           "  move NAME          move the held pointer onto an object (after press HeroN: a skill)\n"
+           "  drag NAME NAME     press on the first, move onto the second, release there\n"
+           "  release            release the held pointer where it is\n"
+           "  key NAME           press and release a key\n"
+           "  wait SECONDS       run the frames of that much game time\n"
+           "  frames N           run N frames\n"
+           "  expect-scene NAME  the active scene must be NAME\n"
+           "object names a script can use in the battle:\n"
+           "  heroes (those in the party): " +
+           MemberNames<core::HeroType>() +
+           "\n"
+           "  enemies, through their slot: Slot0 to Slot" +
+           std::to_string(content::StageTable::slotCount - 1) +
+           ", such as Slot0/Sprout\n"
+           "  HUD buttons: " +
+           std::string(BattleHudContent::autoToggleObject) + " " +
+           std::string(BattleHudContent::speedButtonObject) + " " +
+           std::string(BattleHudContent::itemBagButtonObject) + " " +
+           std::string(BattleHudContent::closeBagButtonObject) +
+           "\n"
+           "  skills (press a hero, then move onto one and release): " +
+           MemberNames<core::SkillSlot>() +
+           "\n"
+           "  item slots (in the open item bag): " +
+           MemberNames<core::ItemKind>(BattleHudContent::itemSlotPrefix) +
+           "\n"
+           "  chests (after a victory): Chest0 to Chest" +
+           std::to_string(content::StageClearRig::defaultChests - 1) + "\n";
+}
+
+// What a player does once the victory's chests are in: taps the first one, which is free.
+class FreeChestTap {
+public:
+    // Presses this frame and releases the next; false once done, or when there is no chest to tap.
+    bool Step() {
+        if (released_) return false;
+        if (!pressed_) {
+            platform::GameObject* chest = platform::GameObject::Find(kFirstChest);
+            const std::optional<platform::Vector2> at =
+                chest ? InputScript::ScreenPointOf(*chest) : std::nullopt;
+            if (!at) {
+                platform::Log::Warning("Auto battle: no chest to open after the victory");
+                released_ = true;
+                return false;
+            }
+            platform::Log::Info("Auto battle: opening the free chest");
+            point_ = *at;
+            platform::Input::PointerDown(point_);
+            pressed_ = true;
+            return true;
+        }
+        platform::Input::PointerUp(point_);
+        released_ = true;
+        return true;
+    }
+    bool Tapped() const { return pressed_; }
+
+private:
+    static constexpr std::string_view kFirstChest = "Chest0";
+    platform::Vector2 point_;
+    bool pressed_ = false;
+    bool released_ = false;
+};
+
 }  // namespace
 
 std::string Runner::Usage() {
@@ -251,8 +359,14 @@ std::string Runner::ScriptNames() {
     return text;
 }
 
+std::string Runner::Help() {
+    content::ContentRegistry::RegisterAll();
+    return Usage() + HelpStages() + HelpScenes() + HelpScripts() + ScriptNames();
+}
+
 ParseResult Runner::Parse(const std::vector<std::string>& args) {
     RunnerOptions options;
+    bool levelGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--quiet") {
@@ -339,6 +453,7 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             if (!StrictNumber::Parse(std::string_view(value), options.level) || options.level < 0 ||
                 options.level > kHighestTier)
                 return {std::nullopt, "--level takes a difficulty tier from 0 to 3"};
+            levelGiven = true;
         } else if (arg == "--script") {
             if (value.empty()) return {std::nullopt, "--script needs a file"};
             options.script = value;
@@ -346,6 +461,10 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option " + arg};
         }
     }
+    // Both say how a stage is fought; without one they would be dropped without a word.
+    if (options.stage < 0 && (levelGiven || options.autoBattle))
+        return {std::nullopt,
+                std::string(levelGiven ? "--level" : "--auto") + " needs --stage N, the stage to fight"};
     UseDeviceScreen(options);
     return {options, {}};
 }
@@ -360,7 +479,7 @@ int Runner::Main(int argc, char** argv) {
         return kBadOption;
     }
     if (parsed.options->help) {
-        std::cout << Usage() << ScriptNames();
+        std::cout << Help();
         return 0;
     }
     return Run(*parsed.options);
@@ -414,6 +533,14 @@ int Runner::Run(const RunnerOptions& options) {
         script = std::move(loaded.script);
     }
 
+    // Refused before anything is written: a mistyped scene leaves no data folder behind.
+    content::ContentRegistry::RegisterAll();
+    const std::string first = FirstScene(options);
+    if (!platform::SceneRegistry::Find(first)) {
+        std::cerr << "fernhollow: no scene named " << first << "\n";
+        return kBadOption;
+    }
+
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     if (error) {
@@ -433,13 +560,6 @@ int Runner::Run(const RunnerOptions& options) {
         platform::SqlitePrefsStore::Open(std::filesystem::path(options.dataDir) / "prefs.sqlite"));
     platform::Random::InitState(options.seed);
 
-    content::ContentRegistry::RegisterAll();
-    const std::string first = FirstScene(options);
-    if (!platform::SceneRegistry::Find(first)) {
-        std::cerr << "fernhollow: no scene named " << first << "\n";
-        return kBadOption;
-    }
-
     platform::Engine engine;
     engine.SetFrameTime(options.frameTime);
     platform::Log::Info("Fernhollow starting: data " + options.dataDir + ", seed " +
@@ -447,6 +567,11 @@ int Runner::Run(const RunnerOptions& options) {
                         std::to_string(platform::Screen::width()) + "x" +
                         std::to_string(platform::Screen::height()));
     ChooseStage(options);
+    if (options.stage >= 0)
+        platform::Log::Info("Stage " + std::to_string(options.stage) + " \"" +
+                            core::GameState::currentStage->displayName + "\" (" +
+                            StageKind(*content::StageTable::Find(options.stage)) + "), tier " +
+                            std::to_string(options.level));
     platform::GameObject* watcher = platform::GameObject::Create("RunnerBattleLog");
     platform::DontDestroyOnLoad(watcher);
     const platform::Ref<BattleLog> battle(watcher->AddComponent<BattleLog>());
@@ -465,6 +590,8 @@ int Runner::Run(const RunnerOptions& options) {
     // Without a stage the run goes on from the title to the home scene, as a player would.
     TitleStart title;
     const bool startFromTitle = options.stage < 0;
+    bool waitNoted = options.autoBattle || options.stage < 0;
+    FreeChestTap freeChest;
     int frame = 0;
     auto step = [&] {
         if (frame >= frameLimit || platform::Application::QuitRequested() || StopSignals::Caught() != 0)
@@ -478,6 +605,14 @@ int Runner::Run(const RunnerOptions& options) {
             autoPending = false;
             AutoButton::Press();
         }
+        if (!waitNoted && battle && battle->PlayerPhaseSeen()) {
+            waitNoted = true;
+            platform::Log::Info(
+                "The battle waits for input: a --script plays it, or --auto fights by itself");
+        }
+        if (options.autoBattle && battle && battle->ChestsIn() && freeChest.Step() &&
+            !battle->AwaitingChest())
+            battle->AwaitChest();
         return true;
     };
     // The first frame loads the scene the script plays against.

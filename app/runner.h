@@ -65,6 +65,9 @@ public:
     static std::string Usage();
     // The title, home and battle objects a script taps by name, listed by --help.
     static std::string ScriptNames();
+    // The usage, then the stages with their kinds, the tiers, the scenes, the script commands and the
+    // object names a script can use.
+    static std::string Help();
     static int Main(int argc, char** argv);
     static int Run(const RunnerOptions& options);
 

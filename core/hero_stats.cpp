@@ -170,6 +170,8 @@ void HeroStats::LevelUp() {
     SetSaved(HeroSavedValue::LevelIndex, level - 1);
     SetSaved(HeroSavedValue::UnspentPoints, points);
     ComputeXpToNext();
+    platform::Log::Info("Level up: " + std::string(platform::EnumName(static_cast<HeroType>(heroType))) +
+                        " reaches level " + std::to_string(level));
     NoticeCounter::Change(1, 0);
     if (level > CheckedPrefs::GetInt(Keys::bestHeroLevelKey)) {
         PlayerPrefs::SetInt(Keys::bestHeroLevelKey, level);

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/int32.h"
 #include "core/save_store.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/sprite/tk2d_text_mesh.h"
 #include "widgets/texts.h"
@@ -18,6 +19,7 @@ void CoinRewardLabel::Grant() {
         label->Commit();
     }
     core::SaveStore::ChangeCoins(amount, 0);
+    platform::Log::Info("Coin prize: " + std::to_string(amount) + (amount == 1 ? " Coin" : " Coins"));
     core::GameState::coinsEarned =
         core::WrapToInt32(static_cast<std::int64_t>(core::GameState::coinsEarned) + amount);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/heroes/hero_unit.h"
 #include "battle/units/battle_names.h"
+#include "battle/units/hit_log.h"
 #include "core/audio_hub.h"
 #include "core/character_progress.h"
 #include "core/hit_info.h"
@@ -16,7 +17,10 @@ constexpr float kHealVolume = 0.7f;
 constexpr float kHealPitch = 3.0f;
 
 void HealHero(platform::GameObject* hero, core::HitInfo& hit) {
-    if (HeroUnit* unit = hero ? hero->GetComponent<HeroUnit>() : nullptr) unit->ApplyDamage(hit);
+    HeroUnit* unit = hero ? hero->GetComponent<HeroUnit>() : nullptr;
+    if (!unit) return;
+    unit->ApplyDamage(hit);
+    HitLog::Write(*hero, hit, false, static_cast<int>(unit->Stats()->hp));
 }
 
 }  // namespace

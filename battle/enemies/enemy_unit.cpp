@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "battle/heroes/aim_line.h"
 #include "battle/heroes/hero_unit.h"
@@ -156,7 +157,9 @@ void EnemyUnit::OnAnimationStart(platform::AnimationState&, int) {}
 
 void EnemyUnit::OnAnimationEvent(platform::AnimationState&, int, const platform::AnimationEvent&) {}
 
+// The fall and its drop are told after the hit that caused them.
 void EnemyUnit::ReceiveHit(HitInfo& hit) {
+    const bool wasDead = dead;
     const float roll = Random::Range(0.0f, 100.0f);
     const bool dodged = roll < dodgeChance;
     if (dodged) {
@@ -165,6 +168,9 @@ void EnemyUnit::ReceiveHit(HitInfo& hit) {
         ApplyDamage(hit);
     }
     HitLog::Write(*gameObject(), hit, dodged, hp);
+    if (!dead || wasDead) return;
+    platform::Log::Info(HitLog::NameOf(*gameObject()) + " defeated");
+    if (!dropNote_.empty()) platform::Log::Info(std::exchange(dropNote_, {}));
 }
 
 void EnemyUnit::Dodge(HitInfo& hit) {
@@ -478,6 +484,7 @@ void EnemyUnit::DropLoot() {
     }
     int dropped = Random::Range(coins - kCoinSpread, coins + 1);
     if (core::SaveStore::HasDoubleCoins()) dropped <<= 1;
+    dropNote_ = "Drop: " + std::to_string(dropped) + (dropped == 1 ? " Coin" : " Coins");
     core::CharacterProgress::RaiseEnemyCoinsDropped(dropped);
     const int big = dropped / kCoinsPerBigPickup;
     const int small = dropped % kCoinsPerBigPickup;
@@ -496,6 +503,7 @@ void EnemyUnit::SpawnItemDrop() {
         name = BattleNames::commonItemPrefab;
         platform::PlayerPrefs::SetInt(core::Keys::firstItemDropKey, 1);
     }
+    dropNote_ = "Drop: an item (" + std::string(name) + ")";
     if (GameObject* prefab = platform::Resources::LoadPrefab(name))
         platform::Instantiate(prefab, GetAnchorPoint(), platform::Quaternion::identity(),
                               transform()->parent());
@@ -524,8 +532,10 @@ platform::Routine EnemyUnit::RewardRoutine(int count) {
     if (effectSpawner) effectSpawner->ShowRewardNumber(reward, GetCentrePoint(), kRewardRise);
     if (TokenStage()) {
         core::SaveStore::ChangeTokens(reward, 0);
+        platform::Log::Info("Reward: " + std::to_string(reward) + " tokens");
     } else {
         GameState::AddStageXp(reward);
+        platform::Log::Info("Reward: " + std::to_string(reward) + " experience for the stage's pool");
     }
 }
 

@@ -161,6 +161,8 @@ protected:
 private:
     // The enemy phase whose start the enrage countdown has taken into account.
     int countedPhase_ = 0;
+    // What the fall dropped, told once the hit that felled the unit is.
+    std::string dropNote_;
 
     void ScaleByTier();
     void LookUp();

@@ -143,6 +143,7 @@ void HeroUnit::ReceiveHit(HitInfo& hit) {
         HitLog::Write(*gameObject(), hit, false, static_cast<int>(stats->hp));
         return;
     }
+    const bool wasDown = gameObject()->CompareTag(core::Tags::dead);
     const float roll = Random::Range(0.0f, 100.0f);
     const bool dodged = roll < stats->dodgeChance;
     if (dodged) {
@@ -151,6 +152,9 @@ void HeroUnit::ReceiveHit(HitInfo& hit) {
         ApplyDamage(hit);
     }
     HitLog::Write(*gameObject(), hit, dodged, static_cast<int>(stats->hp));
+    // Told after the hit that felled the hero.
+    if (!wasDown && gameObject()->CompareTag(core::Tags::dead))
+        platform::Log::Info(gameObject()->name() + " falls");
 }
 
 void HeroUnit::Dodge(HitInfo& hit) {

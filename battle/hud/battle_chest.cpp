@@ -130,6 +130,7 @@ void BattleChest::SpawnItemPrize() {
         platform::Log::Warning("BattleChest: the stage's reward item is missing");
         return;
     }
+    platform::Log::Info("Chest prize: " + entry->name());
     GameObject* kept =
         platform::Instantiate(entry, transform()->position(), platform::Quaternion::identity());
     PlacePrize(kept, kItemScale);

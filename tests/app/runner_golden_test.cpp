@@ -86,7 +86,7 @@ TEST(RunnerGoldenTest, ScriptedStageOneGivesTheSameLogAndStoredData) {
     digest.Add(preferences);
     digest.Add(SaveFiles(data.path()));
     EXPECT_NE(preferences.find("Progress 0 2"), std::string::npos) << preferences;
-    EXPECT_EQ(digest.value(), 0x8104da3e1b63c75bu) << std::hex << digest.value();
+    EXPECT_EQ(digest.value(), 0x6a74df667af4ac4bu) << std::hex << digest.value();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/input_script.h"
 #include "content/content_registry.h"
+#include "core/tags.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
@@ -248,6 +249,42 @@ TEST_F(InputScriptTest, ANameWithSlashesReachesOneOfSeveralSameNamedObjectsThrou
     EXPECT_EQ(missing.error, "script s.txt:1: no active object named 'SlotA/Guard'");
 }
 
+// The skill panel slides in under a held finger: a script could press a hero but not reach a skill.
+TEST_F(InputScriptTest, MoveTakesTheHeldPointerOntoAnObject) {
+    Pressable("Skill", {300.0f, 300.0f, 0.0f});
+    const InputScript::Outcome outcome = Play("press Door\nmove Skill\nrelease");
+    EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Skill:enter"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Door:up"), 1);
+
+    const InputScript::Outcome unheld = Play("move Skill");
+    EXPECT_EQ(unheld.status, InputScript::Status::Failed);
+    EXPECT_EQ(unheld.error, "script s.txt:1: move with nothing held; press first");
+}
+
+// A drag onto a fallen enemy did nothing without a word, and a line naming an enemy whose wave had been
+// cleared from its slot stopped the run with exit code 2.
+TEST_F(InputScriptTest, DeadTargetsAreNamedAndEnemiesGoneWithTheirWaveAreSkipped) {
+    Pressable("Hero", {300.0f, 100.0f, 0.0f});
+    Pressable("Fallen", {300.0f, 300.0f, 0.0f})->SetTag(std::string(core::Tags::dead));
+    platform::GameObject::Create("Slot0");
+
+    const InputScript::Outcome outcome =
+        Play("drag Hero Fallen\ntap Slot0/Sprout\ndrag Hero Slot0/Sprout\ntap Hero");
+    EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
+    EXPECT_TRUE(log().Contains("script s.txt:1: 'Fallen' is dead; the drag does nothing"));
+    EXPECT_TRUE(
+        log().Contains("script s.txt:2: 'Slot0/Sprout' is gone (its wave was cleared); the line is skipped"));
+    EXPECT_TRUE(log().Contains("script s.txt:3: 'Slot0/Sprout' is gone"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Hero:up"), 2);
+
+    // A name that is no enemy's is still a mistake of the script.
+    const InputScript::Outcome typo = Play("tap Slot0/Sprot");
+    EXPECT_EQ(typo.status, InputScript::Status::Failed);
+    EXPECT_EQ(typo.error, "script s.txt:1: no active object named 'Slot0/Sprot'");
+}
+
 TEST_F(InputScriptTest, KeysWaitsAndFramesRunTheirFrames) {
     const InputScript::Outcome outcome = Play("key space\nwait 0.5\nwait 0.3\nframes 3\nwait 0");
     EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
@@ -310,6 +347,15 @@ TEST(RunnerScriptTest, ScriptFramesCountAgainstTheFrameLimit) {
     EXPECT_EQ(cut.exitCode, 0) << cut.errors;
     EXPECT_NE(cut.output.find("Script stopped at line 1: no frames left"), std::string::npos) << cut.output;
     EXPECT_NE(cut.output.find("Stopped after 10 frames"), std::string::npos) << cut.output;
+}
+
+TEST(RunnerScriptTest, AScriptThatOutlivesTheStageEndsWithItAndExitsZero) {
+    test::TempFolder data;
+    const RunnerResult run = RunWithScript(data, "wait 100000\ntap Hero1\n", "--stage 1 --auto");
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Stage 1 cleared"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Script stopped at line 1: the stage is over"), std::string::npos)
+        << run.output;
 }
 
 }  // namespace

@@ -1,15 +1,37 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/runner.h"
 #include "content/stage_table.h"
+#include "core/keys.h"
 #include "tests/support/runner_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace fern::app {
 namespace {
+
+// The stored value of one preference key, as text; empty when there is none.
+std::string StoredInt(const std::filesystem::path& data, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value;
+    const std::string file = (data / "prefs.sqlite").string();
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &query, nullptr);
+        sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (query && sqlite3_step(query) == SQLITE_ROW)
+            if (const unsigned char* text = sqlite3_column_text(query, 0))
+                value = reinterpret_cast<const char*>(text);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return value;
+}
 
 using test::RunnerResult;
 using test::RunRunner;
@@ -29,6 +51,8 @@ TEST(RunnerStageTest, UnknownStageTierOrSceneIsRefusedWithExitTwo) {
         {"--level hard", "--level takes"},
         {"--stage 1 --scene NoSuchScene", "no scene named NoSuchScene"},
         {"--stage", "needs a value"},
+        {"--level 2", "--level needs --stage N"},
+        {"--auto", "--auto needs --stage N"},
     };
     test::TempFolder data;
     for (const Case& c : cases) {
@@ -36,6 +60,28 @@ TEST(RunnerStageTest, UnknownStageTierOrSceneIsRefusedWithExitTwo) {
         const RunnerResult run = RunRunner("--data " + data.path().string() + " " + c.arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+// A mistyped scene once left an empty data folder (and a store) behind.
+TEST(RunnerStageTest, AnUnknownSceneIsRefusedBeforeTheDataFolderIsMade) {
+    test::TempFolder parent;
+    const std::filesystem::path data = parent.path() / "fresh";
+    const RunnerResult run = RunRunner("--data " + data.string() + " --scene NoSuchScene");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("no scene named NoSuchScene"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+TEST(RunnerStageTest, HelpListsStagesTiersScenesScriptCommandsAndObjectNames) {
+    const RunnerResult run = RunRunner("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* part :
+         {"0  Meadow Gate (map)", "12  Golden Grove (daily)", "14  Token Vault (token)", "0 to 3",
+          "BattleScene", "TitleScene", "move NAME", "drag NAME NAME", "Hero1 Hero2", "Slot0/Sprout",
+          "AutoToggle", "Skill1", "ItemSlotRevive", "Chest0"}) {
+        SCOPED_TRACE(part);
+        EXPECT_NE(run.output.find(part), std::string::npos) << run.output;
     }
 }
 
@@ -72,6 +118,37 @@ TEST(RunnerStageTest, AutoModeWinsStageOneAndTheRunEndsOnceTheChestsAreIn) {
     EXPECT_NE(run.output.find("Wave 2 of 2"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Stage 1 cleared"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("has not ended"), std::string::npos) << run.output;
+}
+
+// The log tells a new player the battle: the stage, which of several sprouts is hit, falls, drops, the
+// experience and level-ups. Only a script tapping Chest0 opened the free chest, so an auto run never wrote
+// the tier's cleared flag.
+TEST(RunnerStageTest, AnAutoVictoryIsToldLineByLineAndOpensTheFreeChest) {
+    test::TempFolder data;
+    const RunnerResult run = RunRunner("--data " + data.path().string() + " --stage 1 --auto");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* part :
+         {"Stage 1 \"Windy Fields\" (map), tier 0", "Hit Slot0/Sprout: ", "Slot0/Sprout defeated",
+          "Drop: ", "Reward: 60 experience", "Experience shared: ", "Level up: Hero1 reaches level 2",
+          "Auto battle: opening the free chest", "Chest prize: "}) {
+        SCOPED_TRACE(part);
+        EXPECT_NE(run.output.find(part), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(run.output.find("waits for input"), std::string::npos);
+    EXPECT_EQ(StoredInt(data.path(), core::Keys::StageRecordCleared(1, 0)), "1");
+}
+
+TEST(RunnerStageTest, ADefeatShowsNoHitPointsBelowZeroAndABattleWithoutAutoWaitsForInput) {
+    test::TempFolder data;
+    const RunnerResult lost = RunRunner("--data " + data.path().string() + " --stage 2 --auto");
+    ASSERT_EQ(lost.exitCode, 0) << lost.output;
+    EXPECT_NE(lost.output.find("Stage 2 lost"), std::string::npos) << lost.output;
+    EXPECT_NE(lost.output.find("Hero1 falls"), std::string::npos) << lost.output;
+    EXPECT_NE(lost.output.find(", 0 hp left"), std::string::npos) << lost.output;
+    EXPECT_EQ(lost.output.find(", -"), std::string::npos) << lost.output;
+
+    const RunnerResult idle = RunRunner("--data " + data.path().string() + " --stage 1 --frames 60");
+    EXPECT_NE(idle.output.find("The battle waits for input"), std::string::npos) << idle.output;
 }
 
 }  // namespace

@@ -146,6 +146,10 @@ TEST_F(CompanionKindsTest, HealerHealsTheMostWoundedHeroChosenAtTurnStart) {
     EXPECT_GT(Hp(2), second);
     EXPECT_FLOAT_EQ(Hp(1), firstAfterHit);
     EXPECT_LT(firstAfterHit, first);
+    // The log once said only that some hero was healed, not which one nor by how much.
+    EXPECT_TRUE(log().Contains("Heal Hero2: "));
+    EXPECT_TRUE(log().Contains(", " + std::to_string(static_cast<int>(Hp(2))) + " hp left"));
+    EXPECT_FALSE(log().Contains("Heal Hero1: "));
 }
 
 // A mode outside 0 and 1 used to leave the battle waiting for a turn that never ended.
