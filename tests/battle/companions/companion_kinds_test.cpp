@@ -13,10 +13,12 @@
 #include "core/companion_kind.h"
 #include "core/hit_info.h"
 #include "core/tags.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/random.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/resources.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace fern::battle {
 namespace {
@@ -107,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(SevenKinds, CompanionTurnTest,
                                          TurnCase{CompanionKind::Companion4, false, "sfx StrikerVoice"},
                                          TurnCase{CompanionKind::Companion5, false, "sfx StrikerVoice"},
                                          TurnCase{CompanionKind::Companion6, true, ""},
-                                         TurnCase{CompanionKind::Companion7, false, "sfx BlastStep"}));
+                                         TurnCase{CompanionKind::Companion7, false, "sfx BlastStep"}),
+                         [](const testing::TestParamInfo<TurnCase>& param) {
+                             return std::string(platform::EnumName(param.param.kind));
+                         });
 
 TEST_F(CompanionKindsTest, BlastHitsEveryEnemyWithItsOwnRollsAndAnEffectOnEach) {
     Load(CompanionKind::Companion7, 3);
@@ -172,7 +177,10 @@ TEST_P(NoEnemyLeftTest, EndsTheTurnAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StrikerAndBlast, NoEnemyLeftTest,
-                         testing::Values(CompanionKind::Companion3, CompanionKind::Companion7));
+                         testing::Values(CompanionKind::Companion3, CompanionKind::Companion7),
+                         [](const testing::TestParamInfo<CompanionKind>& param) {
+                             return std::string(platform::EnumName(param.param));
+                         });
 
 TEST_F(CompanionKindsTest, ShowcaseCompletingDoesNotEndAPhase) {
     Load(CompanionKind::Companion3);
@@ -209,7 +217,11 @@ TEST_P(CoinDropTest, DropsAsManyAgainWhenItsChanceIsMet) {
 INSTANTIATE_TEST_SUITE_P(Drops, CoinDropTest,
                          testing::Values(CoinCase{23, 11.0f, 2, 3, true}, CoinCase{7, 0.0f, 0, 7, true},
                                          CoinCase{10, 5.0f, 1, 0, true}, CoinCase{0, 5.0f, 0, 0, true},
-                                         CoinCase{23, 11.5f, 0, 0, false}));
+                                         CoinCase{23, 11.5f, 0, 0, false}),
+                         [](const testing::TestParamInfo<CoinCase>& param) {
+                             return test::CaseName(std::to_string(param.param.dropped) + " coins roll " +
+                                                   std::to_string(param.param.roll));
+                         });
 
 TEST_F(CompanionKindsTest, BonusComesOnlyFromTheBattleCompanionAndResetsAtTheNextBattle) {
     // A preview elsewhere wakes the bonus companion without granting anything.

@@ -19,6 +19,7 @@
 #include "core/hit_info.h"
 #include "platform/objects/game_object.h"
 #include "tests/battle/enemies/enemy_kind_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/skeleton_keys.h"
 
 namespace fern::battle {
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {30, 30, 30},
                  0.0f,
                  3,
-                 &OgreSpecialDone}));
+                 &OgreSpecialDone}),
+    test::LabelCaseName{});
 
 class FirstKindsTest : public test::EnemyKindTest {};
 
@@ -121,7 +123,12 @@ TEST_P(FirstKindsOutOfRangeTest, VariantWithoutAnAttackEndsItsTurnAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kind01, FirstKindsOutOfRangeTest,
-                         testing::Values(Kind01OutOfRangeCase{4, false}, Kind01OutOfRangeCase{-1, true}));
+                         testing::Values(Kind01OutOfRangeCase{4, false}, Kind01OutOfRangeCase{-1, true}),
+                         [](const testing::TestParamInfo<Kind01OutOfRangeCase>& param) {
+                             return test::CaseName(param.param.variant < 0 ? "variant below the first"
+                                                                           : "variant past the last") +
+                                    (param.param.gaugeFull ? "_gauge_full" : "");
+                         });
 
 void CaptainSummoned(EnemyUnit* enemy) {
     dynamic_cast<EnemyKind05*>(enemy)->firstSummonDone = true;
@@ -254,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {10, 0, 0},
                  0.0f,
                  4,
-                 &CaptainSummoned}));
+                 &CaptainSummoned}),
+    test::LabelCaseName{});
 
 TEST_F(FirstKindsTest, SummonsFillFreeSlotsAndActOnlyFromTheNextEnemyPhase) {
     LoadEnemies(EnemyPrefabs::captain, 1, 3, 2);
@@ -324,7 +332,11 @@ INSTANTIATE_TEST_SUITE_P(Kind04, WarlordCrowdTest,
                          testing::Values(CrowdCase{4, 51.0f, EnemyNames::summonAnimation},
                                          CrowdCase{4, 50.0f, EnemyNames::summonAnimation},
                                          CrowdCase{3, 51.0f, EnemyNames::groundSmashAnimation},
-                                         CrowdCase{3, 50.0f, EnemyNames::summonAnimation}));
+                                         CrowdCase{3, 50.0f, EnemyNames::summonAnimation}),
+                         [](const testing::TestParamInfo<CrowdCase>& param) {
+                             return test::CaseName(std::to_string(param.param.enemies) + " enemies draw " +
+                                                   std::to_string(static_cast<int>(param.param.draw)));
+                         });
 
 TEST_F(FirstKindsTest, DyingSpiritLosesItsAuraWithTheHurtSound) {
     LoadEnemies(EnemyPrefabs::wisp);
@@ -381,7 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NoAttackCase{"fighter variant 11 special", EnemyPrefabs::bladeScout, true,
                                  &FighterVariant11},
                     NoAttackCase{"captain variant 3", EnemyPrefabs::captain, false, &CaptainVariant3},
-                    NoAttackCase{"footman special", EnemyPrefabs::footman, true, nullptr}));
+                    NoAttackCase{"footman special", EnemyPrefabs::footman, true, nullptr}),
+    test::LabelCaseName{});
 
 }  // namespace
 }  // namespace fern::battle

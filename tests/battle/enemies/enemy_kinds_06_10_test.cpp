@@ -13,6 +13,7 @@
 #include "content/enemy_prefabs.h"
 #include "core/hit_info.h"
 #include "tests/battle/enemies/enemy_kind_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace fern::battle {
 namespace {
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                              {0.0f, 1.0f},
                              {0, 10, 0},
                              0.0f,
-                             4}));
+                             4}),
+    test::LabelCaseName{});
 
 class MiddleKindsTest : public test::EnemyKindTest {};
 
@@ -144,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0, 0},
                  0.0f,
                  0,
-                 &FrostLordOpened}));
+                 &FrostLordOpened}),
+    test::LabelCaseName{});
 
 struct SummonCase {
     int freeSlots;
@@ -169,7 +172,12 @@ TEST_P(CasterSummonTest, FillsFreeSlotsWithTheDrawnPrefab) {
 
 INSTANTIATE_TEST_SUITE_P(Kind09, CasterSummonTest,
                          testing::Values(SummonCase{5, 49.0f, 5, "Sprout"}, SummonCase{5, 50.0f, 2, "Bowman"},
-                                         SummonCase{2, 49.0f, 2, "Sprout"}));
+                                         SummonCase{2, 49.0f, 2, "Sprout"}),
+                         [](const testing::TestParamInfo<SummonCase>& param) {
+                             return test::CaseName(std::to_string(param.param.freeSlots) +
+                                                   " free slots draw " +
+                                                   std::to_string(static_cast<int>(param.param.draw)));
+                         });
 
 TEST_F(MiddleKindsTest, CasterSpeaksOnEveryHitItTakesDodgedOrNot) {
     EnemyUnit* caster = Load<EnemyKind09>(EnemyPrefabs::summoner);

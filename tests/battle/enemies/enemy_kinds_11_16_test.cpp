@@ -14,6 +14,7 @@
 #include "content/enemy_prefabs.h"
 #include "core/game_events.h"
 #include "tests/battle/enemies/enemy_kind_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace fern::battle {
 namespace {
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindTurn{"special B", EnemyPrefabs::frostWitch, true, {0.0f, 49.0f}, {30, 0, 0}, 0.0f, 4},
         KindTurn{"rager attack", EnemyPrefabs::berserker, false, {0.0f}, {10, 0, 0}, 25.0f, 4},
         KindTurn{
-            "rager guard, draw 51", EnemyPrefabs::berserkerBoss, true, {0.0f, 51.0f}, {0, 0, 0}, 100.0f, 0}));
+            "rager guard, draw 51", EnemyPrefabs::berserkerBoss, true, {0.0f, 51.0f}, {0, 0, 0}, 100.0f, 0}),
+    test::LabelCaseName{});
 
 class LastKindsTest : public test::EnemyKindTest {};
 
@@ -233,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LastKindsSilentCase{"attack set outside 0 to 4", EnemyPrefabs::lancer, &LancerOtherSet},
                     LastKindsSilentCase{"attack set outside 0 and 1", EnemyPrefabs::frostMage,
                                         &FrostOtherSet},
-                    LastKindsSilentCase{"dasher of set 0", EnemyPrefabs::dasher, nullptr}));
+                    LastKindsSilentCase{"dasher of set 0", EnemyPrefabs::dasher, nullptr}),
+    test::LabelCaseName{});
 
 class DasherTurnTest : public test::EnemyKindTest, public testing::WithParamInterface<KindTurn> {};
 
@@ -249,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindTurn{"guard dash resets the gauge", EnemyPrefabs::blademaster, true, {0.0f}, {10, 0, 0}, 0.0f, 4},
         KindTurn{
             "draw 51: the fast heavy dash", EnemyPrefabs::warchief, true, {0.0f, 51.0f}, {30, 0, 0}, 0.0f, 4},
-        KindTurn{"draw 50: the summon", EnemyPrefabs::warchief, true, {0.0f, 50.0f}, {0, 0, 0}, 0.0f, 0}));
+        KindTurn{"draw 50: the summon", EnemyPrefabs::warchief, true, {0.0f, 50.0f}, {0, 0, 0}, 0.0f, 0}),
+    test::LabelCaseName{});
 
 TEST_F(LastKindsTest, WarchiefWearsItsCrestAndSummonsTwoIntoFreeSlots) {
     LoadEnemies(EnemyPrefabs::warchief, 1, 3, 3);

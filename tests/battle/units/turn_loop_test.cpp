@@ -188,7 +188,10 @@ TEST_P(QuickTurnTest, EnemiesEndingTheirTurnsAtOnceEndThePhaseOnce) {
     EXPECT_EQ(Phases(lines), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutCompanion, QuickTurnTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutCompanion, QuickTurnTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return param.param == 0 ? "WithoutCompanion" : "WithCompanion";
+                         });
 
 }  // namespace
 }  // namespace fern::battle
