@@ -1,5 +1,6 @@
 #include "content/companion_prefabs.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +13,9 @@
 #include "battle/companions/striker_companion2.h"
 #include "battle/companions/striker_companion3.h"
 #include "battle/units/battle_names.h"
+#include "content/content_data.h"
 #include "content/prefab_parts.h"
+#include "content/skeleton_table.h"
 #include "core/companion_grade.h"
 #include "core/companion_kind.h"
 #include "platform/base/enum_names.h"
@@ -26,7 +29,6 @@ namespace fern::content {
 
 using battle::BattleNames;
 using core::CompanionKind;
-using platform::AnimationEvent;
 using platform::GameObject;
 
 namespace {
@@ -42,36 +44,15 @@ std::string SkeletonName(CompanionKind kind) {
     return KindName(kind) + std::string(kSkeletonSuffix);
 }
 
-AnimationEvent CompanionKey(float time, std::string_view name) {
-    return {time, std::string(name)};
-}
-
-// Every companion skeleton carries the whole set; each kind plays its own part of it.
+// Every companion skeleton carries the whole set of the shared record; each kind plays its own part of it.
 void RegisterSkeleton(CompanionKind kind) {
-    using P = CompanionPrefabs;
-    platform::SkeletonDataBuilder(SkeletonName(kind))
-        .AddBone("root")
+    platform::SkeletonDataBuilder builder(SkeletonName(kind));
+    builder.AddBone("root")
         .AddBone("body", "root", 0.0f, 1.0f)
         .AddSlot("body", "body", "torso")
-        .AddRegion("body", "torso")
-        .AddAnimation(std::string(BattleNames::idleAnimation), 1.0f)
-        .AddAnimation(std::string(BattleNames::secondIdleAnimation), 1.0f)
-        .AddAnimation(std::string(BattleNames::healAnimation), P::healLength,
-                      {CompanionKey(P::healTime, BattleNames::healEvent)})
-        .AddAnimation(std::string(BattleNames::attackAnimation), P::attackLength,
-                      {CompanionKey(P::lungeTime, BattleNames::lungeEvent),
-                       CompanionKey(P::voiceTime, BattleNames::voiceEvent),
-                       CompanionKey(P::hitTime, BattleNames::hitEvent),
-                       CompanionKey(P::returnTime, BattleNames::returnEvent)})
-        .AddAnimation(std::string(BattleNames::skillAnimation), P::skillLength,
-                      {CompanionKey(P::coinSoundTime, BattleNames::coinSoundEvent)})
-        .AddAnimation(std::string(BattleNames::blastAnimation), P::blastLength,
-                      {CompanionKey(P::stepTime, BattleNames::stepEvent),
-                       CompanionKey(P::hitTime, BattleNames::hitEvent)})
-        .AddAnimation(std::string(BattleNames::showcaseAnimation), P::showLength)
-        .AddAnimation(std::string(BattleNames::entranceAnimation), P::showLength)
-        .AddAnimation(std::string(BattleNames::summonAnimation), P::showLength)
-        .Register();
+        .AddRegion("body", "torso");
+    SkeletonTable::AddAnimations(builder, CompanionPrefabs::sharedSkeleton);
+    builder.Register();
 }
 
 platform::ParticleSystem* CompanionParticles(GameObject* parent, std::string_view name) {
@@ -82,16 +63,9 @@ platform::ParticleSystem* CompanionParticles(GameObject* parent, std::string_vie
     return particles;
 }
 
-struct Power {
-    platform::Vector2 range;
-    float base;
-    float perLevel;
-    int colourIndex;
-    int maxLevel;
-};
-
 template <class Kind>
-Kind* BuildCompanion(CompanionKind kind, const Power& power) {
+Kind* BuildCompanion(const CompanionPrefabs::Record& power) {
+    const CompanionKind kind = power.kind;
     GameObject* root = GameObject::Create(KindName(kind));
     PrefabParts::Child(root, BattleNames::bodyChild, {0.0f, 1.0f, kBodyDepth});
     auto* skeleton =
@@ -101,9 +75,9 @@ Kind* BuildCompanion(CompanionKind kind, const Power& power) {
     auto* badge =
         PrefabParts::Child(root, "Badge", {0.4f, 1.8f, 0.0f})->AddComponent<platform::SpriteRenderer>();
     auto* unit = root->AddComponent<Kind>();
-    unit->powerRange = power.range;
-    unit->basePower = power.base;
-    unit->powerPerLevel = power.perLevel;
+    unit->powerRange = power.powerRange;
+    unit->basePower = power.basePower;
+    unit->powerPerLevel = power.powerPerLevel;
     unit->colourIndex = power.colourIndex;
     unit->maxLevel = power.maxLevel;
     unit->skeleton = skeleton;
@@ -111,63 +85,64 @@ Kind* BuildCompanion(CompanionKind kind, const Power& power) {
     return unit;
 }
 
-GameObject* BuildHealer() {
-    auto* unit = BuildCompanion<battle::HealerCompanion>(CompanionKind::Companion1,
-                                                         {{10.0f, 20.0f}, 0.0f, 2.0f, 0, 30});
+GameObject* BuildHealer(const CompanionPrefabs::Record& record) {
+    auto* unit = BuildCompanion<battle::HealerCompanion>(record);
     unit->mode = battle::HealerCompanion::mostWoundedMode;
     return unit->gameObject();
 }
 
-GameObject* BuildCoin() {
-    return BuildCompanion<battle::CoinCompanion>(CompanionKind::Companion2, {{}, 10.0f, 1.0f, 1, 30})
-        ->gameObject();
+GameObject* BuildCoin(const CompanionPrefabs::Record& record) {
+    return BuildCompanion<battle::CoinCompanion>(record)->gameObject();
 }
 
-GameObject* BuildStriker1() {
-    auto* unit = BuildCompanion<battle::StrikerCompanion1>(CompanionKind::Companion3,
-                                                           {{15.0f, 25.0f}, 0.0f, 3.0f, 1, 30});
-    unit->hitEffect = battle::HitEffectKind::Slash;
+GameObject* BuildStriker1(const CompanionPrefabs::Record& record) {
+    auto* unit = BuildCompanion<battle::StrikerCompanion1>(record);
+    unit->hitEffect = record.hitEffect;
     return unit->gameObject();
 }
 
-GameObject* BuildStriker2() {
-    auto* unit = BuildCompanion<battle::StrikerCompanion2>(CompanionKind::Companion4,
-                                                           {{12.0f, 30.0f}, 0.0f, 3.0f, 2, 30});
-    unit->hitEffect = battle::HitEffectKind::Impact;
+GameObject* BuildStriker2(const CompanionPrefabs::Record& record) {
+    auto* unit = BuildCompanion<battle::StrikerCompanion2>(record);
+    unit->hitEffect = record.hitEffect;
     unit->showcaseEffect = CompanionParticles(unit->gameObject(), "ShowcaseEffect");
     unit->attackEffect = CompanionParticles(unit->gameObject(), "AttackEffect");
     return unit->gameObject();
 }
 
-GameObject* BuildStriker3() {
-    auto* unit = BuildCompanion<battle::StrikerCompanion3>(CompanionKind::Companion5,
-                                                           {{20.0f, 28.0f}, 0.0f, 3.0f, 2, 30});
-    unit->hitEffect = battle::HitEffectKind::Impact;
+GameObject* BuildStriker3(const CompanionPrefabs::Record& record) {
+    auto* unit = BuildCompanion<battle::StrikerCompanion3>(record);
+    unit->hitEffect = record.hitEffect;
     return unit->gameObject();
 }
 
-GameObject* BuildBonus() {
-    return BuildCompanion<battle::BonusCompanion>(CompanionKind::Companion6, {{}, 5.0f, 0.5f, 1, 20})
-        ->gameObject();
+GameObject* BuildBonus(const CompanionPrefabs::Record& record) {
+    return BuildCompanion<battle::BonusCompanion>(record)->gameObject();
 }
 
-GameObject* BuildBlast() {
-    return BuildCompanion<battle::BlastCompanion>(CompanionKind::Companion7,
-                                                  {{8.0f, 14.0f}, 0.0f, 1.5f, 2, 30})
-        ->gameObject();
+GameObject* BuildBlast(const CompanionPrefabs::Record& record) {
+    return BuildCompanion<battle::BlastCompanion>(record)->gameObject();
 }
 
-struct Entry {
-    CompanionKind kind;
-    GameObject* (*build)();
+struct CompanionClassEntry {
+    std::string_view name;
+    GameObject* (*build)(const CompanionPrefabs::Record&);
+    // The strikers name the hit effect their blow shows.
+    bool hits;
 };
 
-constexpr Entry kCompanions[] = {
-    {CompanionKind::Companion1, &BuildHealer},   {CompanionKind::Companion2, &BuildCoin},
-    {CompanionKind::Companion3, &BuildStriker1}, {CompanionKind::Companion4, &BuildStriker2},
-    {CompanionKind::Companion5, &BuildStriker3}, {CompanionKind::Companion6, &BuildBonus},
-    {CompanionKind::Companion7, &BuildBlast},
+// The classes a record's "class" names.
+constexpr CompanionClassEntry kCompanionClasses[] = {
+    {"HealerCompanion", &BuildHealer, false},    {"CoinCompanion", &BuildCoin, false},
+    {"StrikerCompanion1", &BuildStriker1, true}, {"StrikerCompanion2", &BuildStriker2, true},
+    {"StrikerCompanion3", &BuildStriker3, true}, {"BonusCompanion", &BuildBonus, false},
+    {"BlastCompanion", &BuildBlast, false},
 };
+
+const CompanionClassEntry* CompanionClassNamed(std::string_view name) {
+    for (const CompanionClassEntry& entry : kCompanionClasses)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
 
 void RegisterBadges() {
     for (const auto& [grade, name] : platform::EnumNames<core::CompanionGrade>::members()) {
@@ -179,12 +154,44 @@ void RegisterBadges() {
 
 }  // namespace
 
+void CompanionPrefabs::Read(DataRecord& record, ContentData& data) {
+    Record& companion = data.companions.emplace_back();
+    companion.id = record.Name("id");
+    const auto kind = platform::ParseEnum<CompanionKind>(companion.id.name);
+    if ((!kind || *kind == CompanionKind::None) && !record.failed())
+        record.Fail(record.ValueOf("id"), "unknown companion kind \"" + companion.id.name + "\"");
+    companion.kind = kind.value_or(CompanionKind::Companion1);
+    companion.className = record.String("class");
+    const CompanionClassEntry* entry = CompanionClassNamed(companion.className);
+    if (!entry && !record.failed())
+        record.Fail(record.ValueOf("class"), "unknown class \"" + companion.className + "\"");
+    if (record.Has("powerRange")) companion.powerRange = record.Pair("powerRange");
+    if (record.Has("basePower")) companion.basePower = record.Float("basePower");
+    companion.powerPerLevel = record.Float("powerPerLevel");
+    companion.colourIndex = record.Int("colourIndex");
+    companion.maxLevel = record.Int("maxLevel");
+    if (entry && entry->hits) companion.hitEffect = record.Enum<core::HitEffectKind>("hitEffect");
+}
+
+void CompanionPrefabs::Check(ContentData& data, DataErrors& errors) {
+    if (!SkeletonTable::FindIn(data, sharedSkeleton))
+        errors.Fail(data.folder, "no skeleton \"" + std::string(sharedSkeleton) + "\"");
+    for (const auto& kind : platform::EnumNames<CompanionKind>::members()) {
+        if (kind.value == CompanionKind::None) continue;
+        const auto named = [&kind](const Record& companion) { return companion.kind == kind.value; };
+        if (std::none_of(data.companions.begin(), data.companions.end(), named))
+            errors.Fail(data.folder, "no companion record \"" + std::string(kind.name) + "\"");
+    }
+}
+
 void CompanionPrefabs::RegisterAll() {
     RegisterBadges();
-    for (const Entry& entry : kCompanions) {
-        RegisterSkeleton(entry.kind);
-        platform::PrefabRegistry::Register(std::string(BattleNames::companionPrefix) + KindName(entry.kind),
-                                           entry.build);
+    for (const Record& companion : ContentData::Current().companions) {
+        RegisterSkeleton(companion.kind);
+        const CompanionClassEntry* entry = CompanionClassNamed(companion.className);
+        platform::PrefabRegistry::Register(
+            std::string(BattleNames::companionPrefix) + KindName(companion.kind),
+            [entry, &companion] { return entry->build(companion); });
     }
 }
 

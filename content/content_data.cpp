@@ -31,6 +31,7 @@ struct ContentDataKind {
 
 constexpr ContentDataKind kContentDataKinds[] = {
     {.type = "battleItem", .read = &BattleHudContent::ReadItem, .check = &BattleHudContent::CheckItems},
+    {.type = "companion", .read = &CompanionPrefabs::Read, .check = &CompanionPrefabs::Check},
     {.type = "enemy", .read = &EnemyPrefabs::Read, .check = &EnemyPrefabs::Check},
     {.type = "hero", .read = &HeroPrefabs::Read, .check = &HeroPrefabs::Check},
     {.type = "item", .read = &EquipmentItems::Read, .check = &EquipmentItems::Check},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/battle_hud_content.h"
+#include "content/companion_prefabs.h"
 #include "content/enemy_prefabs.h"
 #include "content/equipment_items.h"
 #include "content/hero_prefabs.h"
@@ -37,6 +38,7 @@ struct ContentData {
     std::vector<SpriteTable::Record> sprites;
     std::vector<BattleHudContent::ItemRecord> battleItems;
     std::vector<TextTable::Record> texts;
+    std::vector<CompanionPrefabs::Record> companions;
 
     struct ReadResult {
         std::unique_ptr<ContentData> data;

@@ -142,7 +142,8 @@ std::vector<BrokenData> BrokenDataCases() {
          "{folder}: no hero record \"Hero2\"",
          {"heroes.json"}},
         {"a kind without its skeleton",
-         {{"e.json", Listed({kRaider})}},
+         {{"e.json", Listed({kRaider})},
+          {"k.json", Listed({R"({"type": "skeleton", "id": "CompanionSkeleton", "animations": []})"})}},
          "{folder}/e.json:2:45: no skeleton \"EnemyKind01Skeleton\" for EnemyKind01",
          {"skeletons.json"}},
         {"an item of no rarity",
@@ -177,6 +178,16 @@ std::vector<BrokenData> BrokenDataCases() {
          {{"b.json", Listed({R"({"type": "battleItem", "id": "Elixir", "english": "E", "chinese": "E"})"})}},
          "{folder}/b.json:2:32: unknown item kind \"Elixir\"",
          {"battle_items.json"}},
+        {"a companion of no kind",
+         {{"c.json", Listed({R"({"type": "companion", "id": "None", "class": "CoinCompanion", )"
+                             R"("powerPerLevel": 1, "colourIndex": 1, "maxLevel": 30})"})}},
+         "{folder}/c.json:2:31: unknown companion kind \"None\"",
+         {"companions.json"}},
+        {"a striker without its hit effect",
+         {{"c.json", Listed({R"({"type": "companion", "id": "Companion3", "class": "StrikerCompanion1", )"
+                             R"("powerPerLevel": 3, "colourIndex": 1, "maxLevel": 30})"})}},
+         "{folder}/c.json:2:3: missing field \"hitEffect\"",
+         {"companions.json"}},
         {"a key of the wrong type",
          {{"k.json",
            "[\n  {\"type\": \"skeleton\", \"id\": \"Extra\", \"animations\": [\n"
