@@ -149,6 +149,41 @@ void BM_RunnerPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_RunnerPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The runner from its process start to the first frame of the battle scene (stage 1, one frame, then its
+// exit), by the wall clock, with a fresh data folder each run; the median of the repetitions is the figure.
+void BM_RunnerStartToFirstFrame(benchmark::State& state) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("fern-bench-start-" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+        const std::string folder = data.string();
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            ::execl(FERN_RUNNER_PATH, "fernhollow", "--stage", "1", "--frames", "1", "--quiet", "--data",
+                    folder.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the runner failed");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+}
+BENCHMARK(BM_RunnerStartToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(30)
+    ->ReportAggregatesOnly(true);
+
 // One frame of the battle scene in the middle of a fight: four heroes, the stage's enemies, the HUD,
 // tweens and effects. A stage that ends is started again outside the timing.
 void BM_BattleFrameStage1(benchmark::State& state) {

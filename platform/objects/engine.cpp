@@ -481,7 +481,7 @@ void Engine::DestroyNow(GameObject& object, bool mark) {
         go->Retire();
         for (const auto& component : go->components_)
             component->Retire();
-        tornDown_.push_back(go);
+        tornDown_.emplace_back(go->creationIndex_, go);
     }
     OrderChanged();
     doomed.clear();
@@ -492,8 +492,19 @@ void Engine::ReleaseRemoved() {
     if (tornDown_.empty()) return;
     // Surviving parents drop the children that left them before those children's memory goes (a parent torn
     // down since has no leavers left).
-    // By parent, so each list is walked once, comparing pointers with those that left without touching
+    // A parent that lost a good share of its children reads each child's link (those going are touched by
+    // the teardown anyway); one that lost a few compares pointers with them, by parent, without touching
     // the children that stay.
+    std::size_t few = 0;
+    for (const auto& [parent, child] : leftChildren_) {
+        if (parent->leavers_ == 0) continue;
+        if (parent->leavers_ * 4 >= parent->children_.size()) {
+            parent->DropLeavers();
+        } else {
+            leftChildren_[few++] = {parent, child};
+        }
+    }
+    leftChildren_.resize(few);
     std::sort(leftChildren_.begin(), leftChildren_.end());
     for (std::size_t from = 0; from < leftChildren_.size();) {
         Transform* parent = leftChildren_[from].first;
@@ -505,12 +516,12 @@ void Engine::ReleaseRemoved() {
         from = to;
     }
     leftChildren_.clear();
-    // In creation order, as they were made.
-    std::sort(tornDown_.begin(), tornDown_.end(),
-              [](const GameObject* a, const GameObject* b) { return a->creationIndex_ < b->creationIndex_; });
+    // In creation order, as they were made (sorted by the index kept beside each, not read from it).
+    if (!std::is_sorted(tornDown_.begin(), tornDown_.end())) std::sort(tornDown_.begin(), tornDown_.end());
     for (std::size_t i = 0; i < tornDown_.size(); ++i) {
-        FetchAhead(tornDown_, i);
-        objects_[tornDown_[i]->objectSlot_].reset();
+        if (i + kFetchFar < tornDown_.size()) FetchLines(tornDown_[i + kFetchFar].second, 2);
+        if (i + kFetchNear < tornDown_.size()) FetchAhead(tornDown_[i + kFetchNear].second);
+        objects_[tornDown_[i].second->objectSlot_].reset();
     }
     objectHoles_ += tornDown_.size();
     tornDown_.clear();

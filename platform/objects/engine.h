@@ -281,7 +281,7 @@ private:
     std::vector<GameObject*> roots_;
     std::size_t rootHoles_ = 0;
     // Torn down, to be freed at the end of the teardown pass.
-    std::vector<GameObject*> tornDown_;
+    std::vector<std::pair<std::uint64_t, GameObject*>> tornDown_;
     // Objects marked for destruction and not yet torn down, so the search for strays runs only when some
     // are left after the frame's destroys.
     std::size_t markedObjects_ = 0;
