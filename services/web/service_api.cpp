@@ -20,21 +20,13 @@ void ServiceApi::Initialize(ServiceClient* client, std::optional<std::string> ap
     client->SetAppKey(std::move(appKey));
 }
 
-platform::RoutineHandle ServiceApi::GetUserWithFields(ServiceClient* client, std::string userName,
-                                                      std::string password,
-                                                      ServiceCallback<ServiceUser> callback) {
+std::shared_ptr<ServiceRequest> ServiceApi::SignIn(std::string userName, std::string password) {
     auto user = std::make_shared<ServiceUser>();
     user->SetUserName(std::move(userName));
     user->SetPassword(std::move(password));
     auto request = Make(ServiceRequestKind::LogIn, std::string(ServiceKeys::UserCollection));
     request->SetPayload(Data(std::move(user)));
-    ServiceCallback<ServiceUser> signIn = [callback = std::move(callback)](
-                                              std::optional<ServiceUser> result,
-                                              std::optional<ServiceException> error) {
-        ServiceUser::current = result ? std::make_shared<ServiceUser>(*result) : nullptr;
-        if (callback) callback(std::move(result), std::move(error));
-    };
-    return Send(client, std::move(request), std::move(signIn));
+    return request;
 }
 
 platform::RoutineHandle ServiceApi::GetServerTime(ServiceClient* client,

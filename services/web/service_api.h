@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "services/web/field_value.h"
@@ -90,20 +91,20 @@ struct ServiceApi {
         request->SetSessionToken(std::move(sessionToken));
         return Send(client, std::move(request), std::move(callback));
     }
+    // A user, whatever the pointer's static type, is updated as a user: with its own id and session token.
     template <class T, class R>
     static platform::RoutineHandle UpdateTyped(ServiceClient* client, std::shared_ptr<const R> record,
                                                ServiceCallback<T> callback) {
-        if constexpr (std::is_base_of_v<ServiceUser, R>) {
-            std::string id = record->objectId().value_or("");
-            std::optional<std::string> token = record->sessionToken();
-            return UpdateUser<T>(client, std::move(id), std::move(record), std::move(token),
+        if (auto user = std::dynamic_pointer_cast<const ServiceUser>(record)) {
+            std::string id = user->objectId().value_or("");
+            std::optional<std::string> token = user->sessionToken();
+            return UpdateUser<T>(client, std::move(id), Data(std::move(user)), std::move(token),
                                  std::move(callback));
-        } else {
-            std::string collection = record->CollectionName();
-            std::string id = record->objectId().value_or("");
-            return UpdateObject<T>(client, std::move(collection), std::move(id), std::move(record),
-                                   std::move(callback));
         }
+        std::string collection = record->CollectionName();
+        std::string id = record->objectId().value_or("");
+        return UpdateObject<T>(client, std::move(collection), std::move(id), std::move(record),
+                               std::move(callback));
     }
 
     template <class T>
@@ -147,10 +148,20 @@ struct ServiceApi {
         return Send(client, std::move(request), std::move(callback));
     }
 
-    // Signs a user in; the reply's user (none on failure) becomes the current user before the callback runs.
+    // Signs a user in as a user of type T; the reply's user (none on failure) becomes the current user before
+    // the callback runs.
+    template <class T = ServiceUser>
     static platform::RoutineHandle GetUserWithFields(ServiceClient* client, std::string userName,
                                                      std::string password,
-                                                     ServiceCallback<ServiceUser> callback);
+                                                     std::type_identity_t<ServiceCallback<T>> callback) {
+        static_assert(std::is_base_of_v<ServiceUser, T>, "only a user can be the signed-in user");
+        ServiceCallback<T> signIn = [callback = std::move(callback)](std::optional<T> result,
+                                                                     std::optional<ServiceException> error) {
+            ServiceUser::current = result ? std::make_shared<T>(*result) : nullptr;
+            if (callback) callback(std::move(result), std::move(error));
+        };
+        return Send(client, SignIn(std::move(userName), std::move(password)), std::move(signIn));
+    }
 
     template <class T>
     static platform::RoutineHandle PostUserFieldA(ServiceClient* client, std::string text,
@@ -169,7 +180,7 @@ struct ServiceApi {
                                                  ServiceCallback<T> callback) {
         auto request = Make(ServiceRequestKind::UploadFile, std::string(ServiceCallKeys::SideCollection));
         request->SetPayload(std::make_shared<ServiceReference>(std::move(filePath)));
-        return SendWith<ServiceFileCall<T>>(client, std::move(request), std::move(callback));
+        return SendFile(client, std::move(request), std::move(callback));
     }
 
     template <class T>
@@ -235,6 +246,12 @@ struct ServiceApi {
                                         ServiceCallback<T> callback) {
         return SendWith<ServiceCall<T>>(client, std::move(request), std::move(callback));
     }
+    // The same for an upload, whose body is the bytes of the request's file reference.
+    template <class T>
+    static platform::RoutineHandle SendFile(ServiceClient* client, std::shared_ptr<ServiceRequest> request,
+                                            ServiceCallback<T> callback) {
+        return SendWith<ServiceFileCall<T>>(client, std::move(request), std::move(callback));
+    }
 
     static void RestoreProcessStart();
     static const bool registered;
@@ -245,6 +262,7 @@ private:
         request->SetCollection(std::move(collection));
         return request;
     }
+    static std::shared_ptr<ServiceRequest> SignIn(std::string userName, std::string password);
     static std::shared_ptr<ServiceRequest> UserField(ServiceRequestKind kind, std::string text);
     static std::shared_ptr<ServiceRequest> Fixed(ServiceRequestKind kind, Data data,
                                                  std::optional<std::string> collection);

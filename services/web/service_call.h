@@ -72,16 +72,21 @@ public:
     platform::Routine Dispatch(const ServiceSendFunction& send, std::string url, std::string contentType,
                                std::optional<ServiceBytes> body, ServiceHeaders headers,
                                ServiceCallback<T> callback) {
+        ServiceReplyHandler onReply = OnReply(std::move(callback));
         ServiceCallLog::Dispatch(*request_);
-        std::shared_ptr<ServiceCall> self = this->shared_from_this();
-        ServiceReplyHandler onReply = [self, callback = std::move(callback)](
-                                          std::optional<std::string> text, ServiceResponse response,
-                                          std::optional<ServiceException> error) {
-            ServiceCallLog::Reply(text);
-            self->HandleResponse(text, std::move(response), std::move(error), callback);
-        };
         return send(std::move(url), request_->method(), std::move(contentType), std::move(body),
                     std::move(headers), std::move(onReply));
+    }
+
+    // The reply handler given to the transport; it keeps the call alive until the reply is handled.
+    ServiceReplyHandler OnReply(ServiceCallback<T> callback) {
+        std::shared_ptr<ServiceCall> self = this->shared_from_this();
+        return
+            [self, callback = std::move(callback)](std::optional<std::string> text, ServiceResponse response,
+                                                   std::optional<ServiceException> error) {
+                ServiceCallLog::Reply(text);
+                self->HandleResponse(text, std::move(response), std::move(error), callback);
+            };
     }
 
     void HandleResponse(const std::optional<std::string>& text, ServiceResponse response,

@@ -35,6 +35,9 @@ struct ServiceCallKeys {
     static constexpr std::string_view MethodOverrideHeader = "X-Http-Method-Override";
     static constexpr std::string_view ContentTypeHeader = "Content-Type";
 
+    // One query parameter: the escaped key in the first slot, the escaped value in the second.
+    static constexpr std::string_view QueryPairFormat = "{}={}";
+
     // Reply keys.
     static constexpr std::string_view ServerTimeKey = "unixTime";
     static constexpr std::string_view ServerTimeTextKey = "iso";

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/json/json_node.h"
 #include "services/web/queuing_client.h"
@@ -40,28 +42,41 @@ public:
     ServiceFacade& UpdateTyped(std::shared_ptr<const ServiceObject> record);
     ServiceFacade& UpdateTyped(std::shared_ptr<const ServiceUser> user);
 
-    // The typed reading operations, answered to OnTypedResult of their result type.
+    // The typed reading operations; each answers OnTypedResult with its result of type T.
     template <class T>
     ServiceFacade& FetchTyped(const ServiceObject& record) {
-        ServiceApi::FetchTyped<T>(&client_, record, &ServiceFacade::OnTypedResult<T>);
+        ServiceApi::FetchTyped<T>(&client_, record, BindTyped<T>());
         return *this;
     }
     template <class T>
     ServiceFacade& FindTyped(std::string collection, Data query) {
-        ServiceApi::FindObjects<T>(&client_, std::move(collection), std::move(query),
-                                   &ServiceFacade::OnTypedResult<T>);
+        ServiceApi::FindObjects<T>(&client_, std::move(collection), std::move(query), BindTyped<T>());
         return *this;
     }
     template <class T>
     ServiceFacade& GetTyped(std::string collection, std::string objectId) {
-        ServiceApi::GetObject<T>(&client_, std::move(collection), std::move(objectId),
-                                 &ServiceFacade::OnTypedResult<T>);
+        ServiceApi::GetObject<T>(&client_, std::move(collection), std::move(objectId), BindTyped<T>());
         return *this;
     }
     template <class T>
     ServiceFacade& PostNamedTyped(std::string functionName, const FieldDictionary* arguments) {
-        ServiceApi::PostNamed<T>(&client_, std::move(functionName), arguments,
-                                 &ServiceFacade::OnTypedResult<T>);
+        ServiceApi::PostNamed<T>(&client_, std::move(functionName), arguments, BindTyped<T>());
+        return *this;
+    }
+    template <class T>
+    ServiceFacade& PostNamedTyped(std::string functionName) {
+        ServiceApi::PostNamed<T>(&client_, std::move(functionName), BindTyped<T>());
+        return *this;
+    }
+    // The typed user operations: sign-up and sign-in read as T.
+    template <class T>
+    ServiceFacade& PostCollectionTyped(std::shared_ptr<const ServiceUser> user) {
+        ServiceApi::PostCollectionTyped<T>(&client_, std::move(user), BindTyped<T>());
+        return *this;
+    }
+    template <class T>
+    ServiceFacade& GetUserWithFields(std::string first, std::string second) {
+        ServiceApi::GetUserWithFields<T>(&client_, std::move(first), std::move(second), BindTyped<T>());
         return *this;
     }
 
@@ -73,11 +88,17 @@ protected:
     virtual void OnUserResult(Result, Error) {}
     virtual void OnFixedBResult(Result, Error) {}
     virtual void OnUpdated(Result, Error) {}
-    template <class T>
-    static void OnTypedResult(std::optional<T>, Error) {}
+    // The typed operations' handler: the result as the T its operation read (empty on failure).
+    virtual void OnTypedResult(std::any, Error) {}
 
 private:
     ServiceCallback<platform::JsonNode> Bind(void (ServiceFacade::*handler)(Result, Error));
+    template <class T>
+    ServiceCallback<T> BindTyped() {
+        return [this](std::optional<T> result, Error error) {
+            OnTypedResult(result ? std::any(std::move(*result)) : std::any(), std::move(error));
+        };
+    }
 
     QueuingClient client_;
 };

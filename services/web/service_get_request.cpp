@@ -1,6 +1,10 @@
 #include "services/web/service_get_request.h"
 
+#include <string>
+#include <string_view>
+
 #include "services/web/field_bag.h"
+#include "services/web/service_call_keys.h"
 #include "services/web/service_keys.h"
 #include "services/web/service_log_mask.h"
 #include "services/web/service_serializer.h"
@@ -18,6 +22,15 @@ std::string ServiceGetRequestValueText(const FieldValue& value) {
     return ServiceSerializer::Serialize(value);
 }
 
+// Fills the pair format's two slots in order.
+std::string ServiceGetRequestPair(std::string_view key, std::string_view value) {
+    std::string pair(ServiceCallKeys::QueryPairFormat);
+    const std::size_t first = pair.find("{}");
+    pair.replace(first, 2, key);
+    pair.replace(pair.find("{}", first + key.size()), 2, value);
+    return pair;
+}
+
 }  // namespace
 
 ServiceGetRequest::ServiceGetRequest(PathBuilder pathBuilder) : ServiceRequest("GET", pathBuilder) {}
@@ -33,7 +46,7 @@ std::string ServiceGetRequest::QueryString(bool masked) const {
                                      ? std::string(ServiceKeys::MaskedSecret)
                                      : ServiceGetRequestValueText(value);
         if (buffer.size() >= 2) buffer += '&';
-        buffer += ServiceUtil::UrlEncode(key) + "=" + ServiceUtil::UrlEncode(text);
+        buffer += ServiceGetRequestPair(ServiceUtil::UrlEncode(key), ServiceUtil::UrlEncode(text));
     }
     return buffer;
 }

@@ -21,7 +21,7 @@ constexpr int kDefaultStatus = 200;
 
 }  // namespace
 
-WwwTransport::WwwTransport() {
+WwwTransport::WwwTransport() : coroutineHost_(this) {
     ServiceSettings::SetMode(3);
 }
 
@@ -37,7 +37,7 @@ void WwwTransport::SetAppKey(std::optional<std::string> key) {
 }
 
 platform::RoutineHandle WwwTransport::StartOnHost(platform::Routine routine) {
-    return StartCoroutine(std::move(routine));
+    return coroutineHost_->StartCoroutine(std::move(routine));
 }
 
 void WwwTransport::PutHeader(ServiceHeaders& headers, std::string_view name,
@@ -55,6 +55,13 @@ void WwwTransport::PutHeader(ServiceHeaders& headers, std::string_view name,
 platform::Routine WwwTransport::SendRaw(std::string url, std::string method, std::string contentType,
                                         std::optional<ServiceBytes> body, ServiceHeaders headers,
                                         ServiceReplyHandler handler) {
+    return Send(std::move(url), std::move(method), std::move(contentType), std::move(body),
+                std::move(headers), std::move(handler));
+}
+
+platform::Routine WwwTransport::Send(std::string url, std::string method, std::string contentType,
+                                     std::optional<ServiceBytes> body, ServiceHeaders headers,
+                                     ServiceReplyHandler handler) {
     PutHeader(headers, ServiceCallKeys::ContentTypeHeader, std::move(contentType));
     PutHeader(headers, ServiceCallKeys::MethodOverrideHeader, method);
     return SendRoutine(std::move(url), std::move(method), std::move(body), std::move(headers),

@@ -25,7 +25,15 @@ public:
     std::optional<std::string> AppKey() const override { return appKey; }
     void SetAppKey(std::optional<std::string> key) override;
 
+    // The component request routines run on, so they stop when it goes: the transport itself.
+    platform::Behaviour* coroutineHost() const { return coroutineHost_; }
+
+    using ServiceClient::Send;
     // Adds the content type and the real method to the headers; the routine it returns sends the request.
+    platform::Routine Send(std::string url, std::string method, std::string contentType,
+                           std::optional<ServiceBytes> body, ServiceHeaders headers,
+                           ServiceReplyHandler handler);
+    // The client's raw send, which is Send.
     platform::Routine SendRaw(std::string url, std::string method, std::string contentType,
                               std::optional<ServiceBytes> body, ServiceHeaders headers,
                               ServiceReplyHandler handler) override;
@@ -41,6 +49,8 @@ protected:
 private:
     // Put: an absent value is not added; a key already there is replaced, with a log line.
     static void PutHeader(ServiceHeaders& headers, std::string_view name, std::optional<std::string> value);
+
+    platform::Behaviour* coroutineHost_;
 };
 
 }  // namespace fern::services
