@@ -6,6 +6,7 @@
 #include "content/home_layout.h"
 #include "content/menu_builder.h"
 #include "content/settings_panel.h"
+#include "content/stage_map_content.h"
 #include "core/notice_kind.h"
 #include "menus/heroes/hero_info_panel.h"
 #include "menus/home/home_menu_controller.h"
@@ -56,6 +57,7 @@ void AddStageMap() {
     GameObject* map = GameObject::Create(std::string(Layout::stageMapObject));
     map->AddComponent<ui::PositionRestore>();
     MenuBuilder::Child("MapNodes", map);
+    StageMapContent::AddMap(map);
 }
 
 // A corner marker kept at the top right of any screen.
@@ -232,6 +234,7 @@ void HomeScene::Build() {
     AddReviewPrompt(canvas);
     AddNoticeToast(canvas);
     SettingsPanel::Add(canvas);
+    StageMapContent::AddPanels(canvas);
 }
 
 }  // namespace fern::content

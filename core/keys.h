@@ -190,6 +190,8 @@ struct Keys {
     static std::string HeroSkillChoice(HeroType kind);
     static std::string Attempts(std::string_view objectName);
     static std::string DayStamp(std::string_view objectName);
+    // A treasure node collected at a tier: the node's name, then the tier.
+    static std::string MapNodeVisited(std::string_view nodeName, int level);
     static std::string StageClearedByIndex(int stageIndex);
     static std::string StageRecordCleared(int number, int level);
     static std::string HeroSaved(HeroType kind, HeroSavedValue value);

@@ -27,6 +27,11 @@ std::string Of(std::string_view what, std::string_view name) {
     return std::string(what) + " of " + std::string(name);
 }
 
+// As the home scene names its treasure nodes: a prefix and the stage number in two digits at least.
+std::string MapNodeName(int stage) {
+    return (stage < 10 ? "TreasureNode0" : "TreasureNode") + std::to_string(stage);
+}
+
 // The object names and numbers that builders take: daily stage buttons are named like the stage buttons or
 // by their own names; stage numbers run past every stage there is, from -1 (no stage).
 std::vector<std::string> ButtonNames() {
@@ -140,6 +145,14 @@ const std::vector<Family>& Families() {
          [](KeyList& keys) {
              for (const std::string& name : ButtonNames())
                  keys.emplace_back(Keys::DayStamp(name), Of("day stamp", name));
+         }},
+        {"MapNodeVisited",
+         [](KeyList& keys) {
+             for (int stage = 0; stage <= kLastStage; ++stage)
+                 for (int level = 0; level <= kLastTier; ++level)
+                     keys.emplace_back(
+                         Keys::MapNodeVisited(MapNodeName(stage), level),
+                         "map node " + std::to_string(stage) + " tier " + std::to_string(level));
          }},
         {"StageClearedByIndex",
          [](KeyList& keys) {

@@ -1,0 +1,204 @@
+#include "content/stage_map_content.h"
+
+#include <array>
+#include <string>
+
+#include "content/menu_builder.h"
+#include "content/stage_table.h"
+#include "menus/map/ad_bonus_button.h"
+#include "menus/map/event_spawner.h"
+#include "menus/map/stage_button.h"
+#include "menus/map/stage_entry_view.h"
+#include "menus/map/stage_map_node.h"
+#include "menus/map/stage_mode_tabs.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/objects/transform.h"
+#include "platform/physics2d/box_collider_2d.h"
+#include "platform/sprite/tk2d_text_mesh.h"
+#include "platform/sprite/tk2d_ui_item.h"
+
+namespace fern::content {
+
+using platform::GameObject;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+// The row sits low on the screen, clear of the panels' buttons above it.
+constexpr float kRowY = -2.0f;
+constexpr float kFirstX = -6.0f;
+constexpr Vector3 kNodeOffset{0.0f, 1.2f, 0.0f};
+constexpr Vector3 kDecorationOffset{0.0f, -1.4f, 0.0f};
+constexpr Vector2 kButtonSize{1.0f, 1.0f};
+constexpr Vector2 kNodeSize{0.6f, 0.6f};
+constexpr Vector2 kScreen{1136.0f, 640.0f};
+constexpr platform::Color kClearShade{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr std::size_t kItemSlots = 3;
+constexpr std::size_t kPictureSlots = 2;
+
+bool OnMap(const StageTable::Stage& stage) {
+    return !stage.daily && stage.mode != StageTable::tokenMode;
+}
+
+platform::Tk2dUIItem* AddTouch(GameObject* object, Vector2 size, platform::Behaviour* handler) {
+    object->AddComponent<platform::BoxCollider2D>()->size = size;
+    auto* item = object->AddComponent<platform::Tk2dUIItem>();
+    item->OnClick.AddPersistentListener(handler, "OnClick");
+    return item;
+}
+
+GameObject* AddMarkers(GameObject* map) {
+    GameObject* spawnerObject = MenuBuilder::Child("StageMarkers", map);
+    auto* spawner = spawnerObject->AddComponent<ui::EventSpawner>();
+    GameObject* marker = MenuBuilder::Child("CurrentStageMarker", spawnerObject);
+    marker->SetActive(false);
+    GameObject* bonus = MenuBuilder::Child("BonusMarker", spawnerObject);
+    bonus->SetActive(false);
+    MenuBuilder::Child(ui::EventSpawner::setHolderName, spawnerObject);
+    spawner->markerPrefab = marker;
+    spawner->setPrefab = bonus;
+    return spawnerObject;
+}
+
+GameObject* AddStageButton(const StageTable::Stage& stage, GameObject* row, Vector3 at, GameObject* previous) {
+    GameObject* object = MenuBuilder::Child(std::string(ui::StageButton::namePrefix) + std::to_string(stage.number),
+                                            row, at);
+    object->AddComponent<platform::Image>();
+    auto* button = object->AddComponent<ui::StageButton>();
+    button->record = StageTable::MakeRecord(stage);
+    button->previousStage = previous;
+    AddTouch(object, kButtonSize, button);
+    MenuBuilder::Child(ui::StageButton::labelName, object)
+        ->AddComponent<platform::Tk2dTextMesh>()
+        ->SetText(std::to_string(stage.number + 1));
+    return object;
+}
+
+void AddTreasureNode(const StageTable::Stage& stage, GameObject* map, Vector3 at, GameObject* button) {
+    GameObject* object = MenuBuilder::Child(ui::StageMapNode::NameFor(stage.number), map, at + kNodeOffset);
+    object->AddComponent<platform::Image>();
+    auto* node = object->AddComponent<ui::StageMapNode>();
+    node->stageButton = button->GetComponent<ui::StageButton>();
+    GameObject* glow = MenuBuilder::Child("Glow", object);
+    node->secondGraphic = glow->AddComponent<platform::Image>();
+    GameObject* marker = MenuBuilder::Child("Sparkle", object);
+    marker->SetActive(false);
+    node->marker = marker;
+    AddTouch(object, kNodeSize, node);
+}
+
+void AddDecoration(const StageTable::Stage& stage, GameObject* map, Vector3 at) {
+    GameObject* object = MenuBuilder::Child("Decoration" + std::to_string(stage.number), map, at + kDecorationOffset);
+    object->AddComponent<platform::Image>();
+}
+
+void AddChooser(GameObject* canvas) {
+    auto* tabs = MenuBuilder::Widget(StageMapContent::tabsObject, canvas, {}, {1.0f, 1.0f})
+                     ->AddComponent<ui::StageModeTabs>();
+    GameObject* indicator = MenuBuilder::Widget(ui::StageModeTabs::indicatorName, canvas, {-500.0f, -200.0f},
+                                                {60.0f, 60.0f});
+    indicator->AddComponent<platform::Image>();
+
+    GameObject* fade = MenuBuilder::Widget("ChooserBackdrop", canvas, {}, kScreen);
+    fade->AddComponent<platform::Image>()->SetColor(kClearShade);
+    fade->SetActive(false);
+    tabs->fade = fade->GetComponent<platform::Image>();
+
+    GameObject* panel = MenuBuilder::Widget(StageMapContent::chooserPanelObject, canvas, {0.0f, 60.0f},
+                                            {700.0f, 200.0f});
+    tabs->panel = panel;
+    tabs->teamLevelText = MenuBuilder::Label("TeamLevelText", panel, {0.0f, 80.0f});
+    constexpr std::array<std::string_view, 4> kMethods = {"ChooseLevel0", "ChooseLevel1", "ChooseLevel2",
+                                                          "ChooseLevel3"};
+    for (std::size_t i = 0; i < kMethods.size(); ++i) {
+        platform::Button* tab = MenuBuilder::Button(StageMapContent::tabObjects[i], panel,
+                                                    {-240.0f + 160.0f * static_cast<float>(i), 0.0f}, tabs,
+                                                    kMethods[i], {140.0f, 60.0f});
+        if (i == 0) continue;
+        tabs->tabs[i - 1] = tab;
+        GameObject* lock = MenuBuilder::Widget("Lock", tab->gameObject(), {}, {40.0f, 40.0f});
+        lock->AddComponent<platform::Image>();
+        tabs->locks[i - 1] = lock;
+        GameObject* mirror = MenuBuilder::Widget("LockMirror" + std::to_string(i), panel,
+                                                 {-240.0f + 160.0f * static_cast<float>(i), -50.0f}, {20.0f, 20.0f});
+        tabs->mirrors[i - 1] = mirror;
+    }
+    MenuBuilder::Button(StageMapContent::closeChooserObject, panel, {320.0f, 80.0f}, tabs, "CloseChooser",
+                        {60.0f, 60.0f});
+    panel->SetActive(false);
+}
+
+void AddAdBonus(GameObject* view) {
+    GameObject* owner = MenuBuilder::Widget("AdBonus", view, {-200.0f, -100.0f}, {1.0f, 1.0f});
+    auto* bonus = owner->AddComponent<ui::AdBonusButton>();
+    platform::Button* button =
+        MenuBuilder::Button(StageMapContent::watchAdObject, owner, {}, bonus, "WatchAd", {120.0f, 50.0f});
+    bonus->image = button->gameObject()->GetComponent<platform::Image>();
+    bonus->touch = button;
+    bonus->watchObject = MenuBuilder::Label("WatchAdText", owner, {0.0f, 40.0f}, "Watch a video: +50% XP")->gameObject();
+    bonus->notReadyObject = MenuBuilder::Label("AdNotReadyText", owner, {0.0f, 40.0f}, "No video right now")->gameObject();
+    bonus->grantedObject = MenuBuilder::Label("BoostGrantedText", owner, {0.0f, 40.0f}, "+50% XP")->gameObject();
+    bonus->notReadyObject->SetActive(false);
+    bonus->grantedObject->SetActive(false);
+}
+
+void AddEntryView(GameObject* canvas) {
+    GameObject* backdrop = MenuBuilder::Widget("EntryBackdrop", canvas, {}, kScreen);
+    backdrop->AddComponent<platform::Image>()->SetColor(kClearShade);
+    backdrop->SetActive(false);
+    GameObject* root = MenuBuilder::Widget(StageMapContent::entryViewObject, canvas, {0.0f, 60.0f},
+                                           {600.0f, 300.0f});
+    root->SetActive(false);
+    auto* view = root->AddComponent<ui::StageEntryView>();
+    view->backdrop = backdrop->GetComponent<platform::Image>();
+    view->nameText = MenuBuilder::Label("StageName", root, {0.0f, 120.0f});
+    view->clearedImage = MenuBuilder::Widget("ClearedMark", root, {240.0f, 120.0f}, {50.0f, 50.0f})
+                             ->AddComponent<platform::Image>();
+    for (std::size_t j = 0; j < kItemSlots; ++j) {
+        GameObject* slot = MenuBuilder::Widget("ItemSlot" + std::to_string(j), root,
+                                               {-120.0f + 120.0f * static_cast<float>(j), 50.0f}, {80.0f, 80.0f});
+        view->itemSlots.emplace_back(slot->AddComponent<platform::Image>());
+        MenuBuilder::Widget(ui::StageEntryView::badgeName, slot, {30.0f, -30.0f}, {24.0f, 24.0f})
+            ->AddComponent<platform::Image>();
+    }
+    for (std::size_t k = 0; k < kPictureSlots; ++k)
+        view->pictureSlots.emplace_back(
+            MenuBuilder::Widget("PictureSlot" + std::to_string(k), root,
+                                {-240.0f, 50.0f - 60.0f * static_cast<float>(k)}, {50.0f, 50.0f})
+                ->AddComponent<platform::Image>());
+    view->modePicture = MenuBuilder::Widget("ModePicture", root, {240.0f, 50.0f}, {60.0f, 60.0f})
+                            ->AddComponent<platform::Image>();
+    MenuBuilder::Button(StageMapContent::startStageObject, root, {0.0f, -40.0f}, view, "StartStage");
+    MenuBuilder::Button(StageMapContent::closeEntryObject, root, {270.0f, 120.0f}, view, "Close",
+                        {60.0f, 60.0f});
+    AddAdBonus(root);
+    root->SetActive(true);
+}
+
+}  // namespace
+
+void StageMapContent::AddMap(GameObject* map) {
+    MenuBuilder::Child(ui::StageButton::labelContainerName, map);
+    GameObject* row = AddMarkers(map);
+    GameObject* previous = nullptr;
+    float x = kFirstX;
+    for (const StageTable::Stage& stage : StageTable::All()) {
+        if (!OnMap(stage)) continue;
+        const Vector3 at{x, kRowY, 0.0f};
+        GameObject* button = AddStageButton(stage, row, at, previous);
+        AddTreasureNode(stage, map, at, button);
+        AddDecoration(stage, map, at);
+        previous = button;
+        x += stageSpacing;
+    }
+}
+
+void StageMapContent::AddPanels(GameObject* canvas) {
+    AddChooser(canvas);
+    AddEntryView(canvas);
+}
+
+}  // namespace fern::content
