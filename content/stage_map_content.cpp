@@ -63,9 +63,10 @@ GameObject* AddMarkers(GameObject* map) {
     return spawnerObject;
 }
 
-GameObject* AddStageButton(const StageTable::Stage& stage, GameObject* row, Vector3 at, GameObject* previous) {
-    GameObject* object = MenuBuilder::Child(std::string(ui::StageButton::namePrefix) + std::to_string(stage.number),
-                                            row, at);
+GameObject* AddStageButton(const StageTable::Stage& stage, GameObject* row, Vector3 at,
+                           GameObject* previous) {
+    GameObject* object =
+        MenuBuilder::Child(std::string(ui::StageButton::namePrefix) + std::to_string(stage.number), row, at);
     object->AddComponent<platform::Image>();
     auto* button = object->AddComponent<ui::StageButton>();
     button->record = StageTable::MakeRecord(stage);
@@ -91,15 +92,16 @@ void AddTreasureNode(const StageTable::Stage& stage, GameObject* map, Vector3 at
 }
 
 void AddDecoration(const StageTable::Stage& stage, GameObject* map, Vector3 at) {
-    GameObject* object = MenuBuilder::Child("Decoration" + std::to_string(stage.number), map, at + kDecorationOffset);
+    GameObject* object =
+        MenuBuilder::Child("Decoration" + std::to_string(stage.number), map, at + kDecorationOffset);
     object->AddComponent<platform::Image>();
 }
 
 void AddChooser(GameObject* canvas) {
     auto* tabs = MenuBuilder::Widget(StageMapContent::tabsObject, canvas, {}, {1.0f, 1.0f})
                      ->AddComponent<ui::StageModeTabs>();
-    GameObject* indicator = MenuBuilder::Widget(ui::StageModeTabs::indicatorName, canvas, {-500.0f, -200.0f},
-                                                {60.0f, 60.0f});
+    GameObject* indicator =
+        MenuBuilder::Widget(ui::StageModeTabs::indicatorName, canvas, {-500.0f, -200.0f}, {60.0f, 60.0f});
     indicator->AddComponent<platform::Image>();
 
     GameObject* fade = MenuBuilder::Widget("ChooserBackdrop", canvas, {}, kScreen);
@@ -107,8 +109,8 @@ void AddChooser(GameObject* canvas) {
     fade->SetActive(false);
     tabs->fade = fade->GetComponent<platform::Image>();
 
-    GameObject* panel = MenuBuilder::Widget(StageMapContent::chooserPanelObject, canvas, {0.0f, 60.0f},
-                                            {700.0f, 200.0f});
+    GameObject* panel =
+        MenuBuilder::Widget(StageMapContent::chooserPanelObject, canvas, {0.0f, 60.0f}, {700.0f, 200.0f});
     tabs->panel = panel;
     tabs->teamLevelText = MenuBuilder::Label("TeamLevelText", panel, {0.0f, 80.0f});
     constexpr std::array<std::string_view, 4> kMethods = {"ChooseLevel0", "ChooseLevel1", "ChooseLevel2",
@@ -122,8 +124,9 @@ void AddChooser(GameObject* canvas) {
         GameObject* lock = MenuBuilder::Widget("Lock", tab->gameObject(), {}, {40.0f, 40.0f});
         lock->AddComponent<platform::Image>();
         tabs->locks[i - 1] = lock;
-        GameObject* mirror = MenuBuilder::Widget("LockMirror" + std::to_string(i), panel,
-                                                 {-240.0f + 160.0f * static_cast<float>(i), -50.0f}, {20.0f, 20.0f});
+        GameObject* mirror =
+            MenuBuilder::Widget("LockMirror" + std::to_string(i), panel,
+                                {-240.0f + 160.0f * static_cast<float>(i), -50.0f}, {20.0f, 20.0f});
         tabs->mirrors[i - 1] = mirror;
     }
     MenuBuilder::Button(StageMapContent::closeChooserObject, panel, {320.0f, 80.0f}, tabs, "CloseChooser",
@@ -138,9 +141,12 @@ void AddAdBonus(GameObject* view) {
         MenuBuilder::Button(StageMapContent::watchAdObject, owner, {}, bonus, "WatchAd", {120.0f, 50.0f});
     bonus->image = button->gameObject()->GetComponent<platform::Image>();
     bonus->touch = button;
-    bonus->watchObject = MenuBuilder::Label("WatchAdText", owner, {0.0f, 40.0f}, "Watch a video: +50% XP")->gameObject();
-    bonus->notReadyObject = MenuBuilder::Label("AdNotReadyText", owner, {0.0f, 40.0f}, "No video right now")->gameObject();
-    bonus->grantedObject = MenuBuilder::Label("BoostGrantedText", owner, {0.0f, 40.0f}, "+50% XP")->gameObject();
+    bonus->watchObject =
+        MenuBuilder::Label("WatchAdText", owner, {0.0f, 40.0f}, "Watch a video: +50% XP")->gameObject();
+    bonus->notReadyObject =
+        MenuBuilder::Label("AdNotReadyText", owner, {0.0f, 40.0f}, "No video right now")->gameObject();
+    bonus->grantedObject =
+        MenuBuilder::Label("BoostGrantedText", owner, {0.0f, 40.0f}, "+50% XP")->gameObject();
     bonus->notReadyObject->SetActive(false);
     bonus->grantedObject->SetActive(false);
 }
@@ -149,8 +155,8 @@ void AddEntryView(GameObject* canvas) {
     GameObject* backdrop = MenuBuilder::Widget("EntryBackdrop", canvas, {}, kScreen);
     backdrop->AddComponent<platform::Image>()->SetColor(kClearShade);
     backdrop->SetActive(false);
-    GameObject* root = MenuBuilder::Widget(StageMapContent::entryViewObject, canvas, {0.0f, 60.0f},
-                                           {600.0f, 300.0f});
+    GameObject* root =
+        MenuBuilder::Widget(StageMapContent::entryViewObject, canvas, {0.0f, 60.0f}, {600.0f, 300.0f});
     root->SetActive(false);
     auto* view = root->AddComponent<ui::StageEntryView>();
     view->backdrop = backdrop->GetComponent<platform::Image>();
@@ -158,17 +164,18 @@ void AddEntryView(GameObject* canvas) {
     view->clearedImage = MenuBuilder::Widget("ClearedMark", root, {240.0f, 120.0f}, {50.0f, 50.0f})
                              ->AddComponent<platform::Image>();
     for (std::size_t j = 0; j < kItemSlots; ++j) {
-        GameObject* slot = MenuBuilder::Widget("ItemSlot" + std::to_string(j), root,
-                                               {-120.0f + 120.0f * static_cast<float>(j), 50.0f}, {80.0f, 80.0f});
+        GameObject* slot =
+            MenuBuilder::Widget("ItemSlot" + std::to_string(j), root,
+                                {-120.0f + 120.0f * static_cast<float>(j), 50.0f}, {80.0f, 80.0f});
         view->itemSlots.emplace_back(slot->AddComponent<platform::Image>());
         MenuBuilder::Widget(ui::StageEntryView::badgeName, slot, {30.0f, -30.0f}, {24.0f, 24.0f})
             ->AddComponent<platform::Image>();
     }
     for (std::size_t k = 0; k < kPictureSlots; ++k)
-        view->pictureSlots.emplace_back(
-            MenuBuilder::Widget("PictureSlot" + std::to_string(k), root,
-                                {-240.0f, 50.0f - 60.0f * static_cast<float>(k)}, {50.0f, 50.0f})
-                ->AddComponent<platform::Image>());
+        view->pictureSlots.emplace_back(MenuBuilder::Widget("PictureSlot" + std::to_string(k), root,
+                                                            {-240.0f, 50.0f - 60.0f * static_cast<float>(k)},
+                                                            {50.0f, 50.0f})
+                                            ->AddComponent<platform::Image>());
     view->modePicture = MenuBuilder::Widget("ModePicture", root, {240.0f, 50.0f}, {60.0f, 60.0f})
                             ->AddComponent<platform::Image>();
     MenuBuilder::Button(StageMapContent::startStageObject, root, {0.0f, -40.0f}, view, "StartStage");

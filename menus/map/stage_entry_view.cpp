@@ -35,7 +35,8 @@ void StageEntryView::OnDisable() {
 
 void StageEntryView::Open(std::shared_ptr<core::StageRecord> record) {
     if (!record) return;
-    Tweens::To(transform(), openSeconds, "localScale", Vector3::one(), {.ease = platform::EaseType::EaseOutBack});
+    Tweens::To(transform(), openSeconds, "localScale", Vector3::one(),
+               {.ease = platform::EaseType::EaseOutBack});
     if (backdrop) StartCoroutine(core::UiUtils::FadeRoutine(backdrop.get(), backdropAlpha));
     core::GameState::stageIndex = record->number;
     core::GameState::currentStage = record;
@@ -63,7 +64,8 @@ void StageEntryView::FillItems(const core::StageRecord& record) {
         platform::Image* slot = itemSlots[j].get();
         if (!slot) continue;
         platform::Transform* badgeChild = slot->transform()->Find(badgeName);
-        platform::Image* badge = badgeChild ? badgeChild->gameObject()->GetComponent<platform::Image>() : nullptr;
+        platform::Image* badge =
+            badgeChild ? badgeChild->gameObject()->GetComponent<platform::Image>() : nullptr;
         if (j >= images.size()) {
             core::UiUtils::SetSpriteByName(slot, emptySprite);
             slot->gameObject()->SetName(std::string(emptySprite));
@@ -97,7 +99,8 @@ void StageEntryView::StartStage() {
 }
 
 void StageEntryView::Close() {
-    Tweens::To(transform(), closeSeconds, "localScale", Vector3::zero(), {.ease = platform::EaseType::EaseInBack});
+    Tweens::To(transform(), closeSeconds, "localScale", Vector3::zero(),
+               {.ease = platform::EaseType::EaseInBack});
     if (backdrop) StartCoroutine(core::UiUtils::FadeRoutine(backdrop.get(), 0.0f));
     open_ = false;
     core::EventHub::RaiseStageViewClosed();

@@ -75,7 +75,8 @@ void StageMapNode::Refresh() {
 
 void StageMapNode::OnClick() {
     core::UiUtils::SetSpriteByName(image.get(), visitedSprite);
-    platform::PlayerPrefs::SetInt(core::Keys::MapNodeVisited(name(), core::GameState::currentStage->level), 1);
+    platform::PlayerPrefs::SetInt(core::Keys::MapNodeVisited(name(), core::GameState::currentStage->level),
+                                  1);
     SetTouch(false);
     core::EventHub::RaiseMapNodeClicked(transform()->position());
     if (marker) marker->SetActive(false);

@@ -70,6 +70,7 @@ void ChartboostService::ShowRewardedVideo(std::string_view location) {
             now.showing = false;
             if (now.config.autoCache) PostCache(location);
             if (result == ShowResult::Finished) DidCompleteRewardedVideo.Raise(location, reward);
+            DidDismissRewardedVideo.Raise(location);
         });
 }
 

@@ -51,6 +51,8 @@ struct ChartboostService {
 
     // Location and reward of a rewarded video watched to its end.
     inline static Event<std::string, int> DidCompleteRewardedVideo;
+    // Location of a shown rewarded video that closed, however it ended; after DidCompleteRewardedVideo.
+    inline static Event<std::string> DidDismissRewardedVideo;
 
     static Config& config();
     static const std::vector<Request>& requests();

@@ -71,7 +71,10 @@ void VungleService::PlayAd(bool incentivized, std::string_view user, int orienta
     Services::Post([result] {
         VungleCurrent().playing = false;
         // A video that could not play never reaches the player, so it never closes either.
-        if (result == ShowResult::Failed) return;
+        if (result == ShowResult::Failed) {
+            AdPlayFailed.Raise();
+            return;
+        }
         AdFinished.Raise({.completedView = result == ShowResult::Finished, .callToActionClicked = false});
     });
 }

@@ -45,6 +45,8 @@ struct VungleService {
 
     // Raised when a played ad closes, finished or skipped.
     inline static Event<VungleAdFinishedArgs> AdFinished;
+    // Raised instead when a played ad could not be shown after all.
+    inline static Event<> AdPlayFailed;
 
     static Config& config();
     static const std::vector<Request>& requests();

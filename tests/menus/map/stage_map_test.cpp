@@ -114,8 +114,8 @@ TEST_F(StageMapTest, TeamLevelOpensTheTierTabsAt20And45And70) {
         int teamLevel;
         bool tab1, tab2, tab3;
     };
-    const Case cases[] = {{44, true, false, false}, {45, true, true, false}, {70, true, true, true},
-                          {19, false, false, false}};
+    const Case cases[] = {
+        {44, true, false, false}, {45, true, true, false}, {70, true, true, true}, {19, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.teamLevel);
         core::TeamLevel::level = c.teamLevel;
@@ -180,8 +180,8 @@ TEST_F(StageMapTest, AButtonNameWithoutANumberIsStageZeroWithALogLine) {
     const struct {
         std::string_view name;
         int number;
-    } cases[] = {{"Stage7", 7}, {"Stage11", 11}, {"Stage", 0}, {"Stagex1", 0}, {"St", 0}, {"Stage-3", 0},
-                 {"Stage99999999999", 0}};
+    } cases[] = {{"Stage7", 7}, {"Stage11", 11}, {"Stage", 0},           {"Stagex1", 0},
+                 {"St", 0},     {"Stage-3", 0},  {"Stage99999999999", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(StageButton::NumberFromName(c.name), c.number);
