@@ -15,6 +15,7 @@
 #include "app/auto_button.h"
 #include "app/battle_log.h"
 #include "app/runner_web_service.h"
+#include "app/stage_picker.h"
 #include "app/strict_number.h"
 #include "app/title_start.h"
 #include "content/battle_hud_content.h"
@@ -196,13 +197,17 @@ int FramesFor(float seconds, float frameTime) {
 
 std::string FirstScene(const RunnerOptions& options) {
     if (!options.scene.empty()) return options.scene;
+    if (options.stage >= 0 && StagePicker::OnMap(options.stage))
+        return std::string(core::Keys::homeSceneName);
     if (options.stage >= 0) return std::string(core::Keys::battleSceneName);
     return std::string(content::ContentRegistry::FirstScene());
 }
 
-// As the stage map does before the battle scene loads: the tier tab writes the tier into the current
-// stage, then the stage's entry view makes the stage's own record current.
+// A stage without a button on the map (a daily or token stage) is entered as the map would: the tier
+// tab writes the tier into the current stage, then the stage's own record becomes current. A map stage is
+// picked on the map itself.
 void ChooseStage(const RunnerOptions& options) {
+    if (options.stage >= 0 && options.scene.empty() && StagePicker::OnMap(options.stage)) return;
     core::GameState::currentStage->level = options.level;
     if (options.stage < 0) return;
     if (const content::StageTable::Stage* stage = content::StageTable::Find(options.stage))
@@ -592,6 +597,8 @@ int Runner::Run(const RunnerOptions& options) {
     const bool startFromTitle = options.stage < 0;
     bool waitNoted = options.autoBattle || options.stage < 0;
     FreeChestTap freeChest;
+    // --stage presses the stage map's buttons on the home scene, up to the battle.
+    const bool pickOnMap = options.stage >= 0 && options.scene.empty() && StagePicker::OnMap(options.stage);
     int frame = 0;
     auto step = [&] {
         if (frame >= frameLimit || platform::Application::QuitRequested() || StopSignals::Caught() != 0)
@@ -615,8 +622,16 @@ int Runner::Run(const RunnerOptions& options) {
             battle->AwaitChest();
         return true;
     };
-    // The first frame loads the scene the script plays against.
-    if (script && step()) {
+    if (pickOnMap) {
+        std::string refusal;
+        if (StagePicker::Pick(options.stage, options.level, step, refusal) == StagePicker::Outcome::Refused) {
+            std::cout.flush();
+            std::cerr << "fernhollow: " << refusal << "\n";
+            return kBadOption;
+        }
+    }
+    // The first frame loads the scene the script plays against (after the map, the battle is loaded).
+    if (script && (pickOnMap || step())) {
         const InputScript::Outcome outcome = script->Run(step);
         if (outcome.status == InputScript::Status::Failed) {
             std::cout.flush();

@@ -27,7 +27,9 @@
 #include "platform/objects/engine.h"
 #include "platform/persistence/memory_prefs_store.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/persistence/prefs_store.h"
 #include "platform/persistence/save_files.h"
+#include "platform/persistence/sqlite_prefs_store.h"
 #include "platform/time/time.h"
 
 namespace fern {
@@ -117,6 +119,14 @@ private:
     int frames_ = 0;
 };
 
+// The map opens stage 1 once stage 0 is cleared at tier 0, as its chest being opened stores it.
+void OpenStageOne(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    std::unique_ptr<platform::PrefsStore> store = platform::SqlitePrefsStore::Open(data / "prefs.sqlite");
+    store->Set(core::Keys::StageRecordCleared(0, 0), 1);
+    store->Save();
+}
+
 // The runner playing stage 1 in auto mode as its own process: its peak resident memory. A child's peak
 // counts what it shared with this process when it was forked, so this runs first, while this process is
 // still small.
@@ -127,6 +137,7 @@ void BM_RunnerPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         std::error_code ignored;
         std::filesystem::remove_all(data, ignored);
+        OpenStageOne(data);
         const pid_t child = ::fork();
         if (child == 0) {
             const int quiet = ::open("/dev/null", O_WRONLY);

@@ -8,6 +8,7 @@
 #include "content/content_data.h"
 #include "content/loading_scene.h"
 #include "content/splash_scene.h"
+#include "content/stage_map_content.h"
 #include "content/title_scene.h"
 #include "core/gear_names.h"
 #include "core/item_level.h"
@@ -31,6 +32,8 @@ std::vector<std::string> SpriteShownNames() {
         names.emplace_back(slot);
     for (int level = 0; level <= core::ItemLevel::maxLevel; ++level)
         names.push_back(core::ItemLevel::SpriteName(level));
+    for (std::string& name : StageMapContent::ShownSprites())
+        names.push_back(std::move(name));
     return names;
 }
 

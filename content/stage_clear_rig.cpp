@@ -32,6 +32,8 @@ constexpr float kChestRowY = 0.5f;
 // The row and the buttons start below the screen and slide up.
 constexpr float kRowStartY = -6.0f;
 constexpr float kButtonsStartY = -8.0f;
+// The result buttons rest below the chest row, so a press on one never lands on a chest.
+constexpr float kResultButtonsY = -1.0f;
 // Where the banner's parts wait off screen, and where its first part rests while the field is fought.
 constexpr float kBannerOffX = 12.0f;
 constexpr float kBannerY = 2.0f;
@@ -121,7 +123,7 @@ void StageClearRig::AddResultButtons(GameObject* popup, ui::MainMenuButtons* but
                                          {homeButtonObject, "OnHome", 1.5f}};
     for (const ResultButton& row : kButtons) {
         GameObject* button =
-            PrefabParts::Child(panel->gameObject(), std::string(row.name), {row.x, 0.0f, 0.0f});
+            PrefabParts::Child(panel->gameObject(), std::string(row.name), {row.x, kResultButtonsY, 0.0f});
         button->AddComponent<platform::BoxCollider2D>()->size = {2.0f, 1.0f};
         button->AddComponent<platform::Tk2dSprite>();
         button->AddComponent<platform::Tk2dUIItem>()->OnClick.AddPersistentListener(buttons,

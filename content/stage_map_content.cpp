@@ -1,18 +1,25 @@
 #include "content/stage_map_content.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/menu_builder.h"
 #include "content/stage_table.h"
+#include "core/keys.h"
+#include "core/stage_mode.h"
 #include "menus/map/ad_bonus_button.h"
 #include "menus/map/event_spawner.h"
 #include "menus/map/stage_button.h"
 #include "menus/map/stage_entry_view.h"
 #include "menus/map/stage_map_node.h"
 #include "menus/map/stage_mode_tabs.h"
+#include "platform/base/enum_names.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/objects/transform.h"
 #include "platform/physics2d/box_collider_2d.h"
@@ -38,6 +45,17 @@ constexpr Vector2 kScreen{1136.0f, 640.0f};
 constexpr platform::Color kClearShade{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr std::size_t kItemSlots = 3;
 constexpr std::size_t kPictureSlots = 2;
+
+// A picture of the map, in world units: an image on a rect of its own, as the editor makes them.
+GameObject* MapPicture(const std::string& name, GameObject* parent, Vector3 local, Vector2 size) {
+    GameObject* object = GameObject::Create(name, std::make_unique<platform::RectTransform>());
+    auto* rect = static_cast<platform::RectTransform*>(object->transform());
+    rect->SetParent(parent->transform(), false);
+    rect->SetSizeDelta(size);
+    rect->SetLocalPosition(local);
+    object->AddComponent<platform::Image>();
+    return object;
+}
 
 bool OnMap(const StageTable::Stage& stage) {
     return !stage.daily && stage.mode != StageTable::tokenMode;
@@ -65,9 +83,8 @@ GameObject* AddMarkers(GameObject* map) {
 
 GameObject* AddStageButton(const StageTable::Stage& stage, GameObject* row, Vector3 at,
                            GameObject* previous) {
-    GameObject* object =
-        MenuBuilder::Child(std::string(ui::StageButton::namePrefix) + std::to_string(stage.number), row, at);
-    object->AddComponent<platform::Image>();
+    GameObject* object = MapPicture(std::string(ui::StageButton::namePrefix) + std::to_string(stage.number),
+                                    row, at, kButtonSize);
     auto* button = object->AddComponent<ui::StageButton>();
     button->record = StageTable::MakeRecord(stage);
     button->previousStage = previous;
@@ -79,12 +96,11 @@ GameObject* AddStageButton(const StageTable::Stage& stage, GameObject* row, Vect
 }
 
 void AddTreasureNode(const StageTable::Stage& stage, GameObject* map, Vector3 at, GameObject* button) {
-    GameObject* object = MenuBuilder::Child(ui::StageMapNode::NameFor(stage.number), map, at + kNodeOffset);
-    object->AddComponent<platform::Image>();
+    GameObject* object =
+        MapPicture(ui::StageMapNode::NameFor(stage.number), map, at + kNodeOffset, kNodeSize);
     auto* node = object->AddComponent<ui::StageMapNode>();
     node->stageButton = button->GetComponent<ui::StageButton>();
-    GameObject* glow = MenuBuilder::Child("Glow", object);
-    node->secondGraphic = glow->AddComponent<platform::Image>();
+    node->secondGraphic = MapPicture("Glow", object, {}, kNodeSize)->GetComponent<platform::Image>();
     GameObject* marker = MenuBuilder::Child("Sparkle", object);
     marker->SetActive(false);
     node->marker = marker;
@@ -92,9 +108,7 @@ void AddTreasureNode(const StageTable::Stage& stage, GameObject* map, Vector3 at
 }
 
 void AddDecoration(const StageTable::Stage& stage, GameObject* map, Vector3 at) {
-    GameObject* object =
-        MenuBuilder::Child("Decoration" + std::to_string(stage.number), map, at + kDecorationOffset);
-    object->AddComponent<platform::Image>();
+    MapPicture("Decoration" + std::to_string(stage.number), map, at + kDecorationOffset, kButtonSize);
 }
 
 void AddChooser(GameObject* canvas) {
@@ -186,6 +200,24 @@ void AddEntryView(GameObject* canvas) {
 }
 
 }  // namespace
+
+std::vector<std::string> StageMapContent::ShownSprites() {
+    std::vector<std::string> names;
+    for (std::string_view name :
+         {ui::StageButton::openSprite, ui::StageButton::clearedSprite, ui::StageButton::lockedSprite,
+          ui::StageMapNode::visitedSprite, ui::StageMapNode::unvisitedSprite,
+          ui::StageEntryView::clearedSprite, ui::StageEntryView::notClearedSprite,
+          ui::StageEntryView::emptySprite, ui::StageEntryView::blankSprite})
+        names.emplace_back(name);
+    for (std::string_view name : ui::StageButton::modeSprites)
+        names.emplace_back(name);
+    for (std::string_view name : ui::StageModeTabs::levelSprites)
+        names.emplace_back(name);
+    for (const auto& mode : platform::EnumNames<core::StageMode>::members())
+        names.push_back(std::string(core::Keys::battleSceneName) + std::string(mode.name) +
+                        std::string(ui::StageEntryView::modeSuffix));
+    return names;
+}
 
 void StageMapContent::AddMap(GameObject* map) {
     MenuBuilder::Child(ui::StageButton::labelContainerName, map);

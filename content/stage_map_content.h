@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/objects/game_object.h"
 
@@ -20,6 +22,8 @@ struct StageMapContent {
     // World units between two stages of the row.
     static constexpr float stageSpacing = 2.5f;
 
+    // Every picture the map, the chooser and the entry view show by name.
+    static std::vector<std::string> ShownSprites();
     // The row under the map object, which scrolls it.
     static void AddMap(platform::GameObject* map);
     // The chooser and the entry view on the home canvas.

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "core/stage_record.h"
+#include "platform/base/statics.h"
 #include "platform/canvas/image.h"
 #include "platform/objects/behaviour.h"
-#include "platform/base/statics.h"
 #include "platform/objects/ref.h"
 #include "platform/services/show_result.h"
 

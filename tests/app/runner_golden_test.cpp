@@ -75,8 +75,9 @@ std::string SaveFiles(const std::filesystem::path& folder) {
 TEST(RunnerGoldenTest, ScriptedStageOneGivesTheSameLogAndStoredData) {
     test::TempFolder data;
     const std::string script = std::string(FERN_SOURCE_DIR) + "/tests/app/data/stage1_golden.txt";
-    const test::RunnerResult run =
-        test::RunRunner("--seed 7 --stage 1 --script " + script + " --data " + data.path().string());
+    // Straight into the battle, as before the map pressed its buttons: the same random draws reach it.
+    const test::RunnerResult run = test::RunRunner("--seed 7 --scene BattleScene --stage 1 --script " +
+                                                   script + " --data " + data.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("Stage 1 cleared"), std::string::npos) << run.output;
 

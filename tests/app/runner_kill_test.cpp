@@ -24,6 +24,7 @@
 #include "platform/persistence/sqlite_prefs_store.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/runner_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace fern::app {
@@ -186,6 +187,7 @@ TEST(RunnerKillTest, AKillAtAnyMomentOfAFirstBootOrAStageLeavesWholeDataAndTheSa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const test::TempFolder data;
+        test::OpenMapStages(data.path().string(), 1);
         {
             StageRun run(data.path());
             ASSERT_TRUE(run.started());
@@ -218,7 +220,8 @@ TEST(RunnerKillTest, AKillAtAnyMomentOfAFirstBootOrAStageLeavesWholeDataAndTheSa
         }
         platform::ResetStatics();
 
-        StageRun again(data.path(), 120);
+        // The map's taps come first: the chooser, the tier, the stage and its start, then the loading scene.
+        StageRun again(data.path(), 600);
         ASSERT_TRUE(again.started());
         const int status = again.Wait();
         ASSERT_TRUE(WIFEXITED(status)) << again.output();

@@ -53,6 +53,9 @@ TEST(RunnerStageTest, UnknownStageTierOrSceneIsRefusedWithExitTwo) {
         {"--stage", "needs a value"},
         {"--level 2", "--level needs --stage N"},
         {"--auto", "--auto needs --stage N"},
+        // A new game: the map has stage 0 open at tier 0 only.
+        {"--stage 1", "stage 1 is locked at tier 0: clear stage 0 at tier 0 first"},
+        {"--stage 0 --level 1", "tier 1 is locked: it opens at team level 20"},
     };
     test::TempFolder data;
     for (const Case& c : cases) {
@@ -112,6 +115,7 @@ TEST(RunnerStageTest, ParseReadsTheStageTierAndAutoAndWhetherFramesWereGiven) {
 // the turn back inside the hero's own hand-over, and the hero's next attack must still land.
 TEST(RunnerStageTest, AutoModeWinsStageOneAndTheRunEndsOnceTheChestsAreIn) {
     test::TempFolder data;
+    test::OpenMapStages(data.path().string(), 1);
     const RunnerResult run = RunRunner("--data " + data.path().string() + " --stage 1 --auto");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Loading scene BattleScene"), std::string::npos) << run.output;

@@ -155,6 +155,7 @@ TEST(RunnerTest, ADataFolderInUseByAnotherRunIsRefusedWithExitTwo) {
 // A run whose stored data could not be written or read says so at its end and in its exit code.
 TEST(RunnerTest, ARunWithAFailedSaveEndsWithExitThreeAndAClosingLine) {
     test::TempFolder data;
+    test::OpenMapStages(data.path().string(), 1);
     std::filesystem::create_directory(data.path() / std::string(core::Keys::coinsFile));
     const RunnerResult run = RunRunner("--stage 1 --auto --quiet --data " + data.path().string());
     EXPECT_EQ(run.exitCode, 3) << run.output;

@@ -4,7 +4,12 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
+#include "core/keys.h"
+#include "platform/persistence/prefs_store.h"
+#include "platform/persistence/sqlite_prefs_store.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -25,6 +30,15 @@ RunnerResult RunRunner(const std::string& arguments, RunnerStreams streams) {
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (streams == RunnerStreams::Separate) result.errors = ReadBytes(errors);
     return result;
+}
+
+void OpenMapStages(const std::string& dataFolder, int lastStage) {
+    std::filesystem::create_directories(dataFolder);
+    std::unique_ptr<platform::PrefsStore> store =
+        platform::SqlitePrefsStore::Open(std::filesystem::path(dataFolder) / "prefs.sqlite");
+    for (int stage = 0; stage < lastStage; ++stage)
+        store->Set(core::Keys::StageRecordCleared(stage, 0), 1);
+    store->Save();
 }
 
 }  // namespace fern::test

@@ -18,4 +18,8 @@ enum class RunnerStreams { Merged, Separate };
 // collects what it prints.
 RunnerResult RunRunner(const std::string& arguments, RunnerStreams streams = RunnerStreams::Merged);
 
+// Stores the map stages before `lastStage` as cleared at tier 0 in the data folder's preferences (as their
+// chests being opened would), so the stage map opens every stage up to `lastStage` there.
+void OpenMapStages(const std::string& dataFolder, int lastStage);
+
 }  // namespace fern::test

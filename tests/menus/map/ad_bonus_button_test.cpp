@@ -56,9 +56,9 @@ TEST_F(AdBonusButtonTest, EveryEndOfAVideoBringsTheSoundBackAndOnlyAWatchedOneGr
         Service service;
         ShowResult result;
     } cases[] = {
-        {Service::UnityAds, ShowResult::Finished},  {Service::UnityAds, ShowResult::Skipped},
-        {Service::UnityAds, ShowResult::Failed},    {Service::Vungle, ShowResult::Finished},
-        {Service::Vungle, ShowResult::Skipped},     {Service::Vungle, ShowResult::Failed},
+        {Service::UnityAds, ShowResult::Finished},   {Service::UnityAds, ShowResult::Skipped},
+        {Service::UnityAds, ShowResult::Failed},     {Service::Vungle, ShowResult::Finished},
+        {Service::Vungle, ShowResult::Skipped},      {Service::Vungle, ShowResult::Failed},
         {Service::Chartboost, ShowResult::Finished}, {Service::Chartboost, ShowResult::Skipped},
         {Service::Chartboost, ShowResult::Failed},
     };
@@ -106,7 +106,8 @@ TEST_F(AdBonusButtonTest, ReadinessAsksVungleFirstButUnityAdsShowsAndADestroyedB
     EXPECT_TRUE(AdsManager::IsRewardedAdReady());
     EXPECT_TRUE(platform::UnityAdsService::requests().empty());
     ASSERT_TRUE(AdsManager::ShowRewardedAd());
-    ASSERT_EQ(platform::UnityAdsService::requests().back().kind, platform::UnityAdsService::RequestKind::Show);
+    ASSERT_EQ(platform::UnityAdsService::requests().back().kind,
+              platform::UnityAdsService::RequestKind::Show);
 
     platform::Destroy(first->gameObject());
     RunFrames(4);

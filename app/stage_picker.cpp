@@ -1,0 +1,101 @@
+#include "app/stage_picker.h"
+
+#include <string>
+
+#include "content/home_layout.h"
+#include "content/stage_map_content.h"
+#include "content/stage_table.h"
+#include "core/game_state.h"
+#include "core/keys.h"
+#include "core/team_level.h"
+#include "menus/map/stage_button.h"
+#include "menus/map/stage_mode_tabs.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/scene_manager.h"
+#include "platform/objects/transform.h"
+
+namespace fern::app {
+
+namespace {
+
+// Long enough for the loading scene to hand over to the battle.
+constexpr int kFramesToBattle = 1200;
+
+std::string StageObject(int stage) {
+    return std::string(ui::StageButton::namePrefix) + std::to_string(stage);
+}
+
+}  // namespace
+
+bool StagePicker::OnMap(int stage) {
+    const content::StageTable::Stage* found = content::StageTable::Find(stage);
+    return found && !found->daily && found->mode != content::StageTable::tokenMode;
+}
+
+StagePicker::Outcome StagePicker::Play(const std::string& text, const InputScript::Stepper& step,
+                                       std::string& refusal) {
+    ParsedScript parsed = InputScript::Parse(text, "stage map");
+    if (!parsed.script) {
+        refusal = parsed.error;
+        return Outcome::Refused;
+    }
+    const InputScript::Outcome outcome = parsed.script->Run(step);
+    if (outcome.status == InputScript::Status::Failed) {
+        refusal = outcome.error;
+        return Outcome::Refused;
+    }
+    return outcome.status == InputScript::Status::OutOfFrames ? Outcome::OutOfFrames : Outcome::Started;
+}
+
+// As a player drags the map: the stage's button comes to the middle of the screen.
+void StagePicker::ScrollTo(int stage) {
+    platform::GameObject* map = platform::GameObject::Find(content::HomeLayout::stageMapObject);
+    platform::GameObject* button = platform::GameObject::Find(StageObject(stage));
+    if (!map || !button) return;
+    platform::Vector3 at = map->transform()->position();
+    at.x -= button->transform()->position().x;
+    map->transform()->SetPosition(at);
+}
+
+StagePicker::Outcome StagePicker::Pick(int stage, int level, const InputScript::Stepper& step,
+                                       std::string& refusal) {
+    const std::string tab(content::StageMapContent::tabObjects[level]);
+    Outcome outcome =
+        Play("frames 2\ntap LevelChooserButton\nwait 0.25\ntap " + tab + "\nwait 0.5\n", step, refusal);
+    if (outcome != Outcome::Started) return outcome;
+    if (level > 0 && core::GameState::currentStage->level != level) {
+        refusal = "tier " + std::to_string(level) + " is locked: it opens at team level " +
+                  std::to_string(ui::StageModeTabs::tabLevels[static_cast<std::size_t>(level - 1)]) +
+                  " (the team is at level " + std::to_string(core::TeamLevel::level) + ")";
+        return Outcome::Refused;
+    }
+    platform::GameObject* object = platform::GameObject::Find(StageObject(stage));
+    const ui::StageButton* button = object ? object->GetComponent<ui::StageButton>() : nullptr;
+    if (!button) {
+        refusal = "stage " + std::to_string(stage) + " has no button on the stage map";
+        return Outcome::Refused;
+    }
+    if (!button->touchable()) {
+        const ui::StageButton* previous =
+            button->previousStage ? button->previousStage->GetComponent<ui::StageButton>() : nullptr;
+        refusal = "stage " + std::to_string(stage) + " is locked at tier " + std::to_string(level) +
+                  (previous ? ": clear stage " + std::to_string(previous->record->number) + " at tier " +
+                                  std::to_string(level) + " first"
+                            : "");
+        return Outcome::Refused;
+    }
+    ScrollTo(stage);
+    outcome = Play("tap " + StageObject(stage) + "\nwait 0.5\ntap " +
+                       std::string(content::StageMapContent::startStageObject) + "\n",
+                   step, refusal);
+    if (outcome != Outcome::Started) return outcome;
+    for (int frame = 0; frame < kFramesToBattle; ++frame) {
+        if (platform::SceneManager::GetActiveSceneName() == core::Keys::battleSceneName)
+            return Outcome::Started;
+        if (!step()) return Outcome::OutOfFrames;
+    }
+    refusal = "the battle scene did not load after the start button";
+    return Outcome::Refused;
+}
+
+}  // namespace fern::app
