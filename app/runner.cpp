@@ -572,11 +572,13 @@ int Runner::Run(const RunnerOptions& options) {
                         std::to_string(platform::Screen::width()) + "x" +
                         std::to_string(platform::Screen::height()));
     ChooseStage(options);
+    // Named as its button shows it: a map stage is not current until its button is pressed.
     if (options.stage >= 0)
-        platform::Log::Info("Stage " + std::to_string(options.stage) + " \"" +
-                            core::GameState::currentStage->displayName + "\" (" +
-                            StageKind(*content::StageTable::Find(options.stage)) + "), tier " +
-                            std::to_string(options.level));
+        platform::Log::Info(
+            "Stage " + std::to_string(options.stage) + " \"" +
+            content::StageTable::MakeRecord(*content::StageTable::Find(options.stage))->displayName + "\" (" +
+            StageKind(*content::StageTable::Find(options.stage)) + "), tier " +
+            std::to_string(options.level));
     platform::GameObject* watcher = platform::GameObject::Create("RunnerBattleLog");
     platform::DontDestroyOnLoad(watcher);
     const platform::Ref<BattleLog> battle(watcher->AddComponent<BattleLog>());

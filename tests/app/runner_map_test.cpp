@@ -42,7 +42,8 @@ TEST(RunnerMapTest, StageZeroIsPlayedFromTheHomeSceneByTapsAloneAndTheMapThenOpe
     const test::RunnerResult locked =
         test::RunRunner("--stage 2 --frames 300 --quiet --data " + data.path().string());
     EXPECT_EQ(locked.exitCode, 2);
-    EXPECT_NE(locked.output.find("stage 2 is locked at tier 0: clear stage 1 at tier 0 first"), std::string::npos)
+    EXPECT_NE(locked.output.find("stage 2 is locked at tier 0: clear stage 1 at tier 0 first"),
+              std::string::npos)
         << locked.output;
 }
 

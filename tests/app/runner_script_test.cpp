@@ -351,6 +351,7 @@ TEST(RunnerScriptTest, ScriptFramesCountAgainstTheFrameLimit) {
 
 TEST(RunnerScriptTest, AScriptThatOutlivesTheStageEndsWithItAndExitsZero) {
     test::TempFolder data;
+    test::OpenMapStages(data.path().string(), 1);
     const RunnerResult run = RunWithScript(data, "wait 100000\ntap Hero1\n", "--stage 1 --auto");
     EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
     EXPECT_NE(run.output.find("Stage 1 cleared"), std::string::npos) << run.output;

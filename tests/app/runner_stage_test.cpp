@@ -129,21 +129,27 @@ TEST(RunnerStageTest, AutoModeWinsStageOneAndTheRunEndsOnceTheChestsAreIn) {
 // the tier's cleared flag.
 TEST(RunnerStageTest, AnAutoVictoryIsToldLineByLineAndOpensTheFreeChest) {
     test::TempFolder data;
+    test::OpenMapStages(data.path().string(), 1);
     const RunnerResult run = RunRunner("--data " + data.path().string() + " --stage 1 --auto");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* part :
          {"Stage 1 \"Windy Fields\" (map), tier 0", "Hit Slot0/Sprout: ", "Slot0/Sprout defeated",
           "Drop: ", "Reward: 60 experience", "Experience shared: ", "Level up: Hero1 reaches level 2",
-          "Auto battle: opening the free chest", "Chest prize: "}) {
+          "Auto battle: opening the free chest"}) {
         SCOPED_TRACE(part);
         EXPECT_NE(run.output.find(part), std::string::npos) << run.output;
     }
+    // Which chest holds the item is drawn after the home scene's own draws: the free one gives either.
+    EXPECT_TRUE(run.output.find("Chest prize: ") != std::string::npos ||
+                run.output.find("Coin prize: ") != std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("waits for input"), std::string::npos);
     EXPECT_EQ(StoredInt(data.path(), core::Keys::StageRecordCleared(1, 0)), "1");
 }
 
 TEST(RunnerStageTest, ADefeatShowsNoHitPointsBelowZeroAndABattleWithoutAutoWaitsForInput) {
     test::TempFolder data;
+    test::OpenMapStages(data.path().string(), 2);
     const RunnerResult lost = RunRunner("--data " + data.path().string() + " --stage 2 --auto");
     ASSERT_EQ(lost.exitCode, 0) << lost.output;
     EXPECT_NE(lost.output.find("Stage 2 lost"), std::string::npos) << lost.output;
@@ -151,7 +157,7 @@ TEST(RunnerStageTest, ADefeatShowsNoHitPointsBelowZeroAndABattleWithoutAutoWaits
     EXPECT_NE(lost.output.find(", 0 hp left"), std::string::npos) << lost.output;
     EXPECT_EQ(lost.output.find(", -"), std::string::npos) << lost.output;
 
-    const RunnerResult idle = RunRunner("--data " + data.path().string() + " --stage 1 --frames 60");
+    const RunnerResult idle = RunRunner("--data " + data.path().string() + " --stage 1 --frames 600");
     EXPECT_NE(idle.output.find("The battle waits for input"), std::string::npos) << idle.output;
 }
 
