@@ -810,6 +810,19 @@ std::uint32_t Engine::ClassNumber(Component& component) {
     return number;
 }
 
+const std::vector<std::pair<Engine::TypeCache*, std::ptrdiff_t>>& Engine::PartsOf(Component& component) {
+    const std::uint32_t number = ClassNumber(component);
+    if (classParts_.size() <= number) classParts_.resize(classes_.size());
+    ClassParts& parts = classParts_[number];
+    // Lists by type are only ever added: the class is checked against those added since it last was.
+    for (; parts.cachesSeen < typeCaches_.size(); ++parts.cachesSeen) {
+        TypeCache& cache = *typeCaches_[parts.cachesSeen];
+        const std::ptrdiff_t offset = PartOffset(cache, component);
+        if (offset != kNoPart) parts.parts.emplace_back(&cache, offset);
+    }
+    return parts.parts;
+}
+
 std::ptrdiff_t Engine::PartOffset(TypeCache& cache, Component& component) {
     const std::uint32_t number = ClassNumber(component);
     if (cache.offsets.size() <= number) cache.offsets.resize(classes_.size(), kNotKnown);
@@ -829,9 +842,7 @@ void Engine::InsertInLists(Component& component) {
         if (bits & kLateUpdateBit) lateUpdateOrder_.Insert(key, behaviour, &component);
         if (bits & kFixedUpdateBit) fixedUpdateOrder_.Insert(key, behaviour, &component);
     }
-    for (const auto& cache : typeCaches_) {
-        const std::ptrdiff_t offset = PartOffset(*cache, component);
-        if (offset == kNoPart) continue;
+    for (const auto& [cache, offset] : PartsOf(component)) {
         cache->list.Insert(key, reinterpret_cast<char*>(&component) + offset, &component);
         cache->itemsStale = true;
     }
@@ -844,8 +855,7 @@ void Engine::EraseFromLists(Component& component) {
         if (bits & kLateUpdateBit) lateUpdateOrder_.Erase(key);
         if (bits & kFixedUpdateBit) fixedUpdateOrder_.Erase(key);
     }
-    for (const auto& cache : typeCaches_) {
-        if (PartOffset(*cache, component) == kNoPart) continue;
+    for (const auto& [cache, offset] : PartsOf(component)) {
         cache->list.Erase(key);
         cache->itemsStale = true;
     }

@@ -178,6 +178,14 @@ private:
     std::uint32_t ClassNumber(Component& component);
     // Where the component's part of the cache's type sits, or kNoPart.
     std::ptrdiff_t PartOffset(TypeCache& cache, Component& component);
+    // The lists by type a component's class has a part in, with where that part sits, so a change touches
+    // only those.
+    struct ClassParts {
+        std::size_t cachesSeen = 0;
+        std::vector<std::pair<TypeCache*, std::ptrdiff_t>> parts;
+    };
+    const std::vector<std::pair<TypeCache*, std::ptrdiff_t>>& PartsOf(Component& component);
+    std::vector<ClassParts> classParts_;
     // One root's subtree onto the end of `out` (the walk RebuiltSceneOrder makes).
     void AppendToOrder(GameObject& root, std::vector<Component*>& out) const;
     static OrderKey KeyOf(const Component& component);
