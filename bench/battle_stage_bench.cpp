@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/auto_button.h"
 #include "app/battle_log.h"
@@ -95,6 +96,12 @@ public:
         while (!log_->PlayerPhaseSeen() && frames_ < kLongestStageFrames)
             Step();
         app::AutoButton::Press();
+    }
+
+    // Another scene, loaded in the next frame.
+    void LoadScene(std::string_view scene) {
+        engine_->LoadScene(std::string(scene));
+        frames_ = 0;
     }
 
     // All four heroes in the formation, as a game some way in has them.
@@ -216,6 +223,58 @@ void BM_BattleFrameStage1(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(made) / static_cast<double>(frames));
 }
 BENCHMARK(BM_BattleFrameStage1)->Unit(benchmark::kMicrosecond);
+
+// One frame of the home scene as the player first sees it: every panel of the home menu built, the settings,
+// toast, prompts and later screens hidden, the currency labels and anchors watching. Read against the
+// battle frame of the same run.
+void BM_HomeFrame(benchmark::State& state) {
+    StageRun run;
+    run.Reset();
+    run.LoadScene(core::Keys::homeSceneName);
+    for (int i = 0; i < 60; ++i)
+        run.Step();
+    long made = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const long before = bench::AllocationCount();
+        run.Step();
+        made += bench::AllocationCount() - before;
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(made) / static_cast<double>(frames));
+}
+BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
+
+// The runner started as its own process on the home scene, to the end of that scene's first frame and the
+// process's exit, by the wall clock: what a player waits for from launch to the home screen, less the
+// splash's and the title's own seconds.
+void BM_BootToHome(benchmark::State& state) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("fern-bench-home-" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+        state.ResumeTiming();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            const std::string folder = data.string();
+            ::execl(FERN_RUNNER_PATH, "fernhollow", "--scene", "HomeScene", "--frames", "1", "--quiet",
+                    "--data", folder.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the runner failed");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+}
+BENCHMARK(BM_BootToHome)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A whole stage in auto mode, from the scene load to the end of the victory or defeat sequence:
 // "game_seconds_per_second" is how much faster than real time it simulates, by the wall clock (disk waits

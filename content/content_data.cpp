@@ -42,6 +42,12 @@ constexpr ContentDataKind kContentDataKinds[] = {
     {.type = "sprite", .read = &SpriteTable::Read, .check = &SpriteTable::Check},
     {.type = "stage", .read = &StageTable::Read, .check = &StageTable::Check},
     {.type = "text", .read = &TextTable::Read, .check = &TextTable::Check},
+    {.type = "homeButton", .read = &HomeLayout::ReadButton, .check = nullptr},
+    {.type = "homeTab", .read = &HomeLayout::ReadTab, .check = nullptr},
+    {.type = "currencyLabel", .read = &HomeLayout::ReadCurrencyLabel, .check = nullptr},
+    {.type = "currencyIcon", .read = &HomeLayout::ReadCurrencyIcon, .check = nullptr},
+    {.type = "homeScreen", .read = &HomeLayout::ReadScreen, .check = nullptr},
+    {.type = "notice", .read = &HomeLayout::ReadNotice, .check = &HomeLayout::Check},
 };
 
 const ContentDataKind* ContentKindOf(std::string_view type) {

@@ -10,6 +10,7 @@
 #include "content/enemy_prefabs.h"
 #include "content/equipment_items.h"
 #include "content/hero_prefabs.h"
+#include "content/home_layout.h"
 #include "content/skeleton_table.h"
 #include "content/sound_table.h"
 #include "content/sprite_table.h"
@@ -32,6 +33,7 @@ struct ContentData {
     std::vector<EquipmentItems::Record> items;
     std::vector<StageTable::SlotLayout> layouts;
     std::vector<StageTable::Stage> stages;
+    HomeLayout::Records home;
     std::vector<SkeletonTable::Record> skeletons;
     std::vector<SoundTable::Record> sounds;
     std::vector<SoundTable::Record> music;

@@ -68,7 +68,7 @@ void AddCornerMarker() {
     anchor->offset = {40.0f, 40.0f};
 }
 
-GameObject* AddTab(const Layout::Tab& row, GameObject* back, ui::HomeMenuController* menu,
+GameObject* AddTab(const HomeLayout::Tab& row, GameObject* back, ui::HomeMenuController* menu,
                    GameObject* tabBar) {
     GameObject* tab = MenuBuilder::Widget(row.tab, back, row.at, {140.0f, 60.0f});
     MenuBuilder::Widget(ui::HomeMenuController::highlightName, tab, {}, {150.0f, 70.0f})
@@ -118,11 +118,14 @@ void AddHomeMenu(GameObject* canvas) {
     menu->backContainer = back->transform();
     menu->frontContainer = front->transform();
     GameObject* tabBar = MenuBuilder::Widget("TabBar", root, {}, kScreenSize);
-    for (std::size_t i = 0; i < std::size(Layout::tabs); ++i)
-        menu->tabs[i] = AddTab(Layout::tabs[i], back, menu, tabBar);
+    const HomeLayout::Records& layout = HomeLayout::Current();
+    for (std::size_t i = 0; i < layout.tabs.size() && i < menu->tabs.size(); ++i)
+        menu->tabs[i] = AddTab(layout.tabs[i], back, menu, tabBar);
     // The tab texts go from the third tab to the first.
     for (std::size_t i = 0; i < menu->tabTexts.size(); ++i) {
-        const Layout::Tab& row = Layout::tabs[menu->tabTexts.size() - 1 - i];
+        const std::size_t tab = menu->tabTexts.size() - 1 - i;
+        if (tab >= layout.tabs.size()) continue;
+        const HomeLayout::Tab& row = layout.tabs[tab];
         menu->tabTexts[i] =
             tabBar->transform()->Find(row.button)->Find("Text")->gameObject()->GetComponent<platform::Text>();
     }
@@ -131,11 +134,12 @@ void AddHomeMenu(GameObject* canvas) {
 
 void AddTopBar(GameObject* canvas, ui::MainMenuButtons* buttons) {
     GameObject* bar = MenuBuilder::Widget("TopBar", canvas, {}, kScreenSize);
-    for (const Layout::CurrencyLabelRow& row : Layout::currencyLabels) {
+    const HomeLayout::Records& layout = HomeLayout::Current();
+    for (const HomeLayout::CurrencyLabelRow& row : layout.currencyLabels) {
         platform::Text* text = MenuBuilder::Label(row.name, bar, row.at);
         text->gameObject()->AddComponent<ui::CurrencyLabel>()->kind = row.kind;
     }
-    for (const Layout::CurrencyIconRow& row : Layout::currencyIcons) {
+    for (const HomeLayout::CurrencyIconRow& row : layout.currencyIcons) {
         GameObject* icon = MenuBuilder::Widget(row.name, bar, row.at, {40.0f, 40.0f});
         icon->AddComponent<platform::Image>();
         icon->AddComponent<ui::CurrencyIconBounce>()->kind = row.kind;
@@ -143,9 +147,8 @@ void AddTopBar(GameObject* canvas, ui::MainMenuButtons* buttons) {
     GameObject* hide = MenuBuilder::Widget("TopBarSwitch", canvas, {}, {1.0f, 1.0f});
     hide->AddComponent<ui::PanelAutoHide>()->target = bar;
     GameObject* menuBar = MenuBuilder::Widget("MenuBar", canvas, {}, kScreenSize);
-    for (const Layout::MenuButton& row : Layout::menuButtons)
-        MenuBuilder::Button(row.name, row.name == Layout::settingsButtonObject ? bar : menuBar, row.at,
-                            buttons, row.method);
+    for (const HomeLayout::MenuButton& row : layout.buttons)
+        MenuBuilder::Button(row.name, row.topBar ? bar : menuBar, row.at, buttons, row.method);
     GameObject* heroBar = MenuBuilder::Widget("HeroBar", canvas, {}, kScreenSize);
     heroBar->SetActive(false);
     GameObject* rewardBar = MenuBuilder::Widget("RewardBar", canvas, {}, kScreenSize);
@@ -157,7 +160,7 @@ void AddTopBar(GameObject* canvas, ui::MainMenuButtons* buttons) {
 }
 
 void AddScreens(GameObject* canvas) {
-    for (const Layout::Screen& screen : Layout::screens) {
+    for (const HomeLayout::Screen& screen : HomeLayout::Current().screens) {
         GameObject* object = MenuBuilder::Widget(screen.name, canvas, {}, kScreenSize);
         MenuBuilder::Label("Title", object, {0.0f, 250.0f}, screen.title);
         object->SetActive(false);
@@ -169,7 +172,7 @@ void AddNoticeToast(GameObject* canvas) {
     toast->AddComponent<ui::MessagePopup>();
     for (const auto& kind : platform::EnumNames<core::NoticeKind>::members()) {
         platform::Text* text = MenuBuilder::Label(kind.name, toast, {},
-                                                  Layout::noticeTexts[static_cast<std::size_t>(kind.value)]);
+                                                  HomeLayout::NoticeText(HomeLayout::Current(), kind.name));
         text->gameObject()->SetActive(false);
     }
 }

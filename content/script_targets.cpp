@@ -29,9 +29,10 @@ void ScriptTargetsOfSettings(std::vector<std::string_view>& names, bool battle) 
 std::vector<ScriptTargets::Scene> ScriptTargets::All() {
     Scene title{core::Keys::titleSceneName, {TitleScene::startButtonObject, TitleScene::webPageButtonObject}};
     Scene home{core::Keys::homeSceneName, {}};
-    for (const HomeLayout::MenuButton& row : HomeLayout::menuButtons)
+    const HomeLayout::Records& layout = HomeLayout::Current();
+    for (const HomeLayout::MenuButton& row : layout.buttons)
         home.names.push_back(row.name);
-    for (const HomeLayout::Tab& row : HomeLayout::tabs)
+    for (const HomeLayout::Tab& row : layout.tabs)
         home.names.push_back(row.button);
     home.names.push_back(HomeLayout::heroScreenToggleObject);
     ScriptTargetsOfSettings(home.names, false);

@@ -100,6 +100,7 @@ int Read(const Currency& currency) {
 }
 
 void Change(const Currency& currency, int add, int spend) {
+    ++SaveStore::currencyRevision;
     auto apply = [add, spend](int current) {
         return WrapToInt32(static_cast<std::int64_t>(add) + current - spend);
     };
@@ -128,6 +129,7 @@ void CreateIfMissing(std::string_view file, int firstBootValue) {
 }
 
 void Migrate(const Currency& currency) {
+    ++SaveStore::currencyRevision;
     if (CheckedPrefs::HasInt(currency.legacyKey)) {
         // The key is the only copy until the file holds it.
         if (WriteFile(currency.file, PlayerPrefs::GetInt(currency.legacyKey, 0)))

@@ -14,6 +14,9 @@ namespace fern::core {
 struct SaveStore {
     // After a change of Coins, Crystals or Gems, following EventHub::WalletChanged.
     inline static platform::Event<CurrencyKind> CurrencyChanged;
+    // Moves on at every write of a currency (Tokens and the boot migration included), so a view that shows a
+    // balance every frame reads the file again only when it may have changed.
+    inline static unsigned currencyRevision = 0;
 
     // Where a save file lives: the persistent data folder, a separator, the file's name.
     static std::string GetPath(std::string_view fileName);

@@ -36,8 +36,10 @@ void CurrencyLabel::Update() {
 }
 
 void CurrencyLabel::Refresh() {
+    if (!label || (shown_ && shownRevision_ == core::SaveStore::currencyRevision)) return;
     const std::optional<int> balance = CurrencyLabelBalance(kind);
-    if (!balance || !label) return;
+    if (!balance) return;
+    shownRevision_ = core::SaveStore::currencyRevision;
     if (shown_ && *balance == shownBalance_) return;
     shown_ = true;
     shownBalance_ = *balance;

@@ -18,8 +18,10 @@ public:
     void Refresh();
 
 private:
-    // The text is rebuilt only when the balance moved, so a steady frame makes no new text.
+    // The balance is read again only after a currency was written, and the text rebuilt only when the
+    // balance moved, so a steady frame reads no file and makes no text.
     bool shown_ = false;
+    unsigned shownRevision_ = 0;
     int shownBalance_ = 0;
 };
 

@@ -30,6 +30,9 @@ const std::string kStage =
     R"("english": "Gate", "chinese": "门", "waves": [["Raider", ""]], "rewards": ["Hero1Weapon0"], )"
     R"("gridCount": 3})";
 
+const std::string kHomeButton =
+    R"({"type": "homeButton", "id": "SettingsButton", "method": "OpenSettings", "at": [0, 0]})";
+
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     text.replace(text.find(from), from.size(), to);
     return text;
@@ -65,6 +68,24 @@ std::vector<BrokenData> BrokenDataCases() {
          "{folder}/a.json:3:3: syntax error while parsing object key - unexpected '}'; expected string "
          "literal"},
         {"not a list", {{"a.json", "{}"}}, "{folder}/a.json:1:1: a data file holds a list of records"},
+        {"home button of no handler",
+         {{"h.json", Listed({Replaced(kHomeButton, "OpenSettings", "OpenNothing")})}},
+         "{folder}/h.json:2:60: no handler \"OpenNothing\" of the main menu's buttons"},
+        {"home currency of nothing",
+         {{"h.json",
+           Listed(
+               {R"({"type": "currencyLabel", "id": "PearlsLabel", "currency": "Pearls", "at": [0, 0]})"})}},
+         "{folder}/h.json:2:62: unknown currency \"Pearls\" (Coins, Gems, Crystals or Tokens)"},
+        {"an icon for Tokens",
+         {{"h.json",
+           Listed({R"({"type": "currencyIcon", "id": "TokensIcon", "currency": "Tokens", "at": [0, 0]})"})}},
+         "{folder}/h.json:2:60: Tokens announce no change: no icon of theirs can bounce"},
+        {"notice of no kind",
+         {{"h.json", Listed({R"({"type": "notice", "id": "Oops", "text": "Oops"})"})}},
+         "{folder}/h.json:2:28: unknown notice kind \"Oops\""},
+        {"home menu without its three tabs",
+         {{"h.json", Listed({kHomeButton})}},
+         "{folder}/h.json:2:32: the home menu has 0 tabs, not 3"},
         {"a record that is no object",
          {{"a.json", "[\n  3\n]"}},
          "{folder}/a.json:2:3: a record is an object"},

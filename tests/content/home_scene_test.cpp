@@ -78,23 +78,23 @@ TEST_F(HomeSceneTest, EachTabComesToTheFrontLowersItsItemsAndGivesItsSignal) {
         {0, 1, 0, infoHome + 2.0f, true}, {1, 1, 1, infoHome + 2.0f, true}, {2, 1, 1, infoHome, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
-        ASSERT_TRUE(Tap(HomeLayout::tabs[c.tab].button));
+        ASSERT_TRUE(Tap(HomeLayout::Current().tabs[c.tab].button));
         RunSeconds(0.5f, kHomeTick);
         for (int i = 0; i < 3; ++i) {
             const bool chosen = i == c.tab;
-            GameObject* tab = Find(HomeLayout::tabs[i].tab);
+            GameObject* tab = Find(HomeLayout::Current().tabs[i].tab);
             EXPECT_EQ(tab->transform()->parent(),
                       chosen ? menu->frontContainer.get() : menu->backContainer.get());
             EXPECT_EQ(tab->transform()->Find(HomeMenuController::highlightName)->gameObject()->activeSelf(),
                       chosen);
-            auto* text = Find(HomeLayout::tabs[i].button)
+            auto* text = Find(HomeLayout::Current().tabs[i].button)
                              ->transform()
                              ->Find("Text")
                              ->gameObject()
                              ->GetComponent<platform::Text>();
             EXPECT_EQ(text->color(), chosen ? menu->selectedColor : menu->normalColor);
             // Only the chosen tab's button has the tab's key in its name, so only it is lowered.
-            EXPECT_FLOAT_EQ(Find(HomeLayout::tabs[i].button)->transform()->localPosition().y,
+            EXPECT_FLOAT_EQ(Find(HomeLayout::Current().tabs[i].button)->transform()->localPosition().y,
                             chosen ? menu->loweredY : menu->normalY);
         }
         EXPECT_EQ(HomeSceneSignals::layoutDone, c.layoutSignals);
@@ -179,7 +179,7 @@ TEST_F(HomeSceneTest, SyncedSlidersApplyTheVolumesAndTheEffectPreviewPlaysAtItsV
 }
 
 TEST_F(HomeSceneTest, FourCurrencyLabelsShowTheirBalances) {
-    for (const HomeLayout::CurrencyLabelRow& row : HomeLayout::currencyLabels) {
+    for (const HomeLayout::CurrencyLabelRow& row : HomeLayout::Current().currencyLabels) {
         SCOPED_TRACE(row.name);
         auto* text = Find(row.name)->GetComponent<platform::Text>();
         EXPECT_FALSE(text->text().empty());

@@ -10,7 +10,7 @@ namespace fern::ui {
 // The method names the editor offers for a callback field.
 class CallbackNameAttribute : public platform::PropertyAttribute {
 public:
-    explicit CallbackNameAttribute(std::vector<std::string> names) : names(std::move(names)) {}
+    explicit CallbackNameAttribute(std::vector<std::string> given) : names(std::move(given)) {}
 
     // Method names.
     std::vector<std::string> names;

@@ -7,7 +7,7 @@ namespace fern::ui {
 // A whole-number flag for the editor, 1 unless given.
 class EditorFlagAttribute : public platform::PropertyAttribute {
 public:
-    explicit EditorFlagAttribute(int value = 1) : value(value) {}
+    explicit EditorFlagAttribute(int given = 1) : value(given) {}
 
     int value = 1;
 };

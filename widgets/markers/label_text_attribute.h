@@ -9,7 +9,7 @@ namespace fern::ui {
 // A label the editor shows beside a field.
 class LabelTextAttribute : public platform::PropertyAttribute {
 public:
-    explicit LabelTextAttribute(std::string text) : text(std::move(text)) {}
+    explicit LabelTextAttribute(std::string given) : text(std::move(given)) {}
 
     std::string text;
 };

@@ -9,9 +9,9 @@ namespace fern::ui {
 class MaskedFieldAttribute : public platform::PropertyAttribute {
 public:
     MaskedFieldAttribute() = default;
-    MaskedFieldAttribute(int first, int second) : first(first), second(second) {}
-    MaskedFieldAttribute(int first, bool flag) : flag(flag), first(first) {}
-    MaskedFieldAttribute(int first, int second, bool flag) : flag(flag), first(first), second(second) {}
+    MaskedFieldAttribute(int low, int high) : first(low), second(high) {}
+    MaskedFieldAttribute(int low, bool on) : flag(on), first(low) {}
+    MaskedFieldAttribute(int low, int high, bool on) : flag(on), first(low), second(high) {}
 
     // The asterisk.
     char16_t mask = u'*';

@@ -10,7 +10,7 @@ namespace fern::ui {
 // Sample values the editor lists for a field.
 class SampleTagsAttribute : public platform::PropertyAttribute {
 public:
-    explicit SampleTagsAttribute(std::vector<std::any> values) : values(std::move(values)) {}
+    explicit SampleTagsAttribute(std::vector<std::any> given) : values(std::move(given)) {}
 
     // Values of any type.
     std::vector<std::any> values;

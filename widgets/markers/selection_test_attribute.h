@@ -9,7 +9,7 @@ namespace fern::ui {
 // A text the editor offers for testing a selection.
 class SelectionTestAttribute : public platform::PropertyAttribute {
 public:
-    explicit SelectionTestAttribute(std::string text) : text(std::move(text)) {}
+    explicit SelectionTestAttribute(std::string given) : text(std::move(given)) {}
 
     std::string text;
 };
