@@ -79,7 +79,8 @@ void HomeLayout::ReadCurrencyIcon(DataRecord& record, ContentData& data) {
     icon.name = record.String("id");
     if (const HomeCurrency* currency = HomeCurrencyNamed(record)) {
         if (currency->storeKind < 0 && !record.failed())
-            record.Fail(record.ValueOf("currency"), "Tokens announce no change: no icon of theirs can bounce");
+            record.Fail(record.ValueOf("currency"),
+                        "Tokens announce no change: no icon of theirs can bounce");
         icon.kind = currency->storeKind;
     }
     icon.at = record.Pair("at");
@@ -103,8 +104,8 @@ void HomeLayout::ReadNotice(DataRecord& record, ContentData& data) {
 // Faults of the layout as a whole are reported at its first record.
 void HomeLayout::Check(ContentData& data, DataErrors& errors) {
     const Records& home = data.home;
-    const DataName* first = !home.buttons.empty() ? &home.buttons.front().place
-                            : !home.tabs.empty()  ? &home.tabs.front().place
+    const DataName* first = !home.buttons.empty()   ? &home.buttons.front().place
+                            : !home.tabs.empty()    ? &home.tabs.front().place
                             : !home.notices.empty() ? &home.notices.front().place
                                                     : nullptr;
     if (!first) return;
@@ -113,14 +114,16 @@ void HomeLayout::Check(ContentData& data, DataErrors& errors) {
         return;
     }
     bool settings = false;
-    for (const MenuButton& button : home.buttons) settings = settings || button.name == settingsButtonObject;
+    for (const MenuButton& button : home.buttons)
+        settings = settings || button.name == settingsButtonObject;
     if (!settings) {
         first->Fail(errors, "no homeButton \"" + std::string(settingsButtonObject) + "\"");
         return;
     }
     for (const auto& kind : platform::EnumNames<core::NoticeKind>::members()) {
         bool found = false;
-        for (const Notice& notice : home.notices) found = found || notice.kind == kind.name;
+        for (const Notice& notice : home.notices)
+            found = found || notice.kind == kind.name;
         if (found) continue;
         first->Fail(errors, "no notice text for " + std::string(kind.name));
         return;
