@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -167,20 +166,14 @@ ContentData::ReadResult ContentData::Read(const std::filesystem::path& folder) {
     std::string error;
     const std::vector<std::filesystem::path> paths = ContentFiles(folder, error);
     if (!error.empty()) return {nullptr, error};
-    // The files are parsed side by side (the parse is most of a boot's reading), then their records are read
-    // in name order, so the first fault reported does not depend on which parse ends first.
-    std::vector<std::future<ParsedDataFile>> parses;
-    parses.reserve(paths.size());
-    for (const std::filesystem::path& path : paths)
-        parses.push_back(std::async(std::launch::async, &ParseDataFile, path));
     // The records keep pointing into their files' trees until the checks are done.
     std::vector<DataFile> files;
     files.reserve(paths.size());
     auto data = std::make_unique<ContentData>();
     data->folder = folder.string();
     ContentLoader loader(*data);
-    for (std::future<ParsedDataFile>& parse : parses) {
-        ParsedDataFile parsed = parse.get();
+    for (const std::filesystem::path& path : paths) {
+        ParsedDataFile parsed = ParseDataFile(path);
         if (!parsed.file) return {nullptr, parsed.error};
         files.push_back(std::move(*parsed.file));
         loader.LoadFile(files.back());

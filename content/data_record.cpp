@@ -51,14 +51,16 @@ void DataErrors::Fail(std::string where, std::string_view reason) {
 }
 
 DataRecord::DataRecord(const DataFile& file, const json& object, DataErrors& errors)
-    : file_(&file), object_(&object), errors_(&errors) {}
+    : file_(&file), object_(&object), errors_(&errors) {
+    read_.reserve(16);
+}
 
 bool DataRecord::Has(std::string_view field) const {
     return object_->is_object() && object_->contains(field);
 }
 
 const json* DataRecord::Field(std::string_view field, json::value_t type, std::string_view kind) {
-    read_.emplace_back(field);
+    read_.push_back(field);
     const auto found = object_->find(field);
     if (found == object_->end()) {
         Fail("missing field \"" + std::string(field) + "\"");
@@ -78,9 +80,9 @@ const json* DataRecord::Number(std::string_view field) {
 }
 
 int DataRecord::Int(std::string_view field) {
-    read_.emplace_back(field);
     const auto found = object_->find(field);
     if (found != object_->end() && (found->is_number_integer() || found->is_number_unsigned())) {
+        read_.push_back(field);
         const auto value = found->get<std::int64_t>();
         if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
             return static_cast<int>(value);

@@ -90,7 +90,8 @@ private:
     const DataFile* file_;
     const nlohmann::json* object_;
     DataErrors* errors_;
-    std::vector<std::string> read_;
+    // The fields asked for; callers name them by literals, which outlive the record.
+    std::vector<std::string_view> read_;
 };
 
 }  // namespace fern::content
