@@ -13,6 +13,7 @@
 #include "core/notice_counter.h"
 #include "core/skill_data.h"
 #include "core/team_score.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/persistence/player_prefs.h"
@@ -42,25 +43,29 @@ int Sum(int a, int b) {
     return WrapToInt32(static_cast<std::int64_t>(a) + b);
 }
 
-bool IsKnownKind(int heroKind) {
-    return platform::EnumNames<HeroType>::Has(static_cast<HeroType>(heroKind));
+bool IsKnownKind(HeroType kind) {
+    return platform::EnumNames<HeroType>::Has(kind);
 }
 
-std::string SavedKey(int heroKind, HeroSavedValue index) {
-    if (!IsKnownKind(heroKind) || !platform::EnumNames<HeroSavedValue>::Has(index)) return {};
-    return Keys::HeroSaved(static_cast<HeroType>(heroKind), index);
+std::string KindNumber(HeroType kind) {
+    return std::to_string(static_cast<int>(kind));
 }
 
-void WarnNoSaved(int heroKind, HeroSavedValue index, std::string_view action) {
+std::string SavedKey(HeroType kind, HeroSavedValue index) {
+    if (!IsKnownKind(kind) || !platform::EnumNames<HeroSavedValue>::Has(index)) return {};
+    return Keys::HeroSaved(kind, index);
+}
+
+void WarnNoSaved(HeroType kind, HeroSavedValue index, std::string_view action) {
     platform::Log::Warning("HeroStats: no saved value " + std::to_string(static_cast<int>(index)) +
-                           " of hero kind " + std::to_string(heroKind) + "; " + std::string(action));
+                           " of hero kind " + KindNumber(kind) + "; " + std::string(action));
 }
 
 }  // namespace
 
-HeroStats::HeroStats(int heroKind, int strengthBase, int agilityBase, int intellectBase, int vitalityBase,
+HeroStats::HeroStats(HeroType kind, int strengthBase, int agilityBase, int intellectBase, int vitalityBase,
                      bool report)
-    : heroType(heroKind),
+    : heroType(kind),
       baseStrength(strengthBase),
       baseAgility(agilityBase),
       baseIntellect(intellectBase),
@@ -76,7 +81,7 @@ HeroStats::HeroStats(int heroKind, int strengthBase, int agilityBase, int intell
 void HeroStats::Load(bool report) {
     const int levelIndex = GetSaved(HeroSavedValue::LevelIndex);
     if (levelIndex < 0) {
-        platform::Log::Warning("HeroStats: hero kind " + std::to_string(heroType) + " has a saved level of " +
+        platform::Log::Warning("HeroStats: hero kind " + KindNumber(heroType) + " has a saved level of " +
                                std::to_string(levelIndex) + "; it reads as level 1");
     }
     level = levelIndex < 0 ? 1 : Sum(levelIndex, 1);
@@ -87,7 +92,7 @@ void HeroStats::Load(bool report) {
     intellect = Sum(intellect, GetSaved(HeroSavedValue::SpentIntellect));
     vitality = Sum(vitality, GetSaved(HeroSavedValue::SpentVitality));
     ComputeXpToNext();
-    if (report) core::TeamScore::SetValue(heroType, Power());
+    if (report) core::TeamScore::SetValue(static_cast<int>(heroType), Power());
 }
 
 void HeroStats::ComputeXpToNext() {
@@ -170,8 +175,8 @@ void HeroStats::LevelUp() {
     SetSaved(HeroSavedValue::LevelIndex, level - 1);
     SetSaved(HeroSavedValue::UnspentPoints, points);
     ComputeXpToNext();
-    platform::Log::Info("Level up: " + std::string(platform::EnumName(static_cast<HeroType>(heroType))) +
-                        " reaches level " + std::to_string(level));
+    platform::Log::Info("Level up: " + std::string(platform::EnumName(heroType)) + " reaches level " +
+                        std::to_string(level));
     NoticeCounter::Change(1, 0);
     if (level > CheckedPrefs::GetInt(Keys::bestHeroLevelKey)) {
         PlayerPrefs::SetInt(Keys::bestHeroLevelKey, level);
@@ -207,19 +212,19 @@ HitInfo HeroStats::RollSkill(int slot) {
                         platform::NumberFormat::ToString(skillMultiplier));
     const HitInfo none(HitInfo::damageKind);
     switch (heroType) {
-        case 1:
+        case HeroType::Hero1:
             return slot == 1 ? RollSkillType1Slot1() : slot == 3 ? RollSkillType1Slot3() : none;
-        case 2:
+        case HeroType::Hero2:
             return slot == 1   ? RollSkillType2Slot1()
                    : slot == 2 ? RollSkillType2Slot2()
                    : slot == 3 ? RollSkillType2Slot3()
                                : none;
-        case 3:
+        case HeroType::Hero3:
             return slot == 1   ? RollSkillType3Slot1()
                    : slot == 2 ? RollSkillType3Slot2()
                    : slot == 3 ? RollSkillType3Slot3()
                                : none;
-        case 4:
+        case HeroType::Hero4:
             return slot == 1   ? RollSkillType4Slot1()
                    : slot == 2 ? RollSkillType4Slot2()
                    : slot == 3 ? RollSkillType4Slot3()
@@ -353,25 +358,32 @@ void HeroStats::AddPoint4() {
 }
 
 int HeroStats::GetUnlockPrice() const {
-    return heroType >= 2 && heroType <= 4 ? unlockPrice : 0;
+    switch (heroType) {
+        case HeroType::Hero2:
+        case HeroType::Hero3:
+        case HeroType::Hero4:
+            return unlockPrice;
+        default:
+            return 0;
+    }
 }
 
 bool HeroStats::HasKnownKind(const char* action) const {
     if (IsKnownKind(heroType)) return true;
-    platform::Log::Warning("HeroStats: no hero kind " + std::to_string(heroType) + "; " + action);
+    platform::Log::Warning("HeroStats: no hero kind " + KindNumber(heroType) + "; " + action);
     return false;
 }
 
 bool HeroStats::IsUnlocked() const {
-    if (heroType == 1) return true;
+    if (heroType == HeroType::Hero1) return true;
     if (!HasKnownKind("it reads as locked")) return false;
-    return CheckedPrefs::GetInt(Keys::HeroRecruited(static_cast<HeroType>(heroType))) == 1;
+    return CheckedPrefs::GetInt(Keys::HeroRecruited(heroType)) == 1;
 }
 
 void HeroStats::Unlock() {
     if (!HasKnownKind("nothing unlocked")) return;
-    PlayerPrefs::SetInt(Keys::HeroRecruited(static_cast<HeroType>(heroType)), 1);
-    platform::Log::Info("Hero unlocked: " + std::string(platform::EnumName(static_cast<HeroType>(heroType))));
+    PlayerPrefs::SetInt(Keys::HeroRecruited(heroType), 1);
+    platform::Log::Info("Hero unlocked: " + std::string(platform::EnumName(heroType)));
     Recalculate();
 }
 

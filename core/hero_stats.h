@@ -4,6 +4,7 @@
 
 #include "core/gear_bonus_record.h"
 #include "core/hero_saved_value.h"
+#include "core/hero_type.h"
 #include "core/hit_info.h"
 #include "platform/base/math.h"
 #include "platform/time/routine.h"
@@ -12,13 +13,13 @@ namespace fern::core {
 
 // The numbers of one hero: kind, attributes, level and experience, the values derived from them, rage,
 // unspent points and its gear bonus. It reads and writes the hero's saved values, rolls its hits, heals,
-// dodges and skills, takes hits and runs the experience gain after a cleared stage. A hero kind outside
-// 1-4 keeps the defaults (level 1, nothing saved) and says so in the log.
+// dodges and skills, takes hits and runs the experience gain after a cleared stage. A hero kind that is
+// no member keeps the defaults (level 1, nothing saved) and says so in the log.
 class HeroStats {
 public:
     static constexpr int unlockPrice = 2000;
 
-    HeroStats(int heroKind, int strength, int agility, int intellect, int vitality, bool report);
+    HeroStats(HeroType kind, int strength, int agility, int intellect, int vitality, bool report);
 
     // Level, experience and points from the saved values, spent points onto the current attributes; with
     // report, the hero's power goes to the team score.
@@ -62,7 +63,7 @@ public:
     // Current attributes plus the gear's damage, hit points and magic, as the team score counts them.
     int Power() const;
 
-    int heroType = 0;
+    HeroType heroType;
     int baseStrength = 0;
     int baseAgility = 0;
     int baseIntellect = 0;

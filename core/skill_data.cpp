@@ -12,6 +12,7 @@
 #include "core/save_store.h"
 #include "core/skill_slot.h"
 #include "platform/base/application.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/text/number_format.h"
@@ -23,6 +24,7 @@ using platform::PlayerPrefs;
 namespace {
 
 constexpr int kHeroKinds = 4;
+static_assert(platform::EnumNames<HeroType>::members().size() == kHeroKinds, "one skill row per hero kind");
 constexpr int kSlots = 3;
 constexpr std::string_view kPercentFormat = "0";
 constexpr std::string_view kNextSuffix = "% at the next level";
@@ -106,19 +108,19 @@ constexpr std::string_view kFixedNextText = "Fully trained";
 constexpr std::string_view kFixedChineseName = "钢铁守护";
 constexpr std::string_view kFixedChineseDescription = "守护全队：三回合内所有英雄受到的伤害减少35%。";
 
-bool IsKnown(int heroKind, int slot, std::string_view action) {
-    if (heroKind >= 1 && heroKind <= kHeroKinds && slot >= 1 && slot <= kSlots) return true;
-    platform::Log::Warning("SkillData: no skill of hero kind " + std::to_string(heroKind) + " in slot " +
-                           std::to_string(slot) + "; " + std::string(action));
+bool IsKnown(HeroType kind, int slot, std::string_view action) {
+    if (platform::EnumNames<HeroType>::Has(kind) && slot >= 1 && slot <= kSlots) return true;
+    platform::Log::Warning("SkillData: no skill of hero kind " + std::to_string(static_cast<int>(kind)) +
+                           " in slot " + std::to_string(slot) + "; " + std::string(action));
     return false;
 }
 
-std::string SkillKey(int heroKind, int slot) {
-    return Keys::Skill(static_cast<HeroType>(heroKind), static_cast<SkillSlot>(slot));
+std::string SkillKey(HeroType kind, int slot) {
+    return Keys::Skill(kind, static_cast<SkillSlot>(slot));
 }
 
-std::string UnlockKey(int heroKind, int slot) {
-    return Keys::SkillUnlocked(static_cast<HeroType>(heroKind), static_cast<SkillSlot>(slot));
+std::string UnlockKey(HeroType kind, int slot) {
+    return Keys::SkillUnlocked(kind, static_cast<SkillSlot>(slot));
 }
 
 bool ShowsChinese() {
@@ -132,9 +134,9 @@ std::string Percent(float value) {
 
 }  // namespace
 
-SkillData::SkillData(int heroKind, int slot) {
-    if (!IsKnown(heroKind, slot, "it stays empty")) return;
-    key = SkillKey(heroKind, slot);
+SkillData::SkillData(HeroType kind, int slot) {
+    if (!IsKnown(kind, slot, "it stays empty")) return;
+    key = SkillKey(kind, slot);
 
     level = WrapToInt32(static_cast<std::int64_t>(CheckedPrefs::GetInt(key)) + 1);
     if (level >= SaveStore::GetMaxSkillLevel()) {
@@ -150,11 +152,11 @@ SkillData::SkillData(int heroKind, int slot) {
         locked = false;
         price = level;
     } else {
-        locked = CheckedPrefs::GetInt(UnlockKey(heroKind, slot)) != 1;
+        locked = CheckedPrefs::GetInt(UnlockKey(kind, slot)) != 1;
         price = !locked ? level : (slot == 2 ? unlockPriceSlot2 : unlockPriceSlot3);
     }
 
-    if (heroKind == 1 && slot == 2) {
+    if (kind == HeroType::Hero1 && slot == 2) {
         increment = 0.0f;
         value = kFixedValue;
         if (!locked) maxed = true;
@@ -168,7 +170,8 @@ SkillData::SkillData(int heroKind, int slot) {
         return;
     }
 
-    const SkillRow& row = kSkills[static_cast<std::size_t>(heroKind - 1)][static_cast<std::size_t>(slot - 1)];
+    const SkillRow& row =
+        kSkills[static_cast<std::size_t>(static_cast<int>(kind) - 1)][static_cast<std::size_t>(slot - 1)];
     increment = row.increment;
     value = static_cast<float>(level) * increment + row.base;
     const SkillText& text = ShowsChinese() ? row.chinese : row.english;
@@ -177,15 +180,15 @@ SkillData::SkillData(int heroKind, int slot) {
     nextText = Percent(value + increment) + std::string(kNextSuffix);
 }
 
-void SkillData::LevelUp(int heroKind, int slot) {
-    if (!IsKnown(heroKind, slot, "no level added")) return;
-    const std::string levelKey = SkillKey(heroKind, slot);
+void SkillData::LevelUp(HeroType kind, int slot) {
+    if (!IsKnown(kind, slot, "no level added")) return;
+    const std::string levelKey = SkillKey(kind, slot);
     PlayerPrefs::SetInt(levelKey, WrapToInt32(static_cast<std::int64_t>(CheckedPrefs::GetInt(levelKey)) + 1));
 }
 
-void SkillData::Unlock(int heroKind, int slot) {
-    if (!IsKnown(heroKind, slot, "nothing unlocked")) return;
-    const std::string unlockKey = UnlockKey(heroKind, slot);
+void SkillData::Unlock(HeroType kind, int slot) {
+    if (!IsKnown(kind, slot, "nothing unlocked")) return;
+    const std::string unlockKey = UnlockKey(kind, slot);
     PlayerPrefs::SetInt(unlockKey, 1);
     platform::Log::Info("Skill unlocked: " + unlockKey);
 }

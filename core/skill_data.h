@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/hero_type.h"
+
 namespace fern::core {
 
 // One skill of one hero kind at its saved level. Built fresh from the preferences store wherever one is
-// needed, so it never goes stale. A hero kind outside 1-4 or a slot outside 1-3 gives an empty skill at
+// needed, so it never goes stale. A hero kind that is no member or a slot outside 1-3 gives an empty skill at
 // level 1 with no key, and a log line.
 class SkillData {
 public:
@@ -13,11 +15,11 @@ public:
     static constexpr int unlockPriceSlot2 = 20;
     static constexpr int unlockPriceSlot3 = 30;
 
-    SkillData(int heroKind, int slot);
+    SkillData(HeroType kind, int slot);
 
     // Saved level + 1, with no limit test: the caller stops at the level cap.
-    static void LevelUp(int heroKind, int slot);
-    static void Unlock(int heroKind, int slot);
+    static void LevelUp(HeroType kind, int slot);
+    static void Unlock(HeroType kind, int slot);
 
     // Value gained per level.
     float increment = 0.0f;

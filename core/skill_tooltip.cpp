@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/checked_prefs.h"
+#include "core/hero_type.h"
 #include "core/int32.h"
 #include "core/keys.h"
 #include "core/skill_data.h"
@@ -45,8 +46,8 @@ void SkillTooltip::Start() {
                                       WrapToInt32(static_cast<std::int64_t>(starts) + 1));
 }
 
-void SkillTooltip::Show(int heroKind, int slot) {
-    const SkillData skill(heroKind, slot);
+void SkillTooltip::Show(HeroType kind, int slot) {
+    const SkillData skill(kind, slot);
     SetText(nameText, "name", skill.name);
     SetText(descriptionText, "description", skill.description);
     SetText(levelText, "level",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hero_type.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/objects/behaviour.h"
@@ -19,7 +20,7 @@ public:
 
     void Start() override;
     // Fills the tooltip from a freshly built skill of that hero kind and slot.
-    void Show(int heroKind, int slot);
+    void Show(HeroType kind, int slot);
 };
 
 }  // namespace fern::core

@@ -2,7 +2,7 @@
 
 namespace fern::core {
 
-void UnitEvents::RaiseHeroSelected(HeroType kind, HeroStats* stats) {
+void UnitEvents::RaiseHeroSelected(std::optional<HeroType> kind, HeroStats* stats) {
     HeroSelected.Raise(kind, stats);
 }
 

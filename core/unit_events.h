@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/hero_type.h"
 #include "platform/base/event.h"
 
@@ -9,11 +11,11 @@ class HeroStats;
 
 // A hero pressed or released, and a hero released on a skill icon.
 struct UnitEvents {
-    // Kind 0 and no stats when nothing is selected any more.
-    inline static platform::Event<HeroType, HeroStats*> HeroSelected;
+    // No kind and no stats when nothing is selected any more.
+    inline static platform::Event<std::optional<HeroType>, HeroStats*> HeroSelected;
     inline static platform::Event<> HeroSkillUsed;
 
-    static void RaiseHeroSelected(HeroType kind, HeroStats* stats);
+    static void RaiseHeroSelected(std::optional<HeroType> kind, HeroStats* stats);
     static void RaiseHeroSkillUsed();
 };
 

@@ -76,7 +76,7 @@ void HeroUnit::OnDisable() {
 }
 
 void HeroUnit::Init() {
-    stats.emplace(static_cast<int>(heroType), baseStrength, baseAgility, baseIntellect, baseVitality, true);
+    stats.emplace(heroType, baseStrength, baseAgility, baseIntellect, baseVitality, true);
     LookUpChildren();
     if (InScene(core::Keys::battleSceneName)) LookUpBattleObjects();
     auto* marker = GetComponentInChildren<ReadyMarker>(true);
@@ -122,8 +122,7 @@ void HeroUnit::OnAnimationEnd(platform::AnimationState&, int) {}
 void HeroUnit::OnAnimationEvent(platform::AnimationState&, int, const platform::AnimationEvent&) {}
 
 core::HeroStats& HeroUnit::ReloadStats() {
-    core::HeroStats fresh(static_cast<int>(heroType), baseStrength, baseAgility, baseIntellect, baseVitality,
-                          true);
+    core::HeroStats fresh(heroType, baseStrength, baseAgility, baseIntellect, baseVitality, true);
     if (stats) {
         *stats = fresh;
     } else {

@@ -147,7 +147,7 @@ void HeroUnit::OnMouseUp() {
     if (InBattle()) {
         if (roster && ObjectLists::Contains(roster->canAct, gameObject()) && !roster->autoMode && !acted)
             ActOnRelease();
-        core::UnitEvents::RaiseHeroSelected(static_cast<HeroType>(0), nullptr);
+        core::UnitEvents::RaiseHeroSelected(std::nullopt, nullptr);
         LongPressInfo(false);
         dragging = false;
     }

@@ -160,7 +160,7 @@ void MeleeHero::Buff() {
 void MeleeHero::Plunder() {
     HitInfo hit = stats->RollSkill(kPlunderSkill);
     PlayMeleeSound(HeroNames::bladeHitClip, 1.0f, 1.0f);
-    const int level = core::SkillData(static_cast<int>(heroType), kPlunderSkill).level;
+    const int level = core::SkillData(heroType, kPlunderSkill).level;
     const std::vector<Ref<GameObject>> struck = enemyTargets;
     for (const Ref<GameObject>& target : struck) {
         auto* enemy = target ? target->GetComponent<EnemyUnit>() : nullptr;

@@ -25,9 +25,9 @@ void BattleSkillPanel::OnDisable() {
     core::UnitEvents::HeroSelected.Remove(this, &BattleSkillPanel::OnHeroSelected);
 }
 
-void BattleSkillPanel::OnHeroSelected(core::HeroType kind, core::HeroStats* stats) {
-    heroType = static_cast<int>(kind);
-    if (heroType == 0) {
+void BattleSkillPanel::OnHeroSelected(std::optional<core::HeroType> kind, core::HeroStats* stats) {
+    heroType = kind;
+    if (!heroType) {
         SlideHome();
         return;
     }
@@ -43,15 +43,17 @@ void BattleSkillPanel::SlideHome() {
     Tweens::To(transform(), 0.0f, "localPosition", homeLocalPosition, {.ease = EaseType::EaseInBack});
 }
 
+// Only while a hero is pressed.
 void BattleSkillPanel::RefreshIcons() {
-    if (skillIcon1) core::UiUtils::SetSpriteByName(skillIcon1.get(), core::SkillData(heroType, 1).key);
-    ShowLockable(skillIcon2.get(), 2);
-    ShowLockable(skillIcon3.get(), 3);
+    const core::HeroType kind = *heroType;
+    if (skillIcon1) core::UiUtils::SetSpriteByName(skillIcon1.get(), core::SkillData(kind, 1).key);
+    ShowLockable(skillIcon2.get(), kind, 2);
+    ShowLockable(skillIcon3.get(), kind, 3);
 }
 
-void BattleSkillPanel::ShowLockable(platform::Image* icon, int slot) const {
+void BattleSkillPanel::ShowLockable(platform::Image* icon, core::HeroType kind, int slot) const {
     if (!icon) return;
-    const core::SkillData skill(heroType, slot);
+    const core::SkillData skill(kind, slot);
     core::UiUtils::SetSpriteByName(icon,
                                    skill.locked ? std::string(BattleNames::skillLockSprite) : skill.key);
     if (auto* collider = icon->GetComponent<platform::Collider2D>()) collider->SetEnabled(!skill.locked);

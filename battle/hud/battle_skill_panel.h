@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/hero_type.h"
 #include "platform/base/math.h"
 #include "platform/canvas/image.h"
@@ -19,8 +21,8 @@ public:
     static constexpr float fullRage = 100.0f;
     static constexpr float slideSeconds = 0.3f;
 
-    // The pressed hero's kind, 0 for none.
-    int heroType = 0;
+    // The pressed hero's kind; none while no hero is pressed.
+    std::optional<core::HeroType> heroType;
     platform::Vector3 homeLocalPosition;
     platform::Ref<platform::Image> skillIcon1;
     platform::Ref<platform::Image> skillIcon2;
@@ -30,12 +32,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnHeroSelected(core::HeroType kind, core::HeroStats* stats);
+    void OnHeroSelected(std::optional<core::HeroType> kind, core::HeroStats* stats);
 
 private:
     void SlideHome();
     void RefreshIcons();
-    void ShowLockable(platform::Image* icon, int slot) const;
+    void ShowLockable(platform::Image* icon, core::HeroType kind, int slot) const;
 };
 
 }  // namespace fern::battle

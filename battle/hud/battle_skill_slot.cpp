@@ -1,8 +1,11 @@
 #include "battle/hud/battle_skill_slot.h"
 
+#include <string>
+
 #include "battle/units/battle_names.h"
 #include "core/audio_hub.h"
 #include "core/unit_events.h"
+#include "platform/base/log.h"
 #include "platform/objects/game_object.h"
 #include "platform/tween/tweens.h"
 
@@ -20,13 +23,13 @@ void BattleSkillSlot::OnDisable() {
     core::UnitEvents::HeroSelected.Remove(this, &BattleSkillSlot::OnHeroSelected);
 }
 
-void BattleSkillSlot::OnHeroSelected(core::HeroType kind, core::HeroStats*) {
-    heroType = static_cast<int>(kind);
-    if (heroType == 0) SetTooltipShown(false);
+void BattleSkillSlot::OnHeroSelected(std::optional<core::HeroType> kind, core::HeroStats*) {
+    heroType = kind;
+    if (!heroType) SetTooltipShown(false);
 }
 
 void BattleSkillSlot::OnMouseDown() {
-    if (tooltip) tooltip->Show(heroType, slot);
+    if (tooltip) FillTooltip();
     Tweens::Kill(transform());
     Tweens::To(transform(), pressSeconds, "localScale", Vector3::one() * pressedScale,
                {.ease = EaseType::EaseOutSine});
@@ -39,6 +42,15 @@ void BattleSkillSlot::OnMouseUp() {
     Tweens::Kill(transform());
     Tweens::To(transform(), releaseSeconds, "localScale", Vector3::one(), {.ease = EaseType::EaseInSine});
     SetTooltipShown(false);
+}
+
+void BattleSkillSlot::FillTooltip() {
+    if (!heroType) {
+        platform::Log::Warning("BattleSkillSlot: no hero pressed; the tooltip of slot " +
+                               std::to_string(slot) + " stays as it was");
+        return;
+    }
+    tooltip->Show(*heroType, slot);
 }
 
 void BattleSkillSlot::SetTooltipShown(bool shown) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/hero_type.h"
 #include "core/skill_tooltip.h"
 #include "platform/objects/behaviour.h"
@@ -23,8 +25,8 @@ public:
 
     // Skill slot 1 to 3.
     int slot = 1;
-    // The pressed hero's kind.
-    int heroType = 0;
+    // The pressed hero's kind; none while no hero is pressed.
+    std::optional<core::HeroType> heroType;
     platform::Ref<core::SkillTooltip> tooltip;
 
     void OnEnable() override;
@@ -32,9 +34,10 @@ public:
     void OnMouseDown() override;
     void OnMouseUp() override;
 
-    void OnHeroSelected(core::HeroType kind, core::HeroStats* stats);
+    void OnHeroSelected(std::optional<core::HeroType> kind, core::HeroStats* stats);
 
 private:
+    void FillTooltip();
     void SetTooltipShown(bool shown);
 };
 

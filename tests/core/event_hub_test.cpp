@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "core/game_events.h"
 #include "core/item_bag.h"
@@ -123,8 +124,7 @@ TEST_F(SignalHubTest, EveryPlainBattleSignalDeliversItsPayload) {
                         [] { GameEvents::RaiseHeroSupportUsed(); });
     ExpectRaiseDelivers(
         "HeroSelected", UnitEvents::HeroSelected,
-        [] { UnitEvents::RaiseHeroSelected(static_cast<HeroType>(0), nullptr); }, static_cast<HeroType>(0),
-        nullptr);
+        [] { UnitEvents::RaiseHeroSelected(std::nullopt, nullptr); }, std::optional<HeroType>(), nullptr);
     ExpectRaiseDelivers("HeroSkillUsed", UnitEvents::HeroSkillUsed, [] { UnitEvents::RaiseHeroSkillUsed(); });
     ExpectRaiseDelivers(
         "ItemScreenToggled", ItemBag::ItemScreenToggled, [] { ItemBag::RaiseItemScreenToggled(true); }, true);

@@ -10,6 +10,7 @@
 #include "core/keys.h"
 #include "core/notice_counter.h"
 #include "core/team_score.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/random.h"
 #include "platform/objects/behaviour.h"
 #include "platform/persistence/player_prefs.h"
@@ -51,15 +52,15 @@ struct SfxHeard {
 };
 
 TEST_F(HeroStatsTest, NewPlayersHeroStartsAtLevelOneAndOnlyKindOneIsUnlocked) {
-    for (int kind = 1; kind <= 4; ++kind) {
-        SCOPED_TRACE(kind);
+    for (const auto& [kind, name] : platform::EnumNames<HeroType>::members()) {
+        SCOPED_TRACE(name);
         const HeroStats hero(kind, 10, 10, 10, 10, false);
         EXPECT_EQ(hero.level, 1);
         EXPECT_FLOAT_EQ(hero.xp, 0.0f);
         EXPECT_EQ(hero.points, 0);
         EXPECT_EQ(hero.xpToNext, 15);
-        EXPECT_EQ(hero.IsUnlocked(), kind == 1);
-        EXPECT_EQ(hero.GetUnlockPrice(), kind == 1 ? 0 : 2000);
+        EXPECT_EQ(hero.IsUnlocked(), kind == HeroType::Hero1);
+        EXPECT_EQ(hero.GetUnlockPrice(), kind == HeroType::Hero1 ? 0 : 2000);
     }
     EXPECT_EQ(log().CountAtLeast(platform::LogLevel::Warning), 0);
 }
@@ -76,7 +77,7 @@ TEST_F(HeroStatsTest, DerivedNumbersFollowTheAttributesWithoutGear) {
          {Case{10, 50.0f, {5.0f, 10.0f}, 5.0f, 4.0f}, Case{7, 35.0f, {3.0f, 7.0f}, 4.1f, 3.4f}}) {
         SCOPED_TRACE(c.attribute);
         const int a = c.attribute;
-        const HeroStats hero(1, a, a, a, a, false);
+        const HeroStats hero(HeroType::Hero1, a, a, a, a, false);
         EXPECT_FLOAT_EQ(hero.hp, c.hp);
         EXPECT_FLOAT_EQ(hero.maxHp, c.hp);
         EXPECT_EQ(hero.damage, c.range);
@@ -89,7 +90,7 @@ TEST_F(HeroStatsTest, DerivedNumbersFollowTheAttributesWithoutGear) {
 TEST_F(HeroStatsTest, SpentPointsAddToTheAttributesAndGearToTheDerivedNumbers) {
     Save(HeroType::Hero3, HeroSavedValue::SpentStrength, 2);
     Save(HeroType::Hero3, HeroSavedValue::SpentVitality, 1);
-    HeroStats hero(3, 10, 10, 10, 10, false);
+    HeroStats hero(HeroType::Hero3, 10, 10, 10, 10, false);
     EXPECT_EQ(hero.strength, 12);
     EXPECT_EQ(hero.vitality, 11);
 
@@ -119,11 +120,11 @@ TEST_F(HeroStatsTest, LevelCurveNeedsFifteenTimesTheTriangleNumber) {
     for (const Case& c : {Case{1, 15}, Case{2, 45}, Case{3, 90}, Case{10, 825}}) {
         SCOPED_TRACE(c.level);
         Save(HeroType::Hero2, HeroSavedValue::LevelIndex, c.level - 1);
-        const HeroStats hero(2, 5, 5, 5, 5, false);
+        const HeroStats hero(HeroType::Hero2, 5, 5, 5, 5, false);
         EXPECT_EQ(hero.level, c.level);
         EXPECT_EQ(hero.xpToNext, c.xpToNext);
     }
-    HeroStats hero(2, 5, 5, 5, 5, false);
+    HeroStats hero(HeroType::Hero2, 5, 5, 5, 5, false);
     hero.level = -1;
     hero.ComputeXpToNext();
     EXPECT_EQ(hero.xpToNext, 0);
@@ -132,7 +133,7 @@ TEST_F(HeroStatsTest, LevelCurveNeedsFifteenTimesTheTriangleNumber) {
 TEST_F(HeroStatsTest, ExperienceGainLevelsUpOverTimeAndSavesWhatIsLeftAtTheEnd) {
     AudioHub::SfxRequested.Add(&SfxHeard::On);
     SfxHeard::clips.clear();
-    HeroStats hero(4, 10, 10, 10, 10, true);
+    HeroStats hero(HeroType::Hero4, 10, 10, 10, 10, true);
     auto* host = MakeComponent<GainHost>("Hero4");
     host->stats = &hero;
     // The first step runs inside the start call with the frame time of the frame before.
@@ -163,7 +164,7 @@ TEST_F(HeroStatsTest, ExperienceGainLevelsUpOverTimeAndSavesWhatIsLeftAtTheEnd) 
 
 TEST_F(HeroStatsTest, LevelUpNotAboveTheBestLevelStoresAndReportsNothing) {
     PlayerPrefs::SetInt(Keys::bestHeroLevelKey, 10);
-    HeroStats hero(1, 10, 10, 10, 10, false);
+    HeroStats hero(HeroType::Hero1, 10, 10, 10, 10, false);
     hero.LevelUp();
     EXPECT_EQ(hero.level, 2);
     EXPECT_EQ(PlayerPrefs::GetInt(Keys::bestHeroLevelKey), 10);
@@ -184,7 +185,7 @@ TEST_F(HeroStatsTest, DamageCostsAtLeastOneHitPointAndHealsStopAtTheMaximum) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " amount " << c.amount);
-        HeroStats hero(1, 10, 10, 10, 10, false);
+        HeroStats hero(HeroType::Hero1, 10, 10, 10, 10, false);
         hero.hp = 40.0f;
         HitInfo hit(c.kind);
         hit.amount = c.amount;
@@ -195,7 +196,7 @@ TEST_F(HeroStatsTest, DamageCostsAtLeastOneHitPointAndHealsStopAtTheMaximum) {
 }
 
 TEST_F(HeroStatsTest, RageGrowsByShareOfHalfTheHitPointsOrByThirtyAndStopsAtAHundred) {
-    HeroStats hero(1, 10, 10, 10, 10, false);
+    HeroStats hero(HeroType::Hero1, 10, 10, 10, 10, false);
     hero.AddRage(true, 5);
     EXPECT_FLOAT_EQ(hero.rage, 20.0f);
     hero.AddRage(false, 0);
@@ -215,7 +216,7 @@ TEST_F(HeroStatsTest, CriticalRollDrawsBetweenMaxAndMaxPlusMin) {
     };
     for (const Case& c : {Case{100.5f, true, 10, 15}, Case{0.0f, false, 5, 10}}) {
         SCOPED_TRACE(c.critChance);
-        HeroStats hero(4, 10, 10, 10, 10, false);
+        HeroStats hero(HeroType::Hero4, 10, 10, 10, 10, false);
         hero.critChance = c.critChance;
         for (int i = 0; i < 200; ++i) {
             const HitInfo hit = hero.RollPhysical();
@@ -225,7 +226,7 @@ TEST_F(HeroStatsTest, CriticalRollDrawsBetweenMaxAndMaxPlusMin) {
             EXPECT_LE(hit.amount, c.high);
         }
     }
-    HeroStats healer(3, 10, 10, 10, 10, false);
+    HeroStats healer(HeroType::Hero3, 10, 10, 10, 10, false);
     Random::Script({0.0f, 100.0f});
     const HitInfo heal = healer.RollMagicKind1();
     EXPECT_EQ(heal.kind, HitInfo::healKind);
@@ -235,7 +236,7 @@ TEST_F(HeroStatsTest, CriticalRollDrawsBetweenMaxAndMaxPlusMin) {
 
 TEST_F(HeroStatsTest, SkillRollsScaleTheAmountByTheSkillValue) {
     struct Case {
-        int kind;
+        HeroType kind;
         int slot;
         float amountDraw;
         int amount;
@@ -243,11 +244,13 @@ TEST_F(HeroStatsTest, SkillRollsScaleTheAmountByTheSkillValue) {
     };
     // No critical (draw 99); the second draw is the raw amount.
     constexpr Case cases[] = {
-        {1, 1, 8.0f, 23, false}, {1, 3, 8.0f, 3, false},  {2, 3, 8.0f, 32, false}, {3, 1, 9.0f, 4, false},
-        {3, 2, 9.0f, 18, true},  {3, 3, 9.0f, 45, false}, {4, 2, 7.0f, 14, false},
+        {HeroType::Hero1, 1, 8.0f, 23, false}, {HeroType::Hero1, 3, 8.0f, 3, false},
+        {HeroType::Hero2, 3, 8.0f, 32, false}, {HeroType::Hero3, 1, 9.0f, 4, false},
+        {HeroType::Hero3, 2, 9.0f, 18, true},  {HeroType::Hero3, 3, 9.0f, 45, false},
+        {HeroType::Hero4, 2, 7.0f, 14, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " slot " << c.slot);
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " slot " << c.slot);
         HeroStats hero(c.kind, 10, 10, 10, 10, false);
         Random::Script({99.0f, c.amountDraw});
         const HitInfo hit = hero.RollSkill(c.slot);
@@ -260,7 +263,7 @@ TEST_F(HeroStatsTest, SkillRollsScaleTheAmountByTheSkillValue) {
 }
 
 TEST_F(HeroStatsTest, KindOnesSecondSkillIsAnEmptyDamageRecord) {
-    HeroStats hero(1, 10, 10, 10, 10, false);
+    HeroStats hero(HeroType::Hero1, 10, 10, 10, 10, false);
     const HitInfo hit = hero.RollSkill(2);
     EXPECT_EQ(hit.kind, HitInfo::damageKind);
     EXPECT_EQ(hit.amount, 0);
@@ -269,16 +272,16 @@ TEST_F(HeroStatsTest, KindOnesSecondSkillIsAnEmptyDamageRecord) {
 
 TEST_F(HeroStatsTest, KindTwoSkillsRollWithHalfTheAgilityAddedToTheCriticalChance) {
     // A draw of 7 is under 5 + 10 x 0.5 but not under 5.
-    for (int kind : {2, 4}) {
-        SCOPED_TRACE(kind);
+    for (HeroType kind : {HeroType::Hero2, HeroType::Hero4}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         HeroStats hero(kind, 10, 10, 10, 10, false);
         Random::Script({7.0f, 12.0f});
-        EXPECT_EQ(hero.RollSkill(1).critical, kind == 2);
+        EXPECT_EQ(hero.RollSkill(1).critical, kind == HeroType::Hero2);
         EXPECT_FLOAT_EQ(hero.critChance, 5.0f);
         Random::ClearScript();
     }
     // 0.1 + 1000.5 - 1000.5 is not 0.1 in reals of this size.
-    HeroStats hero(2, 10, 2001, 10, 10, false);
+    HeroStats hero(HeroType::Hero2, 10, 2001, 10, 10, false);
     hero.critChance = 0.1f;
     for (int slot = 1; slot <= 3; ++slot)
         hero.RollSkill(slot);
@@ -292,7 +295,7 @@ TEST_F(HeroStatsTest, ResetGivesEverySpentPointBack) {
     Save(HeroType::Hero2, HeroSavedValue::SpentIntellect, 1);
     Save(HeroType::Hero2, HeroSavedValue::SpentVitality, 1);
     Save(HeroType::Hero2, HeroSavedValue::UnspentPoints, 0);
-    HeroStats hero(2, 10, 11, 12, 13, false);
+    HeroStats hero(HeroType::Hero2, 10, 11, 12, 13, false);
     GearBonusRecord gear;
     gear.strength = 2;
     hero.SetGear(gear);
@@ -311,7 +314,7 @@ TEST_F(HeroStatsTest, ResetGivesEverySpentPointBack) {
 }
 
 TEST_F(HeroStatsTest, AddingAPointSpendsOneUnspentPoint) {
-    HeroStats hero(3, 10, 10, 10, 10, false);
+    HeroStats hero(HeroType::Hero3, 10, 10, 10, 10, false);
     hero.AddPoint1();
     EXPECT_FALSE(PlayerPrefs::HasKey(Keys::HeroSaved(HeroType::Hero3, HeroSavedValue::SpentStrength)));
 
@@ -326,7 +329,7 @@ TEST_F(HeroStatsTest, AddingAPointSpendsOneUnspentPoint) {
 }
 
 TEST_F(HeroStatsTest, PowerGoesToTheTeamScoreWhenLoadedWithReport) {
-    HeroStats hero(2, 10, 11, 12, 13, true);
+    HeroStats hero(HeroType::Hero2, 10, 11, 12, 13, true);
     EXPECT_EQ(core::TeamScore::heroScore2, 46);
     GearBonusRecord gear;
     gear.damage = {1.0f, 8.7f};
@@ -337,16 +340,16 @@ TEST_F(HeroStatsTest, PowerGoesToTheTeamScoreWhenLoadedWithReport) {
     EXPECT_EQ(hero.Power(), 47 + 8 + 2 + 3);
     EXPECT_EQ(core::TeamScore::heroScore2, 60);
 
-    const HeroStats quiet(3, 10, 10, 10, 10, false);
+    const HeroStats quiet(HeroType::Hero3, 10, 10, 10, 10, false);
     EXPECT_EQ(core::TeamScore::heroScore3, 0);
 }
 
 TEST_F(HeroStatsTest, UnlockStoresTheFlagAndRecalculates) {
-    HeroStats hero(3, 10, 10, 10, 10, false);
+    HeroStats hero(HeroType::Hero3, 10, 10, 10, 10, false);
     hero.hp = 1.0f;
     hero.Unlock();
     EXPECT_TRUE(hero.IsUnlocked());
-    EXPECT_TRUE(HeroStats(3, 10, 10, 10, 10, false).IsUnlocked());
+    EXPECT_TRUE(HeroStats(HeroType::Hero3, 10, 10, 10, 10, false).IsUnlocked());
     EXPECT_FLOAT_EQ(hero.hp, 50.0f);
     EXPECT_TRUE(log().Contains("Hero3"));
 }
@@ -355,7 +358,8 @@ TEST_F(HeroStatsTest, UnknownHeroKindKeepsTheDefaultsAndStoresNothing) {
     for (int kind : {0, 5, -2}) {
         SCOPED_TRACE(kind);
         log().Clear();
-        HeroStats hero(kind, 10, 10, 10, 10, false);
+        // A kind that is no member, as a cast from a stored number makes it.
+        HeroStats hero(static_cast<HeroType>(kind), 10, 10, 10, 10, false);
         EXPECT_EQ(hero.level, 1);
         EXPECT_EQ(hero.points, 0);
         EXPECT_FALSE(hero.IsUnlocked());
@@ -373,9 +377,9 @@ TEST_F(HeroStatsTest, UnknownHeroKindKeepsTheDefaultsAndStoresNothing) {
 
 TEST_F(HeroStatsTest, DamagedSavedValuesReadAsTheDefaults) {
     PlayerPrefs::SetString(Keys::HeroSaved(HeroType::Hero1, HeroSavedValue::LevelIndex), "nine");
-    EXPECT_EQ(HeroStats(1, 10, 10, 10, 10, false).level, 1);
+    EXPECT_EQ(HeroStats(HeroType::Hero1, 10, 10, 10, 10, false).level, 1);
     Save(HeroType::Hero1, HeroSavedValue::LevelIndex, -4);
-    EXPECT_EQ(HeroStats(1, 10, 10, 10, 10, false).level, 1);
+    EXPECT_EQ(HeroStats(HeroType::Hero1, 10, 10, 10, 10, false).level, 1);
     EXPECT_TRUE(log().Contains("level of -4"));
 }
 

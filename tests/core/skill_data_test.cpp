@@ -23,16 +23,17 @@ using platform::SystemLanguage;
 class SkillDataTest : public test::EngineTest {};
 
 struct SkillRow {
-    int kind;
+    HeroType kind;
     int slot;
     float valueAtLevel1;
     float valueAtCap;
 };
 
 constexpr SkillRow kSkillTable[] = {
-    {1, 1, 2.9f, 5.8f}, {1, 2, 25.0f, 25.0f}, {1, 3, 0.47f, 1.05f}, {2, 1, 1.0f, 2.45f},
-    {2, 2, 1.5f, 4.4f}, {2, 3, 4.05f, 8.4f},  {3, 1, 0.52f, 1.1f},  {3, 2, 2.0f, 4.9f},
-    {3, 3, 5.0f, 7.9f}, {4, 1, 1.0f, 3.9f},   {4, 2, 2.0f, 4.9f},   {4, 3, 2.0f, 4.9f},
+    {HeroType::Hero1, 1, 2.9f, 5.8f},  {HeroType::Hero1, 2, 25.0f, 25.0f}, {HeroType::Hero1, 3, 0.47f, 1.05f},
+    {HeroType::Hero2, 1, 1.0f, 2.45f}, {HeroType::Hero2, 2, 1.5f, 4.4f},   {HeroType::Hero2, 3, 4.05f, 8.4f},
+    {HeroType::Hero3, 1, 0.52f, 1.1f}, {HeroType::Hero3, 2, 2.0f, 4.9f},   {HeroType::Hero3, 3, 5.0f, 7.9f},
+    {HeroType::Hero4, 1, 1.0f, 3.9f},  {HeroType::Hero4, 2, 2.0f, 4.9f},   {HeroType::Hero4, 3, 2.0f, 4.9f},
 };
 
 int NewPlayerPrice(int slot) {
@@ -41,7 +42,7 @@ int NewPlayerPrice(int slot) {
 
 TEST_F(SkillDataTest, NewHeroHasLevelOneSkillsWithTheSecondAndThirdLocked) {
     for (const SkillRow& row : kSkillTable) {
-        SCOPED_TRACE(testing::Message() << "kind " << row.kind << " slot " << row.slot);
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(row.kind) << " slot " << row.slot);
         const SkillData skill(row.kind, row.slot);
         EXPECT_EQ(skill.level, 1);
         EXPECT_FLOAT_EQ(skill.value, row.valueAtLevel1);
@@ -49,7 +50,7 @@ TEST_F(SkillDataTest, NewHeroHasLevelOneSkillsWithTheSecondAndThirdLocked) {
         EXPECT_EQ(skill.price, NewPlayerPrice(row.slot));
         // The fixed skill counts as maxed only once unlocked.
         EXPECT_FALSE(skill.maxed);
-        EXPECT_EQ(skill.key, Keys::Skill(static_cast<HeroType>(row.kind), static_cast<SkillSlot>(row.slot)));
+        EXPECT_EQ(skill.key, Keys::Skill(row.kind, static_cast<SkillSlot>(row.slot)));
         EXPECT_FALSE(skill.name.empty());
         EXPECT_FALSE(skill.description.empty());
     }
@@ -57,9 +58,8 @@ TEST_F(SkillDataTest, NewHeroHasLevelOneSkillsWithTheSecondAndThirdLocked) {
 
 TEST_F(SkillDataTest, SavedLevelBeyondTheCapBuildsTheCappedSkill) {
     for (const SkillRow& row : kSkillTable) {
-        SCOPED_TRACE(testing::Message() << "kind " << row.kind << " slot " << row.slot);
-        PlayerPrefs::SetInt(Keys::Skill(static_cast<HeroType>(row.kind), static_cast<SkillSlot>(row.slot)),
-                            40);
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(row.kind) << " slot " << row.slot);
+        PlayerPrefs::SetInt(Keys::Skill(row.kind, static_cast<SkillSlot>(row.slot)), 40);
         SkillData::Unlock(row.kind, row.slot);
         const SkillData skill(row.kind, row.slot);
         EXPECT_EQ(skill.level, 30);
@@ -71,32 +71,32 @@ TEST_F(SkillDataTest, SavedLevelBeyondTheCapBuildsTheCappedSkill) {
 }
 
 TEST_F(SkillDataTest, DescriptionAndNextTextCarryTheValueAsAPercentage) {
-    const SkillData skill(3, 1);
+    const SkillData skill(HeroType::Hero3, 1);
     EXPECT_NE(skill.description.find("52"), std::string::npos) << skill.description;
     EXPECT_EQ(skill.nextText.rfind("54", 0), 0u) << skill.nextText;
 }
 
 TEST_F(SkillDataTest, UnlockingKeepsLevelOneAndTheNextStepCostsOneCrystal) {
-    SkillData::Unlock(2, 3);
+    SkillData::Unlock(HeroType::Hero2, 3);
     EXPECT_TRUE(log().Contains(Keys::SkillUnlocked(HeroType::Hero2, SkillSlot::Skill3)));
-    SkillData skill(2, 3);
+    SkillData skill(HeroType::Hero2, 3);
     EXPECT_FALSE(skill.locked);
     EXPECT_EQ(skill.level, 1);
     EXPECT_FLOAT_EQ(skill.value, 4.05f);
     EXPECT_EQ(skill.price, 1);
 
-    SkillData::LevelUp(2, 3);
-    skill = SkillData(2, 3);
+    SkillData::LevelUp(HeroType::Hero2, 3);
+    skill = SkillData(HeroType::Hero2, 3);
     EXPECT_EQ(skill.level, 2);
     EXPECT_EQ(skill.price, 2);
 }
 
 TEST_F(SkillDataTest, FixedSkillIsWorthTwentyFiveAtAnyLevelAndMaxedOnceUnlocked) {
-    SkillData::Unlock(1, 2);
+    SkillData::Unlock(HeroType::Hero1, 2);
     for (int saved : {0, 12, 29}) {
         SCOPED_TRACE(saved);
         PlayerPrefs::SetInt(Keys::Skill(HeroType::Hero1, SkillSlot::Skill2), saved);
-        const SkillData skill(1, 2);
+        const SkillData skill(HeroType::Hero1, 2);
         EXPECT_FLOAT_EQ(skill.value, 25.0f);
         EXPECT_FLOAT_EQ(skill.increment, 0.0f);
         EXPECT_TRUE(skill.maxed);
@@ -110,7 +110,8 @@ TEST_F(SkillDataTest, ChineseTextsOnlyOnASimplifiedChineseDeviceWithoutForceEngl
 
     Application::SetSystemLanguage(SystemLanguage::ChineseSimplified);
     for (std::size_t i = 0; i < std::size(kSkillTable); ++i) {
-        SCOPED_TRACE(testing::Message() << "kind " << kSkillTable[i].kind << " slot " << kSkillTable[i].slot);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << static_cast<int>(kSkillTable[i].kind) << " slot " << kSkillTable[i].slot);
         GameFlags::forceEnglish = false;
         const SkillData chinese(kSkillTable[i].kind, kSkillTable[i].slot);
         EXPECT_NE(chinese.name, english[i].name);
@@ -126,22 +127,24 @@ TEST_F(SkillDataTest, ChineseTextsOnlyOnASimplifiedChineseDeviceWithoutForceEngl
     // The generic Chinese device language does not count.
     GameFlags::forceEnglish = false;
     Application::SetSystemLanguage(SystemLanguage::Chinese);
-    EXPECT_EQ(SkillData(3, 2).name, english[7].name);
+    EXPECT_EQ(SkillData(HeroType::Hero3, 2).name, english[7].name);
 }
 
 TEST_F(SkillDataTest, UnknownHeroKindOrSlotGivesAnEmptySkillAndALogLine) {
     for (auto [kind, slot] : {std::pair{0, 1}, std::pair{5, 1}, std::pair{2, 0}, std::pair{2, 4}}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind << " slot " << slot);
         log().Clear();
-        const SkillData skill(kind, slot);
+        // A kind that is no member, as a cast from a stored number makes it.
+        const HeroType unknown = static_cast<HeroType>(kind);
+        const SkillData skill(unknown, slot);
         EXPECT_EQ(skill.level, 1);
         EXPECT_FLOAT_EQ(skill.value, 0.0f);
         EXPECT_EQ(skill.price, 0);
         EXPECT_TRUE(skill.key.empty());
         EXPECT_TRUE(skill.name.empty());
         EXPECT_TRUE(log().Contains("no skill of hero kind " + std::to_string(kind)));
-        SkillData::LevelUp(kind, slot);
-        SkillData::Unlock(kind, slot);
+        SkillData::LevelUp(unknown, slot);
+        SkillData::Unlock(unknown, slot);
     }
     EXPECT_EQ(PlayerPrefs::Store().Has("Skill1"), false);
     EXPECT_EQ(PlayerPrefs::Store().Has("Hero2"), false);
@@ -149,9 +152,9 @@ TEST_F(SkillDataTest, UnknownHeroKindOrSlotGivesAnEmptySkillAndALogLine) {
 
 TEST_F(SkillDataTest, DamagedSavedLevelReadsAsLevelOne) {
     PlayerPrefs::SetInt(Keys::Skill(HeroType::Hero4, SkillSlot::Skill1), -5);
-    EXPECT_EQ(SkillData(4, 1).level, 1);
+    EXPECT_EQ(SkillData(HeroType::Hero4, 1).level, 1);
     PlayerPrefs::SetString(Keys::Skill(HeroType::Hero4, SkillSlot::Skill1), "ten");
-    EXPECT_EQ(SkillData(4, 1).level, 1);
+    EXPECT_EQ(SkillData(HeroType::Hero4, 1).level, 1);
     EXPECT_TRUE(log().Contains(Keys::Skill(HeroType::Hero4, SkillSlot::Skill1)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/hero_type.h"
 #include "core/skill_data.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -31,12 +32,12 @@ TEST_F(SkillTooltipTest, ShowFillsTheWidgetsFromAFreshSkill) {
     tooltip->descriptionText = MakeObject("Description")->AddComponent<platform::Text>();
     tooltip->levelText = MakeObject("Level")->AddComponent<platform::Text>();
     tooltip->icon = MakeObject("Icon")->AddComponent<platform::Image>();
-    SkillData::LevelUp(3, 1);
-    SkillData::LevelUp(3, 1);
+    SkillData::LevelUp(HeroType::Hero3, 1);
+    SkillData::LevelUp(HeroType::Hero3, 1);
 
-    tooltip->Show(3, 1);
+    tooltip->Show(HeroType::Hero3, 1);
 
-    const SkillData skill(3, 1);
+    const SkillData skill(HeroType::Hero3, 1);
     EXPECT_EQ(tooltip->nameText->text(), skill.name);
     EXPECT_EQ(tooltip->descriptionText->text(), skill.description);
     EXPECT_EQ(tooltip->levelText->text(), "Lv.3");
@@ -44,7 +45,7 @@ TEST_F(SkillTooltipTest, ShowFillsTheWidgetsFromAFreshSkill) {
 
 TEST_F(SkillTooltipTest, MissingWidgetsAreLoggedAndSkipped) {
     auto* tooltip = MakeComponent<SkillTooltip>("Tooltip");
-    tooltip->Show(2, 2);
+    tooltip->Show(HeroType::Hero2, 2);
     Step();
     EXPECT_TRUE(log().Contains("SkillTooltip: no name text"));
     EXPECT_TRUE(log().Contains("SkillTooltip: no hint object"));

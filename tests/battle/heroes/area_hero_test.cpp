@@ -68,20 +68,20 @@ TEST_F(AreaHeroTest, AttackRunsUpHitsOnItsEventAndEndsAfterComingBack) {
 TEST_F(AreaHeroTest, GroundStrikeHitsOneEnemyWithItsSkillAndShakesTheCamera) {
     UseSkillByDrag(hero, 1);
     EXPECT_TRUE(RunUntil([&] { return Lost(0) + Lost(1) > 0; }, 40, kFrame));
-    EXPECT_EQ(Lost(0) + Lost(1), SkillHit(1, 1, kPhysical));
+    EXPECT_EQ(Lost(0) + Lost(1), SkillHit(core::HeroType::Hero1, 1, kPhysical));
     EXPECT_EQ(CountObjectsNamed(platform::EnumName(HitEffectKind::Ground)), 1);
     EXPECT_FLOAT_EQ(hero->stats->rage, 0.0f);
     Step(kFrame);
     EXPECT_NE(platform::Camera::main()->transform()->position().x, 0.0f);
     RunUntilActionEnds(hero);
-    EXPECT_EQ(Lost(0) + Lost(1), SkillHit(1, 1, kPhysical));
+    EXPECT_EQ(Lost(0) + Lost(1), SkillHit(core::HeroType::Hero1, 1, kPhysical));
 }
 
 TEST_F(AreaHeroTest, SweepHitsEveryEnemyOnceWithItsOwnSkillRoll) {
     UseSkillByDrag(hero, 3);
     const float took = TimeTheAction(hero);
-    EXPECT_EQ(Lost(0), SkillHit(1, 3, kPhysical));
-    EXPECT_EQ(Lost(1), SkillHit(1, 3, kPhysical));
+    EXPECT_EQ(Lost(0), SkillHit(core::HeroType::Hero1, 3, kPhysical));
+    EXPECT_EQ(Lost(1), SkillHit(core::HeroType::Hero1, 3, kPhysical));
     EXPECT_GE(took, AreaHero::sweepHoldSeconds + AreaHero::backSeconds - kFrame);
     EXPECT_FLOAT_EQ(hero->stats->rage, 0.0f);
     EXPECT_EQ(hero->transform()->position(), hero->startPosition);

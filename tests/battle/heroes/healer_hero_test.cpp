@@ -85,7 +85,7 @@ TEST_F(HealerHeroTest, SkillsStrikeOneEnemyWithTheMagicSkillRollAndTheSecondStun
         Remember();
         UseSkillByDrag(hero, c.slot);
         ASSERT_TRUE(RunUntilActionEnds(hero));
-        EXPECT_EQ(Lost(0) + Lost(1), SkillHit(3, c.slot, kMagic));
+        EXPECT_EQ(Lost(0) + Lost(1), SkillHit(core::HeroType::Hero3, c.slot, kMagic));
         EXPECT_TRUE(Lost(0) == 0 || Lost(1) == 0);
         EXPECT_EQ(Enemy(StruckSlot())->stunned, c.stuns);
         EXPECT_EQ(CountObjectsNamed(c.effect), 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "battle/enemies/enemy_unit.h"
@@ -52,8 +53,8 @@ private:
     }
     void OnSupport() { test::Note("support"); }
     void OnSkill() { test::Note("skill"); }
-    void OnSelected(core::HeroType kind, core::HeroStats*) {
-        test::Note("selected " + std::to_string(static_cast<int>(kind)));
+    void OnSelected(std::optional<core::HeroType> kind, core::HeroStats*) {
+        test::Note("selected " + (kind ? std::to_string(static_cast<int>(*kind)) : std::string("none")));
     }
     void OnAction(int code) { test::Note("tutorial " + std::to_string(code)); }
 };
@@ -102,7 +103,7 @@ TEST_F(HeroDragTest, ReleaseOnAnEnemyAttacksIt) {
     EXPECT_EQ(CountLines("marker " + target->name()), 2);
     EXPECT_EQ(CountLines("marker clear"), 2);
     EXPECT_EQ(CountLines("selected 2"), 1);
-    EXPECT_EQ(CountLines("selected 0"), 1);
+    EXPECT_EQ(CountLines("selected none"), 1);
 }
 
 TEST_F(HeroDragTest, ReleaseOnAnAllySupportsOnlyForTheSupportKinds) {

@@ -52,7 +52,7 @@ bool HeroKindTest::Acting(const battle::HeroUnit* hero) const {
     return battle::ObjectLists::Contains(Roster()->canAct, hero->gameObject());
 }
 
-int HeroKindTest::SkillHit(int kind, int slot, int base) {
+int HeroKindTest::SkillHit(core::HeroType kind, int slot, int base) {
     return static_cast<int>(static_cast<float>(base) * core::SkillData(kind, slot).value);
 }
 

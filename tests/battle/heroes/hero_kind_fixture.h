@@ -4,6 +4,7 @@
 
 #include "battle/enemies/enemy_unit.h"
 #include "battle/heroes/hero_unit.h"
+#include "core/hero_type.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/support/pointer_driver.h"
 
@@ -30,7 +31,7 @@ protected:
 
     bool Acting(const battle::HeroUnit* hero) const;
     // The hero kind's skill roll on a base amount.
-    static int SkillHit(int kind, int slot, int base);
+    static int SkillHit(core::HeroType kind, int slot, int base);
     // Runs frames until the hero's action is over; false when it did not end within the bound.
     bool RunUntilActionEnds(const battle::HeroUnit* hero, float maxSeconds = 5.0f);
 

@@ -64,7 +64,7 @@ TEST_F(MeleeHeroTest, BuffAddsAnExtraStrikeForThreeMorePhasesThenStops) {
     EXPECT_EQ(hero->buffTurns, MeleeHero::buffPhases);
     EXPECT_TRUE(hero->buffParticles->isPlaying());
     EXPECT_FLOAT_EQ(hero->stats->rage, 0.0f);
-    const int extra = SkillHit(4, 1, kPhysical);
+    const int extra = SkillHit(core::HeroType::Hero4, 1, kPhysical);
     for (int phase = 1; phase <= 4; ++phase) {
         SCOPED_TRACE(phase);
         NextPlayerPhase();
@@ -101,7 +101,7 @@ TEST_F(MeleeHeroTest, PlunderHitsWithTheSkillRollAndDropsOneOrTwoCoinsAtLevelOne
     UseSkillByDrag(hero, 2);
     ASSERT_TRUE(RunUntilActionEnds(hero));
     RunBattleSeconds(0.25f);
-    EXPECT_EQ(Lost(0) + Lost(1), SkillHit(4, 2, kPhysical));
+    EXPECT_EQ(Lost(0) + Lost(1), SkillHit(core::HeroType::Hero4, 2, kPhysical));
     const int coins = CountObjectsNamed("SmallCoin");
     EXPECT_GE(coins, 1);
     EXPECT_LE(coins, 2);
@@ -123,7 +123,7 @@ TEST_F(MeleeHeroTest, AssassinationKillsAtTheExactThresholdAndABossTakesPlainDam
         bool killed;
         int lost;
     };
-    const int skill = SkillHit(4, 3, kPhysical);
+    const int skill = SkillHit(core::HeroType::Hero4, 3, kPhysical);
     const Case cases[] = {
         {"roll at the threshold kills", 30, 10.0f, false, true, 0},
         {"roll above the threshold strikes", 30, 10.5f, false, false, skill},

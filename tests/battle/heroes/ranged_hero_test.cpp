@@ -58,7 +58,7 @@ TEST_F(RangedHeroTest, AimedShotFiresThreeSkillShotsAtOneEnemyAndOnlyTheLastEnds
     EXPECT_TRUE(hero->chargeParticles->isPlaying());
     const float start = platform::Time::time();
     ASSERT_TRUE(RunUntilActionEnds(hero));
-    const int each = SkillHit(2, 1, kPhysical);
+    const int each = SkillHit(core::HeroType::Hero2, 1, kPhysical);
     EXPECT_EQ(Lost(0) + Lost(1), 3 * each);
     EXPECT_TRUE(Lost(0) == 0 || Lost(1) == 0);
     EXPECT_FLOAT_EQ(hero->stats->rage, 0.0f);
@@ -79,7 +79,7 @@ TEST_F(RangedHeroTest, LeapVolleyHitsEveryEnemyOnceAndComesBackAfterItsTime) {
     const float took = platform::Time::time() - start;
     EXPECT_GE(took, RangedHero::leapHoldSeconds + RangedHero::leapBackSeconds);
     EXPECT_LT(took, RangedHero::leapHoldSeconds + RangedHero::leapBackSeconds + 2.0f * kFrame);
-    const int each = SkillHit(2, 2, kPhysical);
+    const int each = SkillHit(core::HeroType::Hero2, 2, kPhysical);
     EXPECT_EQ(Lost(0), each);
     EXPECT_EQ(Lost(1), each);
     EXPECT_EQ(hero->transform()->position(), home);
@@ -92,7 +92,7 @@ TEST_F(RangedHeroTest, BigShotAfterItsGlowHitsOneEnemyWithTheSkillRoll) {
     EXPECT_TRUE(hero->glowParticles->gameObject()->activeSelf());
     ASSERT_TRUE(RunUntilActionEnds(hero));
     EXPECT_FALSE(hero->glowParticles->gameObject()->activeSelf());
-    EXPECT_EQ(Lost(0) + Lost(1), SkillHit(2, 3, kPhysical));
+    EXPECT_EQ(Lost(0) + Lost(1), SkillHit(core::HeroType::Hero2, 3, kPhysical));
     EXPECT_EQ(CountObjectsNamed("Impact"), 1);
     EXPECT_FLOAT_EQ(hero->stats->rage, 0.0f);
 }

@@ -251,7 +251,7 @@ TEST_F(SkillPanelTest, ShownOnlyAtFullRageWithLockedSkillsUntouchable) {
 }
 
 TEST_F(SkillPanelTest, AHeroReleasedOnAnUnlockedIconUsesThatSkill) {
-    core::SkillData::Unlock(2, 2);
+    core::SkillData::Unlock(core::HeroType::Hero2, 2);
     LoadWithItems(0);
     HeroUnit* hero = Hero(2);
     hero->stats->rage = 100.0f;
