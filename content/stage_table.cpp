@@ -7,6 +7,7 @@
 #include "content/enemy_prefabs.h"
 #include "core/game_state.h"
 #include "core/keys.h"
+#include "core/stage_mode.h"
 #include "platform/objects/resources.h"
 
 namespace fern::content {
@@ -51,7 +52,7 @@ void StageTable::ReadSlotLayout(DataRecord& record, ContentData& data) {
 void StageTable::Read(DataRecord& record, ContentData& data) {
     Stage& stage = data.stages.emplace_back();
     stage.number = record.Int("id");
-    stage.mode = record.Int("mode");
+    stage.mode = static_cast<int>(record.Enum<core::StageMode>("mode"));
     if (record.Has("daily")) stage.daily = record.Bool("daily");
     stage.backdrop = record.Enum<core::StageBackdrop>("backdrop");
     stage.music = record.Enum<core::StageMusic>("music");

@@ -26,7 +26,7 @@ const std::string kItem =
     R"("chinese": "神话剑", "stats": {"damage": [24, 36], "strength": 5}})";
 const std::string kRows = R"({"type": "layout", "id": "Rows", "slots": [[2.5, -2.5, 0], [2.5, -1, 0]]})";
 const std::string kStage =
-    R"({"type": "stage", "id": 0, "mode": 0, "backdrop": "Meadow", "music": "BattleTheme1", "layout": "Rows", )"
+    R"({"type": "stage", "id": 0, "mode": "Regular0", "backdrop": "Meadow", "music": "BattleTheme1", "layout": "Rows", )"
     R"("english": "Gate", "chinese": "门", "waves": [["Raider", ""]], "rewards": ["Hero1Weapon0"], )"
     R"("gridCount": 3})";
 
@@ -136,21 +136,21 @@ std::vector<BrokenData> BrokenDataCases() {
          "{folder}/e.json:2:164: no enemy \"Dragon\""},
         {"wave enemy of nothing",
          {{"e.json", Listed({kRaider})}, {"s.json", Replaced(stages, "\"Raider\", \"\"", "\"Dragon\"")}},
-         "{folder}/s.json:3:152: no enemy \"Dragon\""},
+         "{folder}/s.json:3:161: no enemy \"Dragon\""},
         {"layout of nothing",
          {{"e.json", Listed({kRaider})},
           {"s.json", Replaced(stages, "\"layout\": \"Rows\"", "\"layout\": \"Ring\"")}},
-         "{folder}/s.json:3:98: no layout \"Ring\""},
+         "{folder}/s.json:3:107: no layout \"Ring\""},
         {"reward of nothing",
          {{"e.json", Listed({kRaider})}, {"s.json", Replaced(stages, "Hero1Weapon0", "Hero9Weapon0")}},
-         "{folder}/s.json:3:180: no equipment item \"Hero9Weapon0\""},
+         "{folder}/s.json:3:189: no equipment item \"Hero9Weapon0\""},
         {"unknown backdrop",
          {{"e.json", Listed({kRaider})}, {"s.json", Replaced(stages, "Meadow", "Moon")}},
-         "{folder}/s.json:3:53: unknown backdrop \"Moon\""},
+         "{folder}/s.json:3:62: unknown backdrop \"Moon\""},
         {"more enemies than slots",
          {{"e.json", Listed({kRaider})},
           {"s.json", Replaced(stages, "[\"Raider\", \"\"]", "[\"Raider\", \"\", \"Raider\"]")}},
-         "{folder}/s.json:3:166: the wave has more enemies than layout \"Rows\" has slots"},
+         "{folder}/s.json:3:175: the wave has more enemies than layout \"Rows\" has slots"},
         {"hero of no kind",
          {{"h.json", Listed({kKnight, Replaced(kKnight, "Hero1", "Hero9")})}},
          "{folder}/h.json:3:26: unknown hero kind \"Hero9\"",
@@ -263,7 +263,7 @@ TEST(ContentDataTest, ColumnsCountCharactersNotBytes) {
     Write(folder.path() / "s.json",
           Listed({kRaider, kRows, Replaced(kStage, "\"Gate\"", "\"门门\", \"x\": 1")}));
     EXPECT_EQ(ContentData::Read(folder.path()).error,
-              folder.path().string() + "/s.json:4:128: unknown field \"x\"");
+              folder.path().string() + "/s.json:4:137: unknown field \"x\"");
 }
 
 TEST(ContentDataTest, EveryShippedFileLoadsAndChecks) {
