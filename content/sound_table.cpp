@@ -27,6 +27,7 @@ constexpr std::string_view kPlayedClips[] = {
     ui::Texts::clickSound,
     ui::Texts::selectSound,
     ui::Texts::noticeSound,
+    ui::Texts::rewardSound,
     ui::HeroEntrance::thudSound,
     ui::HeroEntrance::landingSound,
     ui::ShowWithSound::showSound,

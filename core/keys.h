@@ -79,6 +79,8 @@ struct Keys {
     static constexpr std::string_view itemPrefix = "Items/";
     // 1 once the item upgrade panel showed its tip by itself.
     static constexpr std::string_view itemUpgradeTipKey = "ItemUpgradeTipShown";
+    // 1 once the gem store opened by itself on Android.
+    static constexpr std::string_view storeAutoOpenKey = "StoreAutoOpened";
 
     // Companions: a companion slot's name followed by one of these. The grade shares the item level's
     // text and the level the battle scene's name.
@@ -179,6 +181,7 @@ struct Keys {
         {reviewPromptStartsKey, "review prompt starts"},
         {reviewPromptLevelKey, "review prompt level"},
         {itemUpgradeTipKey, "item upgrade tip shown"},
+        {storeAutoOpenKey, "store opened by itself"},
     };
 
     // The joining rules: pieces as plain text with no separator of their own, integers in decimal.

@@ -19,6 +19,8 @@ struct Texts {
     static constexpr std::string_view itemPickSound = "ItemPick";
     static constexpr std::string_view itemDropSound = "ItemDrop";
     static constexpr std::string_view mergeSound = "ItemMerge";
+    // Rewards and purchases.
+    static constexpr std::string_view rewardSound = "Reward";
 
     // Item texts: a level after a name, the joints of ranges, percentages, counts and preview lines.
     static constexpr std::string_view valuePrefix = "+";
