@@ -526,6 +526,7 @@ void Engine::ReleaseRemoved() {
     objectHoles_ += tornDown_.size();
     tornDown_.clear();
     if (objectHoles_ * 2 > objects_.size()) CloseObjectHoles();
+    if (rootHoles_ * 2 > roots_.size()) CloseRootHoles();
 }
 
 void Engine::AddRoot(GameObject& object) {
@@ -533,13 +534,13 @@ void Engine::AddRoot(GameObject& object) {
     roots_.push_back(&object);
 }
 
-// Leaves a hole, so removing many roots stays linear; holes are closed once they are half the list.
+// Leaves a hole, so removing many roots stays linear; holes are closed once they are half the list, after
+// the teardown that made them (so a teardown of most of the scene never touches the few that stay twice).
 void Engine::RemoveRoot(GameObject& object) {
     if (object.rootSlot_ >= roots_.size() || roots_[object.rootSlot_] != &object) return;
     roots_[object.rootSlot_] = nullptr;
     object.rootSlot_ = static_cast<std::size_t>(-1);
     ++rootHoles_;
-    if (rootHoles_ * 2 > roots_.size()) CloseRootHoles();
 }
 
 void Engine::CloseRootHoles() {
@@ -687,6 +688,7 @@ void Engine::OnParentChanged(GameObject& object, bool wasRoot, bool wasActiveInH
             AddRoot(object);
         } else {
             RemoveRoot(object);
+            if (rootHoles_ * 2 > roots_.size()) CloseRootHoles();
         }
     }
     UnlinkSubtree(object);
