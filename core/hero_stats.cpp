@@ -92,7 +92,7 @@ void HeroStats::Load(bool report) {
     intellect = Sum(intellect, GetSaved(HeroSavedValue::SpentIntellect));
     vitality = Sum(vitality, GetSaved(HeroSavedValue::SpentVitality));
     ComputeXpToNext();
-    if (report) core::TeamScore::SetValue(static_cast<int>(heroType), Power());
+    if (report) core::TeamScore::SetValue(heroType, Power());
 }
 
 void HeroStats::ComputeXpToNext() {

@@ -3,29 +3,30 @@
 #include <cstdint>
 #include <string>
 
+#include "core/hero_type.h"
 #include "core/int32.h"
 #include "platform/base/log.h"
 #include "services/leaderboard_service.h"
 
 namespace fern::core {
 
-void TeamScore::SetValue(int heroKind, int value) {
-    switch (heroKind) {
-        case 1:
+void TeamScore::SetValue(HeroType kind, int value) {
+    switch (kind) {
+        case HeroType::Hero1:
             heroScore1 = value;
             break;
-        case 2:
+        case HeroType::Hero2:
             heroScore2 = value;
             break;
-        case 3:
+        case HeroType::Hero3:
             heroScore3 = value;
             break;
-        case 4:
+        case HeroType::Hero4:
             heroScore4 = value;
             break;
         default:
-            platform::Log::Warning("TeamScore: no hero kind " + std::to_string(heroKind) + "; score " +
-                                   std::to_string(value) + " not kept");
+            platform::Log::Warning("TeamScore: no hero kind " + std::to_string(static_cast<int>(kind)) +
+                                   "; score " + std::to_string(value) + " not kept");
             break;
     }
     services::LeaderboardService::ReportScore2(GetTotal());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hero_type.h"
 #include "platform/base/event.h"
 #include "platform/base/statics.h"
 
@@ -15,9 +16,9 @@ struct TeamScore {
     inline static int heroScore3 = 0;
     inline static int heroScore4 = 0;
 
-    // Stores the score of hero kinds 1 to 4 (another kind stores nothing, with a log line), then reports
-    // the total and announces it.
-    static void SetValue(int heroKind, int value);
+    // Stores the score of that hero kind (a kind that is no member stores nothing, with a log line), then
+    // reports the total and announces it.
+    static void SetValue(HeroType kind, int value);
     static int GetTotal();
     // Announces the change, then logs the total.
     static void RaiseChanged();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/content_registry.h"
+#include "core/hero_type.h"
 #include "services/leaderboard_service.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/reported_scores.h"
@@ -33,10 +34,10 @@ TEST_F(TeamScoreTest, EveryHandInReportsAndAnnouncesTheWholeTotal) {
     ChangeHeard::totals.clear();
     TeamScore::Changed.Add(&ChangeHeard::On);
 
-    TeamScore::SetValue(1, 40);
-    TeamScore::SetValue(3, 25);
-    TeamScore::SetValue(3, 25);
-    TeamScore::SetValue(1, 10);
+    TeamScore::SetValue(HeroType::Hero1, 40);
+    TeamScore::SetValue(HeroType::Hero3, 25);
+    TeamScore::SetValue(HeroType::Hero3, 25);
+    TeamScore::SetValue(HeroType::Hero1, 10);
 
     TeamScore::Changed.Remove(&ChangeHeard::On);
     EXPECT_EQ(TeamReports(), (std::vector<std::int64_t>{40, 65, 65, 35}));
@@ -45,11 +46,12 @@ TEST_F(TeamScoreTest, EveryHandInReportsAndAnnouncesTheWholeTotal) {
 }
 
 TEST_F(TeamScoreTest, UnknownHeroKindKeepsTheScoresButStillReports) {
-    TeamScore::SetValue(2, 30);
+    TeamScore::SetValue(HeroType::Hero2, 30);
     for (int kind : {0, 5, -1}) {
         SCOPED_TRACE(kind);
         log().Clear();
-        TeamScore::SetValue(kind, 999);
+        // A kind that is no member, as a cast from a stored number makes it.
+        TeamScore::SetValue(static_cast<HeroType>(kind), 999);
         EXPECT_EQ(TeamScore::GetTotal(), 30);
         EXPECT_TRUE(log().Contains("no hero kind " + std::to_string(kind)));
     }
@@ -57,7 +59,7 @@ TEST_F(TeamScoreTest, UnknownHeroKindKeepsTheScoresButStillReports) {
 }
 
 TEST_F(TeamScoreTest, ScoresOutliveSceneChangesButNotTheProcess) {
-    TeamScore::SetValue(4, 12);
+    TeamScore::SetValue(HeroType::Hero4, 12);
     ASSERT_TRUE(engine().LoadScene(content::ContentRegistry::FirstScene()));
     Step();
     EXPECT_EQ(TeamScore::heroScore4, 12);
