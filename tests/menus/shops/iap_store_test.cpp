@@ -21,6 +21,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/services/analytics.h"
 #include "platform/services/store_kit.h"
+#include "tests/menus/shops/bag_slots.h"
 #include "tests/support/engine_fixture.h"
 
 namespace fern::ui {
@@ -89,17 +90,6 @@ protected:
         return store;
     }
 
-    // A bag of `count` slots, the first `used` of them holding an item.
-    static void MakeBag(int count, int used) {
-        for (int n = 1; n <= count; ++n) {
-            const std::string key = core::Keys::BagSlot(n);
-            auto* slot = GameObject::Create(key)->AddComponent<platform::Image>();
-            platform::PlayerPrefs::SetString(key,
-                                             n <= used ? "Hero1Weapon0" : core::GearNames::emptySlotMarker);
-            core::Inventory::slots.emplace_back(slot);
-        }
-    }
-
     // What a new player has, before buying anything.
     Balances fresh{};
 
@@ -129,7 +119,7 @@ TEST_F(IapStoreTest, EveryProductGrantsItsRowRecordsItAndReportsItsPrice) {
         {6, {6000, 60, 40, 40}, "1.99"}, {7, {0, 0, 0, 0}, "0.99"},        {8, {0, 0, 0, 0}, "1.99"},
         {9, {0, 0, 0, 0}, "4.99"},
     };
-    MakeBag(4, 0);
+    test::MakeBagSlots(4, 0);
     IapStore* store = OpenStore();
     static int purchaseCompleted = 0;
     purchaseCompleted = 0;
@@ -171,7 +161,7 @@ TEST_F(IapStoreTest, EveryProductGrantsItsRowRecordsItAndReportsItsPrice) {
 }
 
 TEST_F(IapStoreTest, APackItemWithTheBagFullIsRefusedWithTheBagFullNoticeAndTheGemsStillCome) {
-    MakeBag(2, 2);
+    test::MakeBagSlots(2, 2);
     std::vector<core::NoticeKind> notices;
     static std::vector<core::NoticeKind>* seen = nullptr;
     seen = &notices;
