@@ -5,6 +5,7 @@
 #include "content/audio_rig.h"
 #include "content/home_layout.h"
 #include "content/menu_builder.h"
+#include "content/reward_panel_content.h"
 #include "content/settings_panel.h"
 #include "content/stage_map_content.h"
 #include "core/notice_kind.h"
@@ -238,6 +239,7 @@ void HomeScene::Build() {
     AddNoticeToast(canvas);
     SettingsPanel::Add(canvas);
     StageMapContent::AddPanels(canvas);
+    RewardPanelContent::Add(canvas);
 }
 
 }  // namespace fern::content

@@ -123,6 +123,13 @@ int Inventory::ItemLevelOf(const Image* slot) {
     return ItemLevel::FromBadge(ItemLevel::BadgeOf(slot));
 }
 
+int Inventory::FreeSlotCount() {
+    int free = 0;
+    for (const Ref<Image>& ref : slots)
+        if (ref && StoresNothing(NameOf(ref.get()))) ++free;
+    return free;
+}
+
 Image* Inventory::FirstFreeSlot() {
     // By stored content, not by picture: a slot queued for a merge shows the free picture but still holds
     // its item.

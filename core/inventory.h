@@ -61,6 +61,8 @@ public:
     // Shows and stores the item in the first slot of the grid whose stored content is free; with setLevel
     // it takes the current stage's level. False when no slot was free (nothing changed).
     static bool PutItemInEmptySlot(std::string_view itemName, bool setLevel);
+    // Slots of the grid whose stored content is free.
+    static int FreeSlotCount();
     static void SetHeroFilter(int heroKind);
     // The item's allowed hero kinds hold the selected hero kind.
     static bool FitsHeroFilter(const core::EquipmentItem& item);

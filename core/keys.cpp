@@ -35,6 +35,10 @@ std::string Keys::MapNodeVisited(std::string_view nodeName, int level) {
     return NumberBetween(nodeName, level, {});
 }
 
+std::string Keys::GiftClaimed(std::string_view giftName) {
+    return std::string(giftName);
+}
+
 std::string Keys::StageClearedByIndex(int stageIndex) {
     return NumberBetween(stageClearedByIndexPrefix, stageIndex, stageClearedByIndexSuffix);
 }

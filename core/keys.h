@@ -195,6 +195,8 @@ struct Keys {
     static std::string DayStamp(std::string_view objectName);
     // A treasure node collected at a tier: the node's name, then the tier.
     static std::string MapNodeVisited(std::string_view nodeName, int level);
+    // A one-time gift's claimed flag: the gift button's own name.
+    static std::string GiftClaimed(std::string_view giftName);
     static std::string StageClearedByIndex(int stageIndex);
     static std::string StageRecordCleared(int number, int level);
     static std::string HeroSaved(HeroType kind, HeroSavedValue value);

@@ -154,6 +154,14 @@ const std::vector<Family>& Families() {
                          Keys::MapNodeVisited(MapNodeName(stage), level),
                          "map node " + std::to_string(stage) + " tier " + std::to_string(level));
          }},
+        {"GiftClaimed",
+         [](KeyList& keys) {
+             // The gifts are named by what they give and the Gems bought that open them.
+             for (const char* gift : {"GiftCoins", "GiftCrystals", "GiftGems", "GiftItems"})
+                 for (int threshold : {0, 100, 500, 1000})
+                     keys.emplace_back(Keys::GiftClaimed(gift + std::to_string(threshold)),
+                                       Of("gift claimed", gift + std::to_string(threshold)));
+         }},
         {"StageClearedByIndex",
          [](KeyList& keys) {
              for (int index = kFirstStage; index <= kLastStage; ++index)
