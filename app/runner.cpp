@@ -340,8 +340,8 @@ std::string Runner::Usage() {
            "[--script FILE]\n"
            "                  [--now UNIX_SECONDS] [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result "
            "finished|skipped|failed]\n"
-           "                  [--store-fails] [--purchase-fails] [--sign-in-fails] [--service URL] "
-           "[--quiet]\n"
+           "                  [--store-fails] [--purchase-fails] [--purchase-defers] [--purchase-cancelled]\n"
+           "                  [--sign-in-fails] [--service URL] [--quiet]\n"
            "                  [--stage N] [--level 0-3] [--auto]\n"
            "exit codes: 0 done; 2 bad option, script or scene, or the data folder is in use by another run;\n"
            "            3 a save, or a read of stored data, failed (the log says which);\n"
@@ -382,11 +382,13 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
-        if (bool* flag = arg == "--offline"          ? &options.offline
-                         : arg == "--store-fails"    ? &options.storeFails
-                         : arg == "--purchase-fails" ? &options.purchaseFails
-                         : arg == "--sign-in-fails"  ? &options.signInFails
-                                                     : nullptr) {
+        if (bool* flag = arg == "--offline"              ? &options.offline
+                         : arg == "--store-fails"        ? &options.storeFails
+                         : arg == "--purchase-fails"     ? &options.purchaseFails
+                         : arg == "--purchase-defers"    ? &options.purchaseDefers
+                         : arg == "--purchase-cancelled" ? &options.purchaseCancelled
+                         : arg == "--sign-in-fails"      ? &options.signInFails
+                                                         : nullptr) {
             *flag = true;
             continue;
         }
@@ -513,6 +515,8 @@ void Runner::ApplyDevice(const RunnerOptions& options) {
     if (options.storeFails)
         store.initializeFailure = platform::InitializationFailureReason::PurchasingUnavailable;
     if (options.purchaseFails) store.purchaseFailure = platform::PurchaseFailureReason::PurchasingUnavailable;
+    if (options.purchaseCancelled) store.purchaseFailure = platform::PurchaseFailureReason::UserCancelled;
+    store.defersPurchases = options.purchaseDefers;
 
     platform::Social::config().signInSucceeds = !options.signInFails;
     platform::Social::config().online = !options.offline;

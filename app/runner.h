@@ -46,6 +46,9 @@ struct RunnerOptions {
     platform::ShowResult adResult = platform::ShowResult::Finished;
     bool storeFails = false;
     bool purchaseFails = false;
+    // A purchase waits for someone's approval (ask to buy), or the player cancels it.
+    bool purchaseDefers = false;
+    bool purchaseCancelled = false;
     bool signInFails = false;
     bool quiet = false;
     bool help = false;

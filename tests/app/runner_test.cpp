@@ -236,6 +236,13 @@ TEST(RunnerTest, ParseReadsHowTheServicesAnswer) {
     EXPECT_FALSE(options.storeFails);
     EXPECT_TRUE(options.signInFails);
     EXPECT_EQ(options.now, 1774971000);
+    EXPECT_FALSE(options.purchaseDefers);
+
+    const ParseResult other = Runner::Parse({"--purchase-defers", "--purchase-cancelled"});
+    ASSERT_TRUE(other.options) << other.error;
+    EXPECT_TRUE(other.options->purchaseDefers);
+    EXPECT_TRUE(other.options->purchaseCancelled);
+    EXPECT_FALSE(other.options->purchaseFails);
 }
 
 }  // namespace
