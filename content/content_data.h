@@ -7,11 +7,13 @@
 
 #include "content/battle_hud_content.h"
 #include "content/companion_prefabs.h"
+#include "content/companion_text_table.h"
 #include "content/enemy_prefabs.h"
 #include "content/equipment_items.h"
 #include "content/hero_prefabs.h"
 #include "content/home_layout.h"
 #include "content/skeleton_table.h"
+#include "content/skill_text_table.h"
 #include "content/sound_table.h"
 #include "content/sprite_table.h"
 #include "content/stage_table.h"
@@ -41,6 +43,8 @@ struct ContentData {
     std::vector<BattleHudContent::ItemRecord> battleItems;
     std::vector<TextTable::Record> texts;
     std::vector<CompanionPrefabs::Record> companions;
+    std::vector<CompanionTextTable::Record> companionTexts;
+    std::vector<SkillTextTable::Record> skills;
 
     struct ReadResult {
         std::unique_ptr<ContentData> data;

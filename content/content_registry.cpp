@@ -6,6 +6,7 @@
 #include "content/battle_scene.h"
 #include "content/battle_skeletons.h"
 #include "content/companion_prefabs.h"
+#include "content/companion_text_table.h"
 #include "content/effect_prefabs.h"
 #include "content/enemy_prefabs.h"
 #include "content/equipment_items.h"
@@ -15,6 +16,7 @@
 #include "content/home_scene.h"
 #include "content/loading_scene.h"
 #include "content/pickup_prefabs.h"
+#include "content/skill_text_table.h"
 #include "content/sound_table.h"
 #include "content/splash_scene.h"
 #include "content/sprite_table.h"
@@ -40,6 +42,8 @@ void ContentRegistry::RegisterAll() {
     HeroGearLook::RegisterAll();
     PickupPrefabs::RegisterAll();
     CompanionPrefabs::RegisterAll();
+    CompanionTextTable::RegisterAll();
+    SkillTextTable::RegisterAll();
     StageClearRig::RegisterAll();
     BattleHudContent::RegisterAll();
     TitleScene::RegisterAll();

@@ -12,9 +12,10 @@ namespace {
 using T = TextTable;
 
 constexpr std::string_view kShownTexts[] = {
-    T::reminderAlert, T::gearHitPoints, T::gearCritical, T::gearExperience, T::gearStrength,
-    T::gearAgility,   T::gearIntellect, T::gearVitality, T::gearUsableBy,   T::gearHero1,
-    T::gearHero2,     T::gearHero3,     T::gearHero4,    T::gearAllHeroes,  T::gearPower,
+    T::reminderAlert, T::gearHitPoints, T::gearCritical,  T::gearExperience,
+    T::gearStrength,  T::gearAgility,   T::gearIntellect, T::gearVitality,
+    T::gearUsableBy,  T::gearHero1,     T::gearHero2,     T::gearHero3,
+    T::gearHero4,     T::gearAllHeroes, T::gearPower,     T::companionMaxLevel,
 };
 
 const TextTable::Record* TextNamed(const ContentData& data, std::string_view id) {

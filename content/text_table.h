@@ -29,6 +29,8 @@ struct TextTable {
     static constexpr std::string_view gearHero4 = "GearHero4";
     static constexpr std::string_view gearAllHeroes = "GearAllHeroes";
     static constexpr std::string_view gearPower = "GearPower";
+    // The companions' skill info at the highest level.
+    static constexpr std::string_view companionMaxLevel = "CompanionMaxLevel";
 
     struct Record {
         std::string id;

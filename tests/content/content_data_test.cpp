@@ -210,6 +210,20 @@ std::vector<BrokenData> BrokenDataCases() {
                              R"("powerPerLevel": 3, "colourIndex": 1, "maxLevel": 30})"})}},
          "{folder}/c.json:2:3: missing field \"hitEffect\"",
          {"companions.json"}},
+        {"a hero kind without a skill",
+         {{"u.json", "[]"}},
+         "{folder}: no skill of Hero1 in slot 1",
+         {"skills.json"}},
+        {"a skill in no slot",
+         {{"s.json",
+           Listed(
+               {R"({"type": "skill", "id": "Hero1Skill4", "hero": "Hero1", "slot": 4, "next": "", )"
+                R"("english": {"name": "", "lead": "", "closing": ""}, "chinese": {"name": "", "lead": "", "closing": ""}})"})}},
+         "{folder}/s.json:2:67: a skill's slot is 1 to 3"},
+        {"a companion text of no set",
+         {{"c.json", Listed({R"({"type": "companionText", "id": "Heal", "english": {}, "chinese": {}})"})}},
+         "{folder}/c.json:2:35: unknown companion text \"Heal\"",
+         {"companion_texts.json"}},
         {"a key of the wrong type",
          {{"k.json",
            "[\n  {\"type\": \"skeleton\", \"id\": \"Extra\", \"animations\": [\n"
