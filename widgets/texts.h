@@ -8,6 +8,8 @@ namespace fern::ui {
 struct Texts {
     // The scene object whose picture follows the finger while an item is dragged.
     static constexpr std::string_view dragIconName = "DragIcon";
+    // Objects under the gear slot group that keep their looks through a carousel page change.
+    static constexpr std::string_view groupSkipName = "TweenSkip";
 
     // Sound clips.
     static constexpr std::string_view clickSound = "Click";
