@@ -1,7 +1,9 @@
 #include "content/companion_text_table.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "content/content_data.h"
 #include "content/text_table.h"
