@@ -11,8 +11,9 @@
 #include "core/inventory.h"
 #include "core/item_level.h"
 #include "core/keys.h"
-#include "core/message_events.h"
 #include "core/save_store.h"
+#include "core/shop_gate.h"
+#include "core/shop_kind.h"
 #include "core/ui_utils.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
@@ -201,11 +202,7 @@ std::string ItemUpgradePanel::PreviewText(const core::EquipmentItem& item, int l
 
 void ItemUpgradePanel::Buy() {
     const bool inGems = Inventory::mergeLevel >= gemLevel;
-    const int balance = inGems ? core::SaveStore::GetGems() : core::SaveStore::GetCoins();
-    if (price > balance) {
-        core::MessageEvents::OpenShop(inGems ? core::ShopKind::Gems : core::ShopKind::Coins, true);
-        return;
-    }
+    if (!core::ShopGate::Covers(inGems ? core::ShopKind::Gems : core::ShopKind::Coins, price)) return;
     Pay(inGems);
     SetActive(nextPreview, false);
     SetActive(currentPreview, false);

@@ -5,9 +5,8 @@
 #include "core/audio_hub.h"
 #include "core/game_state.h"
 #include "core/inventory.h"
-#include "core/message_events.h"
 #include "core/progress_events.h"
-#include "core/save_store.h"
+#include "core/shop_gate.h"
 #include "core/shop_kind.h"
 #include "platform/objects/component.h"
 #include "platform/objects/game_object.h"
@@ -32,11 +31,7 @@ void RewardItemView::Setup(int newPrice, std::shared_ptr<const platform::Sprite>
 }
 
 void RewardItemView::Buy() {
-    const int balance = inGems ? core::SaveStore::GetGems() : core::SaveStore::GetCoins();
-    if (balance < price) {
-        core::MessageEvents::OpenShop(inGems ? core::ShopKind::Gems : core::ShopKind::Coins, true);
-        return;
-    }
+    if (!core::ShopGate::Covers(inGems ? core::ShopKind::Gems : core::ShopKind::Coins, price)) return;
     core::ProgressEvents::RaiseRewardItemChosen(price, name(), inGems);
     core::AudioHub::PlaySfx(Texts::clickSound, core::SfxVolume(1.0f), core::SfxPitch(1.0f), false, 0.0f);
 }
