@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/int32.h"
 #include "core/save_store.h"
+#include "core/stage_record.h"
 #include "platform/base/log.h"
 
 namespace fern::core {
@@ -56,6 +57,8 @@ void GameEvents::RaiseStageClearStep(ClearStep step) {
     if (onMap && GameState::GetProgress() <= GameState::stageIndex)
         GameState::SetProgress(WrapToInt32(static_cast<std::int64_t>(GameState::stageIndex) + 1));
     SaveStore::MarkStageCleared(GameState::stageIndex);
+    // The map opens the next stage by this tier's flag: a victory left without opening a chest counts.
+    if (GameState::currentStage) GameState::currentStage->MarkCleared();
 }
 
 void GameEvents::RaiseHeroInfoPopup(core::UnitInfo* info, HeroType kind, HeroStats* stats,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keys.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/runner_process.h"
 #include "tests/support/temp_folder.h"
@@ -87,7 +88,10 @@ TEST(RunnerGoldenTest, ScriptedStageOneGivesTheSameLogAndStoredData) {
     digest.Add(preferences);
     digest.Add(SaveFiles(data.path()));
     EXPECT_NE(preferences.find("Progress 0 2"), std::string::npos) << preferences;
-    EXPECT_EQ(digest.value(), 0x6a74df667af4ac4bu) << std::hex << digest.value();
+    // The victory marks the tier cleared on the map, though the script opens no chest.
+    EXPECT_NE(preferences.find(core::Keys::StageRecordCleared(1, 0) + " 0 1"), std::string::npos)
+        << preferences;
+    EXPECT_EQ(digest.value(), 0x2a6211378c761615u) << std::hex << digest.value();
 }
 
 }  // namespace

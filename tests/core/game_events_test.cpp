@@ -127,14 +127,21 @@ TEST_F(GameEventsTest, StepTwoOfAStageOffTheMapMarksItClearedAndLeavesTheProgres
 
 TEST_F(GameEventsTest, StepTwoWithNoListenerStillRecordsAndOtherStepsRecordNothing) {
     GameState::stageIndex = 6;
+    GameState::currentStage->number = 6;
+    GameState::currentStage->level = 2;
     for (ClearStep step : {ClearStep::AllWavesCleared, ClearStep::VictoryPose, ClearStep::XpShared})
         GameEvents::RaiseStageClearStep(step);
     EXPECT_EQ(GameState::GetProgress(), 0);
     EXPECT_FALSE(SaveStore::IsStageCleared(6));
+    EXPECT_FALSE(GameState::currentStage->IsCleared());
 
     GameEvents::RaiseStageClearStep(ClearStep::ProgressSaved);
     EXPECT_EQ(GameState::GetProgress(), 7);
     EXPECT_TRUE(SaveStore::IsStageCleared(6));
+    // The tier's own flag, which the map opens the next stage by, is written with the progress.
+    EXPECT_TRUE(GameState::currentStage->IsCleared());
+    GameState::currentStage->level = 0;
+    EXPECT_FALSE(GameState::currentStage->IsCleared());
 }
 
 TEST_F(GameEventsTest, StepTwoListenersHearTheStepBeforeProgressIsSaved) {

@@ -257,6 +257,16 @@ TEST_F(StageEndTest, FirstChestIsFreeTheNextCostsAGemAndWithoutGemsANoticeAndARe
     EXPECT_EQ(Count("chest"), 1);
 }
 
+// A player who leaves the result screen without opening a chest has still cleared the stage at its tier.
+TEST_F(StageEndTest, AVictoryMarksTheTierClearedBeforeAnyChestIsOpened) {
+    LoadStage(0);
+    GameState::currentStage->level = 2;
+    WinToChests();
+    EXPECT_EQ(Count("chest"), 0);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(core::Keys::StageRecordCleared(0, 2)), 1);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(core::Keys::StageRecordCleared(0, 0)), 0);
+}
+
 TEST_F(StageEndTest, ATapWhileTheChestPopsInCostsNothingAndOpensNothing) {
     LoadStage(0);
     Kill(Enemy(0));
