@@ -24,7 +24,6 @@ void AdsManager::Listen() {
     listening = true;
     platform::VungleService::AdFinished.Add(&AdsManager::OnVungleAdFinished);
     platform::VungleService::AdPlayFailed.Add(&AdsManager::OnVungleAdFailed);
-    platform::ChartboostService::DidCompleteRewardedVideo.Add(&AdsManager::OnChartboostCompleted);
     platform::ChartboostService::DidDismissRewardedVideo.Add(&AdsManager::OnChartboostDismissed);
 }
 
@@ -45,7 +44,6 @@ bool AdsManager::ShowRewardedAd() {
         return true;
     }
     if (platform::ChartboostService::HasRewardedVideo(RewardedLocation)) {
-        chartboostWatched = false;
         platform::ChartboostService::ShowRewardedVideo(RewardedLocation);
         return true;
     }
@@ -66,36 +64,31 @@ void AdsManager::OnUnityAdsResult(ShowResult result) {
         default:
             return;
     }
-    End(result);
+    RestoreSound();
+    if (result == ShowResult::Finished) UnityAdFinished.Raise();
 }
 
-void AdsManager::OnVungleAdFinished(platform::VungleAdFinishedArgs args) {
-    End(args.completedView ? ShowResult::Finished : ShowResult::Skipped);
+void AdsManager::OnVungleAdFinished(platform::VungleAdFinishedArgs) {
+    RestoreSound();
 }
 
 void AdsManager::OnVungleAdFailed() {
-    End(ShowResult::Failed);
+    RestoreSound();
 }
 
-void AdsManager::OnChartboostCompleted(std::string, int) {
-    chartboostWatched = true;
-}
-
+// Raised however the video ended, also when it was skipped or never played through.
 void AdsManager::OnChartboostDismissed(std::string) {
-    End(chartboostWatched ? ShowResult::Finished : ShowResult::Skipped);
-    chartboostWatched = false;
+    RestoreSound();
 }
 
-void AdsManager::End(ShowResult result) {
-    // The watch button muted the game for the video; whatever became of it, the sound comes back.
+// The watch button muted the game for the video; whatever became of it, the sound comes back.
+void AdsManager::RestoreSound() {
     platform::AudioListener::SetVolume(1.0f);
-    RewardedVideoEnded.Raise(result);
 }
 
 void AdsManager::RestoreProcessStart() {
     initialised = false;
     listening = false;
-    chartboostWatched = false;
 }
 
 }  // namespace fern::services

@@ -31,9 +31,9 @@ struct AdsManager {
     static bool ShowRewardedAd();
     static void OnUnityAdsResult(platform::ShowResult result);
 
-    // Every end of a video shown here, from whichever service showed it, once the sound is back at full
-    // volume: Finished only for a video watched to its end.
-    inline static platform::Event<platform::ShowResult> RewardedVideoEnded;
+    // A Unity Ads video watched to its end, raised once the sound is back: the ad bonus button of the
+    // scene grants the boost. Vungle and Chartboost completions reach the button from their plugins.
+    inline static platform::Event<> UnityAdFinished;
 
     inline static bool initialised = false;
 
@@ -41,12 +41,10 @@ private:
     static void Listen();
     static void OnVungleAdFinished(platform::VungleAdFinishedArgs args);
     static void OnVungleAdFailed();
-    static void OnChartboostCompleted(std::string location, int reward);
     static void OnChartboostDismissed(std::string location);
-    static void End(platform::ShowResult result);
+    static void RestoreSound();
 
     inline static bool listening = false;
-    inline static bool chartboostWatched = false;
     static void RestoreProcessStart();
     inline static const bool registered = platform::Statics::Register(&RestoreProcessStart);
 };

@@ -6,6 +6,8 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/objects/component.h"
 #include "platform/objects/game_object.h"
+#include "platform/services/chartboost_service.h"
+#include "platform/services/vungle_service.h"
 #include "platform/sprite/tk2d_ui_item.h"
 #include "services/ads_manager.h"
 
@@ -28,12 +30,18 @@ void AdBonusButton::Awake() {
 
 void AdBonusButton::OnEnable() {
     core::EventHub::StageSelected.Add(this, &AdBonusButton::OnStageSelected);
-    services::AdsManager::RewardedVideoEnded.Add(this, &AdBonusButton::OnVideoEnded);
+    services::AdsManager::UnityAdFinished.Add(this, &AdBonusButton::OnUnityAdFinished);
+    platform::VungleService::AdFinished.Add(this, &AdBonusButton::OnVungleAdFinished);
+    platform::ChartboostService::DidCompleteRewardedVideo.Add(this,
+                                                              &AdBonusButton::OnChartboostRewardCompleted);
 }
 
 void AdBonusButton::OnDisable() {
     core::EventHub::StageSelected.Remove(this, &AdBonusButton::OnStageSelected);
-    services::AdsManager::RewardedVideoEnded.Remove(this, &AdBonusButton::OnVideoEnded);
+    services::AdsManager::UnityAdFinished.Remove(this, &AdBonusButton::OnUnityAdFinished);
+    platform::VungleService::AdFinished.Remove(this, &AdBonusButton::OnVungleAdFinished);
+    platform::ChartboostService::DidCompleteRewardedVideo.Remove(this,
+                                                                 &AdBonusButton::OnChartboostRewardCompleted);
 }
 
 void AdBonusButton::OnStageSelected(std::shared_ptr<core::StageRecord>) {
@@ -57,8 +65,20 @@ void AdBonusButton::WatchAd() {
     platform::AudioListener::SetVolume(services::AdsManager::ShowRewardedAd() ? 0.0f : 1.0f);
 }
 
-void AdBonusButton::OnVideoEnded(platform::ShowResult result) {
-    if (instance.get() == this && result == platform::ShowResult::Finished) OnAdFinished();
+// The ads manager calls the scene's button alone, never one that is gone.
+void AdBonusButton::OnUnityAdFinished() {
+    if (instance.get() == this) OnAdFinished();
+}
+
+// A video closed early earns nothing, but the sound comes back either way.
+void AdBonusButton::OnVungleAdFinished(platform::VungleAdFinishedArgs args) {
+    if (args.completedView) OnAdFinished();
+    platform::AudioListener::SetVolume(1.0f);
+}
+
+void AdBonusButton::OnChartboostRewardCompleted(std::string, int) {
+    OnAdFinished();
+    platform::AudioListener::SetVolume(1.0f);
 }
 
 void AdBonusButton::OnAdFinished() {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/stage_record.h"
 #include "platform/base/statics.h"
 #include "platform/canvas/image.h"
 #include "platform/objects/behaviour.h"
 #include "platform/objects/ref.h"
-#include "platform/services/show_result.h"
+#include "platform/services/vungle_service.h"
 
 namespace fern::platform {
 class MethodTable;
@@ -34,7 +35,11 @@ public:
     void OnStageSelected(std::shared_ptr<core::StageRecord> record);
     void WatchAd();
     void OnAdFinished();
-    void OnVideoEnded(platform::ShowResult result);
+    void OnUnityAdFinished();
+    // The plugins' completions: a Vungle video closed (granting only when it was watched through) and a
+    // Chartboost video watched to its end.
+    void OnVungleAdFinished(platform::VungleAdFinishedArgs args);
+    void OnChartboostRewardCompleted(std::string location, int reward);
     int grants() const { return grants_; }
 
     static void RegisterMethods(platform::MethodTable& table);
