@@ -236,7 +236,7 @@ void AddSkillPanel(GameObject* canvas) {
         *icons[static_cast<std::size_t>(slot) - 1] = icon->AddComponent<platform::Image>();
         AddBoxCollider(icon, kIconSize);
         auto* skillSlot = icon->AddComponent<battle::BattleSkillSlot>();
-        skillSlot->slot = static_cast<int>(slot);
+        skillSlot->slot = slot;
         skillSlot->tooltip = tooltip;
         x += 130.0f;
     }

@@ -2,6 +2,7 @@
 
 #include "battle/enemies/enemy_unit.h"
 #include "battle/units/battle_names.h"
+#include "core/skill_slot.h"
 
 namespace fern::content {
 
@@ -17,7 +18,7 @@ void DrillHero::Support() {
     Swing(Move::Support);
 }
 
-void DrillHero::UseSkill(int skill) {
+void DrillHero::UseSkill(core::SkillSlot skill) {
     HeroUnit::UseSkill(skill);
     ResetRage();
     Swing(Move::Skill);

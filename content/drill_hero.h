@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/heroes/hero_unit.h"
+#include "core/skill_slot.h"
 
 namespace fern::content {
 
@@ -14,7 +15,7 @@ public:
 
     void Attack() override;
     void Support() override;
-    void UseSkill(int skill) override;
+    void UseSkill(core::SkillSlot skill) override;
     void OnAnimationEvent(platform::AnimationState& state, int track,
                           const platform::AnimationEvent& event) override;
     void OnAnimationEnd(platform::AnimationState& state, int track) override;

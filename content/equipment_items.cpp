@@ -62,7 +62,7 @@ void RegisterItem(const EquipmentItems::Record& record) {
                        {record.chinese, SystemLanguage::ChineseSimplified}};
         item->attachmentName = itemName;
         item->kind = static_cast<int>(record.kind);
-        item->allowedHeroes = {static_cast<int>(record.hero)};
+        item->allowedHeroes = {record.hero};
         item->rarity = record.rarity;
         item->stats = record.stats;
         return object;

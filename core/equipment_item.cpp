@@ -26,15 +26,11 @@ constexpr int kFastRarity = 4;
 constexpr int kFastStep = 3;
 constexpr int kStep = 2;
 
-std::string HeroName(int heroKind) {
-    return std::string(platform::EnumName(static_cast<core::HeroType>(heroKind)));
-}
-
 template <class Action>
-void ForEachHeroOfKind(int heroKind, Action action) {
-    const std::string name = HeroName(heroKind);
+void ForEachHeroOfKind(core::HeroType heroKind, Action action) {
+    const std::string name(platform::EnumName(heroKind));
     if (name.empty()) {
-        platform::Log::Warning("EquipmentItem: no hero kind " + std::to_string(heroKind) +
+        platform::Log::Warning("EquipmentItem: no hero kind " + std::to_string(static_cast<int>(heroKind)) +
                                "; nobody changes gear");
         return;
     }
@@ -89,7 +85,7 @@ EquipmentItem* EquipmentItem::Load(std::string_view itemName, bool quiet) {
     return item;
 }
 
-void EquipmentItem::EquipOnTaggedHeroes(EquipmentItem* item, int heroKind) {
+void EquipmentItem::EquipOnTaggedHeroes(EquipmentItem* item, core::HeroType heroKind) {
     const std::string slotName = ObjectName(core::Inventory::dropTarget);
     ForEachHeroOfKind(heroKind, [&](core::HeroEquipment& equipment) {
         equipment.Equip(item, slotName);
@@ -100,7 +96,7 @@ void EquipmentItem::EquipOnTaggedHeroes(EquipmentItem* item, int heroKind) {
     });
 }
 
-void EquipmentItem::UnequipOnTaggedHeroes(EquipmentItem* item, int heroKind) {
+void EquipmentItem::UnequipOnTaggedHeroes(EquipmentItem* item, core::HeroType heroKind) {
     const std::string slotName = ObjectName(core::Inventory::dragSource);
     ForEachHeroOfKind(heroKind, [&](core::HeroEquipment& equipment) { equipment.Unequip(item, slotName); });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/gear_bonus_record.h"
+#include "core/hero_type.h"
 #include "core/localized_name.h"
 #include "platform/objects/behaviour.h"
 
@@ -26,8 +27,8 @@ public:
     std::string attachmentName;
     // core::EquipmentKind.
     int kind = 0;
-    // Hero kinds 1 to 4 that may wear it.
-    std::vector<int> allowedHeroes;
+    // The hero kinds that may wear it.
+    std::vector<core::HeroType> allowedHeroes;
     // 0 to 5.
     int rarity = 0;
     core::GearBonusRecord stats;
@@ -45,9 +46,9 @@ public:
     // The prefab of that item name, or none (with a log line when `quiet` is false).
     static EquipmentItem* Load(std::string_view itemName, bool quiet = false);
     // Puts the item on every living hero of that kind, in the gear slot named like the bag's drop target.
-    static void EquipOnTaggedHeroes(EquipmentItem* item, int heroKind);
+    static void EquipOnTaggedHeroes(EquipmentItem* item, core::HeroType heroKind);
     // Takes it off them, from the gear slot named like the bag's held slot.
-    static void UnequipOnTaggedHeroes(EquipmentItem* item, int heroKind);
+    static void UnequipOnTaggedHeroes(EquipmentItem* item, core::HeroType heroKind);
 };
 
 }  // namespace fern::core

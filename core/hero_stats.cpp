@@ -12,6 +12,7 @@
 #include "core/keys.h"
 #include "core/notice_counter.h"
 #include "core/skill_data.h"
+#include "core/skill_slot.h"
 #include "core/team_score.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
@@ -205,30 +206,32 @@ HitInfo HeroStats::RollMagicKind1() {
     return Roll(HitInfo::healKind, magic);
 }
 
-HitInfo HeroStats::RollSkill(int slot) {
+HitInfo HeroStats::RollSkill(SkillSlot slot) {
     const SkillData skill(heroType, slot);
     skillMultiplier = skill.value;
-    platform::Log::Info("Skill roll: slot " + std::to_string(slot) + ", value " +
+    platform::Log::Info("Skill roll: slot " + std::to_string(static_cast<int>(slot)) + ", value " +
                         platform::NumberFormat::ToString(skillMultiplier));
     const HitInfo none(HitInfo::damageKind);
     switch (heroType) {
         case HeroType::Hero1:
-            return slot == 1 ? RollSkillType1Slot1() : slot == 3 ? RollSkillType1Slot3() : none;
+            return slot == SkillSlot::Skill1   ? RollSkillType1Slot1()
+                   : slot == SkillSlot::Skill3 ? RollSkillType1Slot3()
+                                               : none;
         case HeroType::Hero2:
-            return slot == 1   ? RollSkillType2Slot1()
-                   : slot == 2 ? RollSkillType2Slot2()
-                   : slot == 3 ? RollSkillType2Slot3()
-                               : none;
+            return slot == SkillSlot::Skill1   ? RollSkillType2Slot1()
+                   : slot == SkillSlot::Skill2 ? RollSkillType2Slot2()
+                   : slot == SkillSlot::Skill3 ? RollSkillType2Slot3()
+                                               : none;
         case HeroType::Hero3:
-            return slot == 1   ? RollSkillType3Slot1()
-                   : slot == 2 ? RollSkillType3Slot2()
-                   : slot == 3 ? RollSkillType3Slot3()
-                               : none;
+            return slot == SkillSlot::Skill1   ? RollSkillType3Slot1()
+                   : slot == SkillSlot::Skill2 ? RollSkillType3Slot2()
+                   : slot == SkillSlot::Skill3 ? RollSkillType3Slot3()
+                                               : none;
         case HeroType::Hero4:
-            return slot == 1   ? RollSkillType4Slot1()
-                   : slot == 2 ? RollSkillType4Slot2()
-                   : slot == 3 ? RollSkillType4Slot3()
-                               : none;
+            return slot == SkillSlot::Skill1   ? RollSkillType4Slot1()
+                   : slot == SkillSlot::Skill2 ? RollSkillType4Slot2()
+                   : slot == SkillSlot::Skill3 ? RollSkillType4Slot3()
+                                               : none;
         default:
             return none;
     }

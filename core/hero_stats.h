@@ -6,6 +6,7 @@
 #include "core/hero_saved_value.h"
 #include "core/hero_type.h"
 #include "core/hit_info.h"
+#include "core/skill_slot.h"
 #include "platform/base/math.h"
 #include "platform/time/routine.h"
 
@@ -43,7 +44,7 @@ public:
     // A heal over the magic range.
     HitInfo RollMagicKind1();
     // The skill of this hero kind in slot 1-3; its value becomes skillMultiplier.
-    HitInfo RollSkill(int slot);
+    HitInfo RollSkill(SkillSlot slot);
     bool RollDodge() const;
     // A heal is capped at maxHp; damage of 0 or less becomes 1, in the record too.
     void ApplyHit(HitInfo& hit);

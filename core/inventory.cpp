@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/gear_names.h"
 #include "core/gear_slot_item.h"
+#include "core/hero_type.h"
 #include "core/item_level.h"
 #include "core/keys.h"
 #include "core/stage_mode.h"
@@ -29,7 +30,7 @@ using platform::Ref;
 
 namespace {
 
-constexpr int kInventoryTwoWeaponKind = 4;
+constexpr HeroType kInventoryTwoWeaponKind = HeroType::Hero4;
 constexpr int kMergeCount = 3;
 constexpr int kMergePriceFactor = 10;
 
@@ -138,7 +139,7 @@ Image* Inventory::FirstFreeSlot() {
     return nullptr;
 }
 
-void Inventory::SetHeroFilter(int heroKind) {
+void Inventory::SetHeroFilter(HeroType heroKind) {
     heroFilter = heroKind;
 }
 
@@ -376,7 +377,7 @@ void Inventory::RestoreProcessStart() {
     slots.clear();
     dragSource.reset();
     dropTarget.reset();
-    heroFilter = 0;
+    heroFilter = {};
     mergeSelection.clear();
     mergeLevel = 0;
     mergeItemName.clear();

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hero_type.h"
 #include "platform/base/event.h"
 #include "platform/base/math.h"
 #include "platform/base/statics.h"
@@ -31,8 +32,8 @@ public:
     inline static platform::Ref<platform::Image> dragSource;
     // The slot under the finger while an item is held.
     inline static platform::Ref<platform::Image> dropTarget;
-    // The hero kind selected on the equipment screen.
-    inline static int heroFilter = 0;
+    // The hero kind selected on the equipment screen; 0 before one is.
+    inline static core::HeroType heroFilter{};
     // Bag slots whose items sit in the merge cells; nothing is stored for them until the merge is paid.
     inline static std::vector<platform::Ref<platform::Image>> mergeSelection;
     inline static int mergeLevel = 0;
@@ -63,7 +64,7 @@ public:
     static bool PutItemInEmptySlot(std::string_view itemName, bool setLevel);
     // Slots of the grid whose stored content is free.
     static int FreeSlotCount();
-    static void SetHeroFilter(int heroKind);
+    static void SetHeroFilter(core::HeroType heroKind);
     // The item's allowed hero kinds hold the selected hero kind.
     static bool FitsHeroFilter(const core::EquipmentItem& item);
 

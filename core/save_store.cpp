@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/int32.h"
 #include "core/keys.h"
+#include "core/skill_slot.h"
 #include "platform/base/log.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/persistence/save_files.h"
@@ -44,7 +45,7 @@ constexpr int kMaxCapacity = 6;
 constexpr int kCapacityPriceStep = 20;
 constexpr int kAttemptsPerRefill = 3;
 constexpr int kMaxSkillLevel = 30;
-constexpr int kDefaultSkillChoice = 1;
+constexpr SkillSlot kDefaultSkillChoice = SkillSlot::Skill1;
 constexpr std::int64_t kLastSecondOfDay = 86399;
 
 // The value a change starts from; none when the file is there but cannot be read, so that the change does
@@ -295,14 +296,15 @@ int SaveStore::GetMaxSkillLevel() {
     return kMaxSkillLevel;
 }
 
-int SaveStore::GetHeroSkillChoice(HeroType kind) {
+SkillSlot SaveStore::GetHeroSkillChoice(HeroType kind) {
     if (!IsKnown(kind)) return kDefaultSkillChoice;
-    return CheckedPrefs::GetInt(Keys::HeroSkillChoice(kind), kDefaultSkillChoice);
+    return static_cast<SkillSlot>(
+        CheckedPrefs::GetInt(Keys::HeroSkillChoice(kind), static_cast<int>(kDefaultSkillChoice)));
 }
 
-void SaveStore::SetHeroSkillChoice(HeroType kind, int slot) {
+void SaveStore::SetHeroSkillChoice(HeroType kind, SkillSlot slot) {
     if (!IsKnown(kind)) return;
-    PlayerPrefs::SetInt(Keys::HeroSkillChoice(kind), slot);
+    PlayerPrefs::SetInt(Keys::HeroSkillChoice(kind), static_cast<int>(slot));
 }
 
 int SaveStore::GetAttempts(std::string_view objectName) {

@@ -5,6 +5,7 @@
 
 #include "core/currency_kind.h"
 #include "core/hero_type.h"
+#include "core/skill_slot.h"
 #include "platform/base/event.h"
 
 namespace fern::core {
@@ -64,8 +65,8 @@ struct SaveStore {
 
     static int GetMaxSkillLevel();
     // The skill slot a hero kind uses on its own in battle: 1 until one was chosen.
-    static int GetHeroSkillChoice(HeroType kind);
-    static void SetHeroSkillChoice(HeroType kind, int slot);
+    static SkillSlot GetHeroSkillChoice(HeroType kind);
+    static void SetHeroSkillChoice(HeroType kind, SkillSlot slot);
 
     // A daily stage button's attempts, under its object's name.
     static int GetAttempts(std::string_view objectName);

@@ -45,19 +45,21 @@ static_assert(SkillTexts::heroKinds == kHeroKinds && SkillTexts::slots == kSlots
 
 constexpr float kFixedValue = 25.0f;
 
-bool IsKnown(HeroType kind, int slot, std::string_view action) {
-    if (platform::EnumNames<HeroType>::Has(kind) && slot >= 1 && slot <= kSlots) return true;
+static_assert(platform::EnumNames<SkillSlot>::members().size() == kSlots, "one skill row per slot");
+
+bool IsKnown(HeroType kind, SkillSlot slot, std::string_view action) {
+    if (platform::EnumNames<HeroType>::Has(kind) && platform::EnumNames<SkillSlot>::Has(slot)) return true;
     platform::Log::Warning("SkillData: no skill of hero kind " + std::to_string(static_cast<int>(kind)) +
-                           " in slot " + std::to_string(slot) + "; " + std::string(action));
+                           " in slot " + std::to_string(static_cast<int>(slot)) + "; " + std::string(action));
     return false;
 }
 
-std::string SkillKey(HeroType kind, int slot) {
-    return Keys::Skill(kind, static_cast<SkillSlot>(slot));
+std::string SkillKey(HeroType kind, SkillSlot slot) {
+    return Keys::Skill(kind, slot);
 }
 
-std::string UnlockKey(HeroType kind, int slot) {
-    return Keys::SkillUnlocked(kind, static_cast<SkillSlot>(slot));
+std::string UnlockKey(HeroType kind, SkillSlot slot) {
+    return Keys::SkillUnlocked(kind, slot);
 }
 
 bool ShowsChinese() {
@@ -71,7 +73,7 @@ std::string Percent(float value) {
 
 }  // namespace
 
-SkillData::SkillData(HeroType kind, int slot) {
+SkillData::SkillData(HeroType kind, SkillSlot slot) {
     if (!IsKnown(kind, slot, "it stays empty")) return;
     key = SkillKey(kind, slot);
 
@@ -85,19 +87,19 @@ SkillData::SkillData(HeroType kind, int slot) {
         level = 1;
     }
 
-    if (slot == 1) {
+    if (slot == SkillSlot::Skill1) {
         locked = false;
         price = level;
     } else {
         locked = CheckedPrefs::GetInt(UnlockKey(kind, slot)) != 1;
-        price = !locked ? level : (slot == 2 ? unlockPriceSlot2 : unlockPriceSlot3);
+        price = !locked ? level : (slot == SkillSlot::Skill2 ? unlockPriceSlot2 : unlockPriceSlot3);
     }
 
     const auto kindIndex = static_cast<std::size_t>(static_cast<int>(kind) - 1);
-    const auto slotIndex = static_cast<std::size_t>(slot - 1);
+    const auto slotIndex = static_cast<std::size_t>(static_cast<int>(slot) - 1);
     const SkillTexts::Entry& entry = SkillTexts::skills[kindIndex][slotIndex];
     const SkillTexts::Text& text = ShowsChinese() ? entry.chinese : entry.english;
-    if (kind == HeroType::Hero1 && slot == 2) {
+    if (kind == HeroType::Hero1 && slot == SkillSlot::Skill2) {
         increment = 0.0f;
         value = kFixedValue;
         if (!locked) maxed = true;
@@ -115,13 +117,13 @@ SkillData::SkillData(HeroType kind, int slot) {
     nextText = Percent(value + increment) + entry.next;
 }
 
-void SkillData::LevelUp(HeroType kind, int slot) {
+void SkillData::LevelUp(HeroType kind, SkillSlot slot) {
     if (!IsKnown(kind, slot, "no level added")) return;
     const std::string levelKey = SkillKey(kind, slot);
     PlayerPrefs::SetInt(levelKey, WrapToInt32(static_cast<std::int64_t>(CheckedPrefs::GetInt(levelKey)) + 1));
 }
 
-void SkillData::Unlock(HeroType kind, int slot) {
+void SkillData::Unlock(HeroType kind, SkillSlot slot) {
     if (!IsKnown(kind, slot, "nothing unlocked")) return;
     const std::string unlockKey = UnlockKey(kind, slot);
     PlayerPrefs::SetInt(unlockKey, 1);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/hero_type.h"
+#include "core/skill_slot.h"
 
 namespace fern::core {
 
@@ -15,11 +16,11 @@ public:
     static constexpr int unlockPriceSlot2 = 20;
     static constexpr int unlockPriceSlot3 = 30;
 
-    SkillData(HeroType kind, int slot);
+    SkillData(HeroType kind, SkillSlot slot);
 
     // Saved level + 1, with no limit test: the caller stops at the level cap.
-    static void LevelUp(HeroType kind, int slot);
-    static void Unlock(HeroType kind, int slot);
+    static void LevelUp(HeroType kind, SkillSlot slot);
+    static void Unlock(HeroType kind, SkillSlot slot);
 
     // Value gained per level.
     float increment = 0.0f;

@@ -46,7 +46,7 @@ void SkillTooltip::Start() {
                                       WrapToInt32(static_cast<std::int64_t>(starts) + 1));
 }
 
-void SkillTooltip::Show(HeroType kind, int slot) {
+void SkillTooltip::Show(HeroType kind, SkillSlot slot) {
     const SkillData skill(kind, slot);
     SetText(nameText, "name", skill.name);
     SetText(descriptionText, "description", skill.description);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/hero_type.h"
+#include "core/skill_slot.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/objects/behaviour.h"
@@ -20,7 +21,7 @@ public:
 
     void Start() override;
     // Fills the tooltip from a freshly built skill of that hero kind and slot.
-    void Show(HeroType kind, int slot);
+    void Show(HeroType kind, SkillSlot slot);
 };
 
 }  // namespace fern::core

@@ -8,6 +8,7 @@
 #include "battle/heroes/hero_kind_sounds.h"
 #include "battle/heroes/hero_names.h"
 #include "core/audio_hub.h"
+#include "core/skill_slot.h"
 #include "platform/base/application.h"
 #include "platform/physics2d/collider_2d.h"
 #include "platform/render/camera.h"
@@ -56,16 +57,16 @@ void AreaHero::Support() {
     StartCoroutine(SupportRoutine());
 }
 
-void AreaHero::UseSkill(int skill) {
+void AreaHero::UseSkill(core::SkillSlot skill) {
     HeroUnit::UseSkill(skill);
     switch (skill) {
-        case 1:
+        case core::SkillSlot::Skill1:
             StartCoroutine(SkillRoutine());
             break;
-        case 2:
+        case core::SkillSlot::Skill2:
             StartCoroutine(RallyRoutine());
             break;
-        case 3:
+        case core::SkillSlot::Skill3:
             StartCoroutine(SweepRoutine());
             break;
         default:

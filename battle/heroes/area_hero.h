@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/heroes/hero_unit.h"
+#include "core/skill_slot.h"
 #include "platform/objects/ref.h"
 #include "platform/render/particle_system.h"
 #include "platform/time/routine.h"
@@ -29,7 +30,7 @@ public:
     void Setup() override;
     void Attack() override;
     void Support() override;
-    void UseSkill(int skill) override;
+    void UseSkill(core::SkillSlot skill) override;
     void ApplyDamage(core::HitInfo& hit) override;
     // Its own skeleton event handler, beside the (empty) virtual one.
     void OnAreaEvent(platform::AnimationState& state, int track, const platform::AnimationEvent& event);

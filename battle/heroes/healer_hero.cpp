@@ -7,6 +7,7 @@
 #include "battle/heroes/hero_kind_sounds.h"
 #include "battle/heroes/hero_names.h"
 #include "core/audio_hub.h"
+#include "core/skill_slot.h"
 #include "platform/objects/engine.h"
 #include "platform/physics2d/collider_2d.h"
 #include "platform/tween/tweens.h"
@@ -29,7 +30,7 @@ constexpr float kSkillCastVolume = 0.5f;
 constexpr HitEffectKind kMagicEffect = HitEffectKind::Impact;
 constexpr HitEffectKind kStunEffect = HitEffectKind::Release;
 // Hits of the normal attack: the magic roll rather than a skill.
-constexpr int kNoSkill = 0;
+constexpr core::SkillSlot kNoSkill{};
 
 platform::ParticleSystem* ParticlesAt(platform::Transform* parent, std::string_view name) {
     platform::Transform* child = parent ? parent->Find(name) : nullptr;
@@ -70,16 +71,16 @@ void HealerHero::Support() {
     PlayThenIdle(HeroNames::supportAnimation);
 }
 
-void HealerHero::UseSkill(int skill) {
+void HealerHero::UseSkill(core::SkillSlot skill) {
     HeroUnit::UseSkill(skill);
     switch (skill) {
-        case 1:
+        case core::SkillSlot::Skill1:
             UseFallingBolt();
             break;
-        case 2:
+        case core::SkillSlot::Skill2:
             UseStunBolt();
             break;
-        case 3:
+        case core::SkillSlot::Skill3:
             UseBigBolt();
             break;
         default:
@@ -186,7 +187,7 @@ platform::Routine HealerHero::FlightRoutine(Ref<GameObject> prefab, Vector3 lift
     if (bolt) platform::Destroy(bolt.get());
 }
 
-void HealerHero::HitTargets(int skill, HitEffectKind effect) {
+void HealerHero::HitTargets(core::SkillSlot skill, HitEffectKind effect) {
     const std::vector<Ref<GameObject>> struck = enemyTargets;
     for (const Ref<GameObject>& target : struck) {
         auto* enemy = target ? target->GetComponent<EnemyUnit>() : nullptr;
@@ -211,7 +212,7 @@ platform::Routine HealerHero::SkillRoutine() {
     enemyTargets = FindEnemyTargets(true);
     if (enemyTargets.empty()) co_return;
     co_await FlightRoutine(magicPrefab, skill1Lift, attackFlight);
-    HitTargets(1, kMagicEffect);
+    HitTargets(core::SkillSlot::Skill1, kMagicEffect);
 }
 
 platform::Routine HealerHero::Skill2Routine() {
@@ -219,7 +220,7 @@ platform::Routine HealerHero::Skill2Routine() {
     if (enemyTargets.empty()) co_return;
     co_await FlightRoutine(skill2Prefab, Vector3::zero(), skill2Flight);
     ResetRage();
-    HitTargets(2, kStunEffect);
+    HitTargets(core::SkillSlot::Skill2, kStunEffect);
     co_await platform::WaitForSeconds(afterHitSeconds);
     ContinueAuto();
     EndAction();
@@ -230,7 +231,7 @@ platform::Routine HealerHero::Skill3Routine() {
     if (enemyTargets.empty()) co_return;
     co_await FlightRoutine(skill3Prefab, Vector3::zero(), skill3Flight);
     ResetRage();
-    HitTargets(3, kMagicEffect);
+    HitTargets(core::SkillSlot::Skill3, kMagicEffect);
     co_await platform::WaitForSeconds(afterHitSeconds);
     ContinueAuto();
     EndAction();

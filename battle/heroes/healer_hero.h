@@ -2,6 +2,7 @@
 
 #include "battle/effects/effect_kinds.h"
 #include "battle/heroes/hero_unit.h"
+#include "core/skill_slot.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
 #include "platform/render/particle_system.h"
@@ -37,7 +38,7 @@ public:
     void OnAnimationEnd(platform::AnimationState& state, int track) override;
     void Attack() override;
     void Support() override;
-    void UseSkill(int skill) override;
+    void UseSkill(core::SkillSlot skill) override;
     void ApplyDamage(core::HitInfo& hit) override;
 
     platform::Routine AttackRoutine();
@@ -53,7 +54,7 @@ private:
     void OnHitEvent(const std::string& animation);
     void OnSupportMark(const std::string& mark);
     void EndSupport();
-    void HitTargets(int skill, HitEffectKind effect);
+    void HitTargets(core::SkillSlot skill, HitEffectKind effect);
     void UseFallingBolt();
     void UseStunBolt();
     void UseBigBolt();

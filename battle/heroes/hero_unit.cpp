@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/keys.h"
 #include "core/save_store.h"
+#include "core/skill_slot.h"
 #include "core/tags.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
@@ -462,8 +463,9 @@ void HeroUnit::SpawnEffect(EffectKind kind, bool attach, Vector3 position) {
     if (effectSpawner) effectSpawner->SpawnEffect(kind, attach, gameObject(), position);
 }
 
-void HeroUnit::SkipUnknownSkill(int skill) {
-    platform::Log::Warning("HeroUnit: '" + name() + "' has no skill " + std::to_string(skill));
+void HeroUnit::SkipUnknownSkill(core::SkillSlot skill) {
+    platform::Log::Warning("HeroUnit: '" + name() + "' has no skill " +
+                           std::to_string(static_cast<int>(skill)));
     ContinueAuto();
     EndAction();
 }

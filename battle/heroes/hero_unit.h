@@ -13,6 +13,7 @@
 #include "core/hero_stats.h"
 #include "core/hero_type.h"
 #include "core/hit_info.h"
+#include "core/skill_slot.h"
 #include "platform/base/math.h"
 #include "platform/objects/behaviour.h"
 #include "platform/objects/game_object.h"
@@ -54,8 +55,8 @@ public:
     std::vector<platform::Ref<platform::GameObject>> enemyTargets;
     std::vector<platform::Ref<platform::GameObject>> allyTargets;
     platform::Ref<platform::Transform> readyMarker;
-    // Skill slot 1 to 3 for UseSkill; 0 for none.
-    int chosenSkill = 0;
+    // The slot UseSkill gets; `SkillSlot{}` for none.
+    core::SkillSlot chosenSkill{};
     // Fraction of each damage hit that is absorbed.
     float armour = 0.0f;
     platform::Ref<platform::ParticleSystem> castParticles;
@@ -82,7 +83,7 @@ public:
                                   const platform::AnimationEvent& event);
     virtual void Attack() { MarkActed(); }
     virtual void Support() { MarkActed(); }
-    virtual void UseSkill(int /*skill*/) { MarkActed(); }
+    virtual void UseSkill(core::SkillSlot /*skill*/) { MarkActed(); }
     virtual void Die();
     // The record is changed in place.
     virtual void ReceiveHit(core::HitInfo& hit);
@@ -140,7 +141,7 @@ protected:
     platform::Collider2D* Collider() const;
     void SpawnEffect(EffectKind kind, bool attach, platform::Vector3 position);
     // A skill slot outside 1 to 3 (a damaged saved choice) does nothing, and the turn still ends.
-    void SkipUnknownSkill(int skill);
+    void SkipUnknownSkill(core::SkillSlot skill);
 
 private:
     void LookUpChildren();

@@ -10,10 +10,12 @@
 #include "battle/units/object_lists.h"
 #include "core/game_events.h"
 #include "core/keys.h"
+#include "core/skill_slot.h"
 #include "core/tags.h"
 #include "core/tutorial_hub.h"
 #include "core/unit_events.h"
 #include "core/unit_info.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/objects/engine.h"
@@ -32,8 +34,6 @@ namespace {
 
 // Skill icons carry their slot after their first five characters.
 constexpr std::size_t kSkillNumberAt = 5;
-constexpr int kFirstSkill = 1;
-constexpr int kLastSkill = 3;
 // The two kinds that fight enemies only.
 constexpr HeroType kRangedKind = HeroType::Hero2;
 constexpr HeroType kMeleeKind = HeroType::Hero4;
@@ -45,14 +45,15 @@ bool InBattle() {
 }
 
 // A name without a slot number after its prefix names no skill: the release then finds no skill.
-int SkillNumberOf(const std::string& name) {
+core::SkillSlot SkillNumberOf(const std::string& name) {
     const std::optional<int> number =
         name.size() > kSkillNumberAt
             ? platform::NumberParser::ParseInt(std::string_view(name).substr(kSkillNumberAt))
             : std::nullopt;
-    if (number && *number >= kFirstSkill && *number <= kLastSkill) return *number;
+    const auto slot = static_cast<core::SkillSlot>(number.value_or(0));
+    if (number && platform::EnumNames<core::SkillSlot>::Has(slot)) return slot;
     platform::Log::Warning("HeroUnit: the skill icon '" + name + "' names no skill slot");
-    return 0;
+    return {};
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ bool HeroUnit::IsCommandable() const {
 
 void HeroUnit::OnMouseDown() {
     if (!InBattle()) return;
-    chosenSkill = 0;
+    chosenSkill = {};
     if (IsCommandable()) {
         AimLine::Begin(gameObject());
         core::UnitEvents::RaiseHeroSelected(heroType, Stats());
@@ -99,7 +100,7 @@ void HeroUnit::OnMouseDrag() {
     if (!under) {
         enemyTargets.clear();
         allyTargets.clear();
-        chosenSkill = 0;
+        chosenSkill = {};
         return;
     }
     AimAt(under.collider->gameObject());
@@ -156,7 +157,7 @@ void HeroUnit::OnMouseUp() {
 
 // A skill wins over targets, and enemies over allies.
 void HeroUnit::ActOnRelease() {
-    if (chosenSkill != 0) {
+    if (chosenSkill != core::SkillSlot{}) {
         UseSkill(chosenSkill);
         AimLine::Hide();
         core::UnitEvents::RaiseHeroSkillUsed();

@@ -6,6 +6,7 @@
 #include "battle/units/hero_roster.h"
 #include "core/audio_hub.h"
 #include "core/skill_data.h"
+#include "core/skill_slot.h"
 #include "platform/base/random.h"
 #include "platform/physics2d/collider_2d.h"
 #include "platform/tween/tweens.h"
@@ -23,7 +24,7 @@ using platform::Vector3;
 namespace {
 
 constexpr HeroKindSounds kMeleeSounds{HeroNames::meleeHurtClip, 1.0f, 0.65f};
-constexpr int kPlunderSkill = 2;
+constexpr core::SkillSlot kPlunderSkill = core::SkillSlot::Skill2;
 constexpr HitEffectKind kExtraStrikeEffect = HitEffectKind::Crush;
 constexpr HitEffectKind kKillEffect = HitEffectKind::Smoke;
 constexpr float kKillPitch = 0.56f;
@@ -46,17 +47,17 @@ void MeleeHero::Attack() {
     PlayThenIdle(HeroNames::attackAnimation);
 }
 
-void MeleeHero::UseSkill(int skill) {
+void MeleeHero::UseSkill(core::SkillSlot skill) {
     HeroUnit::UseSkill(skill);
     switch (skill) {
-        case 1:
+        case core::SkillSlot::Skill1:
             UseBuff();
             break;
-        case 2:
+        case core::SkillSlot::Skill2:
             enemyTargets = FindEnemyTargets(true);
             PlayThenIdle(HeroNames::skill2Animation);
             break;
-        case 3:
+        case core::SkillSlot::Skill3:
             if (skeleton) skeleton->state().SetAnimation(0, HeroNames::skill3Animation, false);
             enemyTargets = FindEnemyTargets(true);
             if (skeleton) skeleton->state().AddAnimation(0, HeroNames::idleAnimation, true, 0.0f);
@@ -190,7 +191,7 @@ void MeleeHero::Assassinate() {
         HitTargetsWith(hit);
         PlayMeleeSound(HeroNames::bladeHitClip, 1.0f, kKillPitch);
     } else {
-        HitInfo hit = stats->RollSkill(3);
+        HitInfo hit = stats->RollSkill(core::SkillSlot::Skill3);
         HitTargetsWith(hit);
     }
 }
@@ -216,7 +217,7 @@ void MeleeHero::StartExtraStrike() {
 
 platform::Routine MeleeHero::StrikeRoutine() {
     co_await platform::WaitForSeconds(extraStrikeDelay);
-    HitInfo hit = stats->RollSkill(1);
+    HitInfo hit = stats->RollSkill(core::SkillSlot::Skill1);
     hit.effect = kExtraStrikeEffect;
     HitTargetsWith(hit);
 }

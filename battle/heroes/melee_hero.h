@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/heroes/hero_unit.h"
+#include "core/skill_slot.h"
 #include "platform/objects/ref.h"
 #include "platform/render/particle_system.h"
 #include "platform/time/routine.h"
@@ -28,7 +29,7 @@ public:
                           const platform::AnimationEvent& event) override;
     void OnAnimationEnd(platform::AnimationState& state, int track) override;
     void Attack() override;
-    void UseSkill(int skill) override;
+    void UseSkill(core::SkillSlot skill) override;
     void ApplyDamage(core::HitInfo& hit) override;
     void OnPlayerPhase() override;
 

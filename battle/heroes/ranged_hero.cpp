@@ -5,6 +5,7 @@
 #include "battle/heroes/hero_kind_sounds.h"
 #include "battle/heroes/hero_names.h"
 #include "core/audio_hub.h"
+#include "core/skill_slot.h"
 #include "platform/objects/engine.h"
 #include "platform/physics2d/collider_2d.h"
 #include "platform/tween/tweens.h"
@@ -40,16 +41,16 @@ void RangedHero::Attack() {
     HeroUnit::Attack();
 }
 
-void RangedHero::UseSkill(int skill) {
+void RangedHero::UseSkill(core::SkillSlot skill) {
     HeroUnit::UseSkill(skill);
     switch (skill) {
-        case 1:
+        case core::SkillSlot::Skill1:
             UseAimedShot();
             break;
-        case 2:
+        case core::SkillSlot::Skill2:
             StartCoroutine(SkillRoutine());
             break;
-        case 3:
+        case core::SkillSlot::Skill3:
             UseBigShot();
             break;
         default:
@@ -159,12 +160,12 @@ void RangedHero::HitWithShot(const std::string& animation) {
 
 HitInfo RangedHero::ShotRoll(const std::string& animation) {
     if (animation == HeroNames::skill1Animation) {
-        HitInfo hit = stats->RollSkill(1);
+        HitInfo hit = stats->RollSkill(core::SkillSlot::Skill1);
         hit.effect = kArrowEffect;
         return hit;
     }
     if (animation == HeroNames::skill3Animation) {
-        HitInfo hit = stats->RollSkill(3);
+        HitInfo hit = stats->RollSkill(core::SkillSlot::Skill3);
         hit.effect = kBigShotEffect;
         return hit;
     }

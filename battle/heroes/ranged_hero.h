@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/heroes/hero_unit.h"
+#include "core/skill_slot.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
 #include "platform/render/particle_system.h"
@@ -36,7 +37,7 @@ public:
     void OnAnimationEvent(platform::AnimationState& state, int track,
                           const platform::AnimationEvent& event) override;
     void Attack() override;
-    void UseSkill(int skill) override;
+    void UseSkill(core::SkillSlot skill) override;
     void ApplyDamage(core::HitInfo& hit) override;
 
     platform::Routine ProjectileRoutine(int value, std::string animation);

@@ -3,6 +3,7 @@
 #include "battle/units/battle_names.h"
 #include "core/hero_stats.h"
 #include "core/skill_data.h"
+#include "core/skill_slot.h"
 #include "core/ui_utils.h"
 #include "core/unit_events.h"
 #include "platform/physics2d/collider_2d.h"
@@ -46,12 +47,13 @@ void BattleSkillPanel::SlideHome() {
 // Only while a hero is pressed.
 void BattleSkillPanel::RefreshIcons() {
     const core::HeroType kind = *heroType;
-    if (skillIcon1) core::UiUtils::SetSpriteByName(skillIcon1.get(), core::SkillData(kind, 1).key);
-    ShowLockable(skillIcon2.get(), kind, 2);
-    ShowLockable(skillIcon3.get(), kind, 3);
+    if (skillIcon1)
+        core::UiUtils::SetSpriteByName(skillIcon1.get(), core::SkillData(kind, core::SkillSlot::Skill1).key);
+    ShowLockable(skillIcon2.get(), kind, core::SkillSlot::Skill2);
+    ShowLockable(skillIcon3.get(), kind, core::SkillSlot::Skill3);
 }
 
-void BattleSkillPanel::ShowLockable(platform::Image* icon, core::HeroType kind, int slot) const {
+void BattleSkillPanel::ShowLockable(platform::Image* icon, core::HeroType kind, core::SkillSlot slot) const {
     if (!icon) return;
     const core::SkillData skill(kind, slot);
     core::UiUtils::SetSpriteByName(icon,

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/hero_type.h"
+#include "core/skill_slot.h"
 #include "platform/base/math.h"
 #include "platform/canvas/image.h"
 #include "platform/objects/behaviour.h"
@@ -37,7 +38,7 @@ public:
 private:
     void SlideHome();
     void RefreshIcons();
-    void ShowLockable(platform::Image* icon, core::HeroType kind, int slot) const;
+    void ShowLockable(platform::Image* icon, core::HeroType kind, core::SkillSlot slot) const;
 };
 
 }  // namespace fern::battle

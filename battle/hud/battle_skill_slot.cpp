@@ -47,7 +47,7 @@ void BattleSkillSlot::OnMouseUp() {
 void BattleSkillSlot::FillTooltip() {
     if (!heroType) {
         platform::Log::Warning("BattleSkillSlot: no hero pressed; the tooltip of slot " +
-                               std::to_string(slot) + " stays as it was");
+                               std::to_string(static_cast<int>(slot)) + " stays as it was");
         return;
     }
     tooltip->Show(*heroType, slot);

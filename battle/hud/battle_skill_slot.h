@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/hero_type.h"
+#include "core/skill_slot.h"
 #include "core/skill_tooltip.h"
 #include "platform/objects/behaviour.h"
 #include "platform/objects/ref.h"
@@ -23,8 +24,7 @@ public:
     static constexpr float pressVolume = 0.5f;
     static constexpr float pressPitch = 2.0f;
 
-    // Skill slot 1 to 3.
-    int slot = 1;
+    core::SkillSlot slot = core::SkillSlot::Skill1;
     // The pressed hero's kind; none while no hero is pressed.
     std::optional<core::HeroType> heroType;
     platform::Ref<core::SkillTooltip> tooltip;

@@ -1,10 +1,13 @@
 #include "menus/gear/equipment_info_panel.h"
 
+#include <cstddef>
 #include <string>
 
 #include "core/equipment_item.h"
 #include "core/game_state.h"
+#include "core/hero_type.h"
 #include "platform/base/application.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/objects/game_object.h"
 #include "platform/text/number_format.h"
@@ -24,8 +27,9 @@ constexpr int kLineDamage = 0;
 constexpr int kLineHitPoints = 1;
 constexpr int kLineMagic = 3;
 
-bool UsesDamage(int heroKind) {
-    return heroKind == 1 || heroKind == 2 || heroKind == 4;
+bool UsesDamage(core::HeroType heroKind) {
+    return heroKind == core::HeroType::Hero1 || heroKind == core::HeroType::Hero2 ||
+           heroKind == core::HeroType::Hero4;
 }
 
 std::string Range(float low, float high, std::string_view separator) {
@@ -140,8 +144,9 @@ std::string EquipmentInfoPanel::BuildFooter(const core::EquipmentItem& item) con
     if (item.allowedHeroes.size() > kAllHeroesAbove) {
         footer += allHeroesLabel.text;
     } else {
-        for (int hero : item.allowedHeroes)
-            if (hero >= 1 && hero <= 4) footer += kinds[hero - 1]->text;
+        for (core::HeroType hero : item.allowedHeroes)
+            if (platform::EnumNames<core::HeroType>::Has(hero))
+                footer += kinds[static_cast<std::size_t>(static_cast<int>(hero) - 1)]->text;
     }
     return footer + "\n" + powerLabel.text + NumberFormat::Format(item.power, Texts::powerFormat);
 }

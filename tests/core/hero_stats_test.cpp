@@ -9,6 +9,7 @@
 #include "core/hero_type.h"
 #include "core/keys.h"
 #include "core/notice_counter.h"
+#include "core/skill_slot.h"
 #include "core/team_score.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/random.h"
@@ -253,7 +254,7 @@ TEST_F(HeroStatsTest, SkillRollsScaleTheAmountByTheSkillValue) {
         SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " slot " << c.slot);
         HeroStats hero(c.kind, 10, 10, 10, 10, false);
         Random::Script({99.0f, c.amountDraw});
-        const HitInfo hit = hero.RollSkill(c.slot);
+        const HitInfo hit = hero.RollSkill(static_cast<SkillSlot>(c.slot));
         EXPECT_EQ(hit.kind, HitInfo::damageKind);
         EXPECT_FALSE(hit.critical);
         EXPECT_EQ(hit.amount, c.amount);
@@ -264,7 +265,7 @@ TEST_F(HeroStatsTest, SkillRollsScaleTheAmountByTheSkillValue) {
 
 TEST_F(HeroStatsTest, KindOnesSecondSkillIsAnEmptyDamageRecord) {
     HeroStats hero(HeroType::Hero1, 10, 10, 10, 10, false);
-    const HitInfo hit = hero.RollSkill(2);
+    const HitInfo hit = hero.RollSkill(SkillSlot::Skill2);
     EXPECT_EQ(hit.kind, HitInfo::damageKind);
     EXPECT_EQ(hit.amount, 0);
     EXPECT_FLOAT_EQ(hero.skillMultiplier, 25.0f);
@@ -276,7 +277,7 @@ TEST_F(HeroStatsTest, KindTwoSkillsRollWithHalfTheAgilityAddedToTheCriticalChanc
         SCOPED_TRACE(static_cast<int>(kind));
         HeroStats hero(kind, 10, 10, 10, 10, false);
         Random::Script({7.0f, 12.0f});
-        EXPECT_EQ(hero.RollSkill(1).critical, kind == HeroType::Hero2);
+        EXPECT_EQ(hero.RollSkill(SkillSlot::Skill1).critical, kind == HeroType::Hero2);
         EXPECT_FLOAT_EQ(hero.critChance, 5.0f);
         Random::ClearScript();
     }
@@ -284,7 +285,7 @@ TEST_F(HeroStatsTest, KindTwoSkillsRollWithHalfTheAgilityAddedToTheCriticalChanc
     HeroStats hero(HeroType::Hero2, 10, 2001, 10, 10, false);
     hero.critChance = 0.1f;
     for (int slot = 1; slot <= 3; ++slot)
-        hero.RollSkill(slot);
+        hero.RollSkill(static_cast<SkillSlot>(slot));
     EXPECT_EQ(hero.critChance, 0.1f);
 }
 
@@ -366,7 +367,7 @@ TEST_F(HeroStatsTest, UnknownHeroKindKeepsTheDefaultsAndStoresNothing) {
         EXPECT_EQ(hero.GetUnlockPrice(), 0);
         hero.Unlock();
         hero.ResetPoints();
-        const HitInfo hit = hero.RollSkill(1);
+        const HitInfo hit = hero.RollSkill(SkillSlot::Skill1);
         EXPECT_EQ(hit.amount, 0);
         EXPECT_TRUE(log().Contains("hero kind " + std::to_string(kind)));
         EXPECT_FALSE(PlayerPrefs::HasKey("LevelIndex"));

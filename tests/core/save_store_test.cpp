@@ -17,6 +17,7 @@
 #include "core/event_hub.h"
 #include "core/game_state.h"
 #include "core/keys.h"
+#include "core/skill_slot.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/persistence/save_files.h"
 #include "tests/support/engine_fixture.h"
@@ -215,12 +216,12 @@ TEST_F(SaveStoreTest, NewDayBeginsAfter86399Seconds) {
 }
 
 TEST_F(SaveStoreTest, SkillChoiceIsOneOnlyWhileNeverWritten) {
-    EXPECT_EQ(SaveStore::GetHeroSkillChoice(HeroType::Hero2), 1);
-    SaveStore::SetHeroSkillChoice(HeroType::Hero2, 0);
-    SaveStore::SetHeroSkillChoice(HeroType::Hero3, 3);
-    EXPECT_EQ(SaveStore::GetHeroSkillChoice(HeroType::Hero2), 0);
-    EXPECT_EQ(SaveStore::GetHeroSkillChoice(HeroType::Hero3), 3);
-    EXPECT_EQ(SaveStore::GetHeroSkillChoice(HeroType::Hero1), 1);
+    EXPECT_EQ(SaveStore::GetHeroSkillChoice(HeroType::Hero2), SkillSlot::Skill1);
+    SaveStore::SetHeroSkillChoice(HeroType::Hero2, SkillSlot{});
+    SaveStore::SetHeroSkillChoice(HeroType::Hero3, SkillSlot::Skill3);
+    EXPECT_EQ(SaveStore::GetHeroSkillChoice(HeroType::Hero2), SkillSlot{});
+    EXPECT_EQ(SaveStore::GetHeroSkillChoice(HeroType::Hero3), SkillSlot::Skill3);
+    EXPECT_EQ(SaveStore::GetHeroSkillChoice(HeroType::Hero1), SkillSlot::Skill1);
 }
 
 TEST_F(SaveStoreTest, PurchaseFlagsAreSeparateAndStaySet) {
@@ -416,15 +417,15 @@ TEST_F(SaveStoreTest, DamagedKeyReadsItsDefaultAndLogs) {
     PlayerPrefs::SetString(Keys::HeroSkillChoice(HeroType::Hero1), "two");
     PlayerPrefs::SetFloat(Keys::capacityLevelKey, 2.0f);
 
-    EXPECT_EQ(SaveStore::GetHeroSkillChoice(HeroType::Hero1), 1);
+    EXPECT_EQ(SaveStore::GetHeroSkillChoice(HeroType::Hero1), SkillSlot::Skill1);
     EXPECT_EQ(SaveStore::GetCapacity(), 3);
     EXPECT_TRUE(log().Contains(Keys::HeroSkillChoice(HeroType::Hero1)));
     EXPECT_TRUE(log().Contains(std::string(Keys::capacityLevelKey)));
 }
 
 TEST_F(SaveStoreTest, UnknownHeroKindIsLoggedAndStoresNothing) {
-    SaveStore::SetHeroSkillChoice(static_cast<HeroType>(9), 2);
-    EXPECT_EQ(SaveStore::GetHeroSkillChoice(static_cast<HeroType>(9)), 1);
+    SaveStore::SetHeroSkillChoice(static_cast<HeroType>(9), SkillSlot::Skill2);
+    EXPECT_EQ(SaveStore::GetHeroSkillChoice(static_cast<HeroType>(9)), SkillSlot::Skill1);
     EXPECT_TRUE(log().Contains("no hero kind 9"));
     EXPECT_FALSE(PlayerPrefs::HasKey(std::string(Keys::heroSkillChoiceSuffix)));
 }

@@ -27,6 +27,7 @@ struct SkillRow {
     int slot;
     float valueAtLevel1;
     float valueAtCap;
+    SkillSlot Slot() const { return static_cast<SkillSlot>(slot); }
 };
 
 constexpr SkillRow kSkillTable[] = {
@@ -43,14 +44,14 @@ int NewPlayerPrice(int slot) {
 TEST_F(SkillDataTest, NewHeroHasLevelOneSkillsWithTheSecondAndThirdLocked) {
     for (const SkillRow& row : kSkillTable) {
         SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(row.kind) << " slot " << row.slot);
-        const SkillData skill(row.kind, row.slot);
+        const SkillData skill(row.kind, row.Slot());
         EXPECT_EQ(skill.level, 1);
         EXPECT_FLOAT_EQ(skill.value, row.valueAtLevel1);
         EXPECT_EQ(skill.locked, row.slot != 1);
         EXPECT_EQ(skill.price, NewPlayerPrice(row.slot));
         // The fixed skill counts as maxed only once unlocked.
         EXPECT_FALSE(skill.maxed);
-        EXPECT_EQ(skill.key, Keys::Skill(row.kind, static_cast<SkillSlot>(row.slot)));
+        EXPECT_EQ(skill.key, Keys::Skill(row.kind, row.Slot()));
         EXPECT_FALSE(skill.name.empty());
         EXPECT_FALSE(skill.description.empty());
     }
@@ -59,9 +60,9 @@ TEST_F(SkillDataTest, NewHeroHasLevelOneSkillsWithTheSecondAndThirdLocked) {
 TEST_F(SkillDataTest, SavedLevelBeyondTheCapBuildsTheCappedSkill) {
     for (const SkillRow& row : kSkillTable) {
         SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(row.kind) << " slot " << row.slot);
-        PlayerPrefs::SetInt(Keys::Skill(row.kind, static_cast<SkillSlot>(row.slot)), 40);
-        SkillData::Unlock(row.kind, row.slot);
-        const SkillData skill(row.kind, row.slot);
+        PlayerPrefs::SetInt(Keys::Skill(row.kind, row.Slot()), 40);
+        SkillData::Unlock(row.kind, row.Slot());
+        const SkillData skill(row.kind, row.Slot());
         EXPECT_EQ(skill.level, 30);
         EXPECT_TRUE(skill.maxed);
         EXPECT_FALSE(skill.locked);
@@ -71,32 +72,32 @@ TEST_F(SkillDataTest, SavedLevelBeyondTheCapBuildsTheCappedSkill) {
 }
 
 TEST_F(SkillDataTest, DescriptionAndNextTextCarryTheValueAsAPercentage) {
-    const SkillData skill(HeroType::Hero3, 1);
+    const SkillData skill(HeroType::Hero3, SkillSlot::Skill1);
     EXPECT_NE(skill.description.find("52"), std::string::npos) << skill.description;
     EXPECT_EQ(skill.nextText.rfind("54", 0), 0u) << skill.nextText;
 }
 
 TEST_F(SkillDataTest, UnlockingKeepsLevelOneAndTheNextStepCostsOneCrystal) {
-    SkillData::Unlock(HeroType::Hero2, 3);
+    SkillData::Unlock(HeroType::Hero2, SkillSlot::Skill3);
     EXPECT_TRUE(log().Contains(Keys::SkillUnlocked(HeroType::Hero2, SkillSlot::Skill3)));
-    SkillData skill(HeroType::Hero2, 3);
+    SkillData skill(HeroType::Hero2, SkillSlot::Skill3);
     EXPECT_FALSE(skill.locked);
     EXPECT_EQ(skill.level, 1);
     EXPECT_FLOAT_EQ(skill.value, 4.05f);
     EXPECT_EQ(skill.price, 1);
 
-    SkillData::LevelUp(HeroType::Hero2, 3);
-    skill = SkillData(HeroType::Hero2, 3);
+    SkillData::LevelUp(HeroType::Hero2, SkillSlot::Skill3);
+    skill = SkillData(HeroType::Hero2, SkillSlot::Skill3);
     EXPECT_EQ(skill.level, 2);
     EXPECT_EQ(skill.price, 2);
 }
 
 TEST_F(SkillDataTest, FixedSkillIsWorthTwentyFiveAtAnyLevelAndMaxedOnceUnlocked) {
-    SkillData::Unlock(HeroType::Hero1, 2);
+    SkillData::Unlock(HeroType::Hero1, SkillSlot::Skill2);
     for (int saved : {0, 12, 29}) {
         SCOPED_TRACE(saved);
         PlayerPrefs::SetInt(Keys::Skill(HeroType::Hero1, SkillSlot::Skill2), saved);
-        const SkillData skill(HeroType::Hero1, 2);
+        const SkillData skill(HeroType::Hero1, SkillSlot::Skill2);
         EXPECT_FLOAT_EQ(skill.value, 25.0f);
         EXPECT_FLOAT_EQ(skill.increment, 0.0f);
         EXPECT_TRUE(skill.maxed);
@@ -106,20 +107,20 @@ TEST_F(SkillDataTest, FixedSkillIsWorthTwentyFiveAtAnyLevelAndMaxedOnceUnlocked)
 TEST_F(SkillDataTest, ChineseTextsOnlyOnASimplifiedChineseDeviceWithoutForceEnglish) {
     std::vector<SkillData> english;
     for (const SkillRow& row : kSkillTable)
-        english.emplace_back(row.kind, row.slot);
+        english.emplace_back(row.kind, row.Slot());
 
     Application::SetSystemLanguage(SystemLanguage::ChineseSimplified);
     for (std::size_t i = 0; i < std::size(kSkillTable); ++i) {
         SCOPED_TRACE(testing::Message()
                      << "kind " << static_cast<int>(kSkillTable[i].kind) << " slot " << kSkillTable[i].slot);
         GameFlags::forceEnglish = false;
-        const SkillData chinese(kSkillTable[i].kind, kSkillTable[i].slot);
+        const SkillData chinese(kSkillTable[i].kind, kSkillTable[i].Slot());
         EXPECT_NE(chinese.name, english[i].name);
         EXPECT_NE(chinese.description, english[i].description);
         EXPECT_EQ(chinese.nextText, english[i].nextText);
 
         GameFlags::forceEnglish = true;
-        const SkillData forced(kSkillTable[i].kind, kSkillTable[i].slot);
+        const SkillData forced(kSkillTable[i].kind, kSkillTable[i].Slot());
         EXPECT_EQ(forced.name, english[i].name);
         EXPECT_EQ(forced.description, english[i].description);
     }
@@ -127,7 +128,7 @@ TEST_F(SkillDataTest, ChineseTextsOnlyOnASimplifiedChineseDeviceWithoutForceEngl
     // The generic Chinese device language does not count.
     GameFlags::forceEnglish = false;
     Application::SetSystemLanguage(SystemLanguage::Chinese);
-    EXPECT_EQ(SkillData(HeroType::Hero3, 2).name, english[7].name);
+    EXPECT_EQ(SkillData(HeroType::Hero3, SkillSlot::Skill2).name, english[7].name);
 }
 
 TEST_F(SkillDataTest, UnknownHeroKindOrSlotGivesAnEmptySkillAndALogLine) {
@@ -136,15 +137,15 @@ TEST_F(SkillDataTest, UnknownHeroKindOrSlotGivesAnEmptySkillAndALogLine) {
         log().Clear();
         // A kind that is no member, as a cast from a stored number makes it.
         const HeroType unknown = static_cast<HeroType>(kind);
-        const SkillData skill(unknown, slot);
+        const SkillData skill(unknown, static_cast<SkillSlot>(slot));
         EXPECT_EQ(skill.level, 1);
         EXPECT_FLOAT_EQ(skill.value, 0.0f);
         EXPECT_EQ(skill.price, 0);
         EXPECT_TRUE(skill.key.empty());
         EXPECT_TRUE(skill.name.empty());
         EXPECT_TRUE(log().Contains("no skill of hero kind " + std::to_string(kind)));
-        SkillData::LevelUp(unknown, slot);
-        SkillData::Unlock(unknown, slot);
+        SkillData::LevelUp(unknown, static_cast<SkillSlot>(slot));
+        SkillData::Unlock(unknown, static_cast<SkillSlot>(slot));
     }
     EXPECT_EQ(PlayerPrefs::Store().Has("Skill1"), false);
     EXPECT_EQ(PlayerPrefs::Store().Has("Hero2"), false);
@@ -152,9 +153,9 @@ TEST_F(SkillDataTest, UnknownHeroKindOrSlotGivesAnEmptySkillAndALogLine) {
 
 TEST_F(SkillDataTest, DamagedSavedLevelReadsAsLevelOne) {
     PlayerPrefs::SetInt(Keys::Skill(HeroType::Hero4, SkillSlot::Skill1), -5);
-    EXPECT_EQ(SkillData(HeroType::Hero4, 1).level, 1);
+    EXPECT_EQ(SkillData(HeroType::Hero4, SkillSlot::Skill1).level, 1);
     PlayerPrefs::SetString(Keys::Skill(HeroType::Hero4, SkillSlot::Skill1), "ten");
-    EXPECT_EQ(SkillData(HeroType::Hero4, 1).level, 1);
+    EXPECT_EQ(SkillData(HeroType::Hero4, SkillSlot::Skill1).level, 1);
     EXPECT_TRUE(log().Contains(Keys::Skill(HeroType::Hero4, SkillSlot::Skill1)));
 }
 

@@ -1,4 +1,5 @@
 #include "core/skill_tooltip.h"
+#include "core/skill_slot.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,12 @@ TEST_F(SkillTooltipTest, ShowFillsTheWidgetsFromAFreshSkill) {
     tooltip->descriptionText = MakeObject("Description")->AddComponent<platform::Text>();
     tooltip->levelText = MakeObject("Level")->AddComponent<platform::Text>();
     tooltip->icon = MakeObject("Icon")->AddComponent<platform::Image>();
-    SkillData::LevelUp(HeroType::Hero3, 1);
-    SkillData::LevelUp(HeroType::Hero3, 1);
+    SkillData::LevelUp(HeroType::Hero3, SkillSlot::Skill1);
+    SkillData::LevelUp(HeroType::Hero3, SkillSlot::Skill1);
 
-    tooltip->Show(HeroType::Hero3, 1);
+    tooltip->Show(HeroType::Hero3, SkillSlot::Skill1);
 
-    const SkillData skill(HeroType::Hero3, 1);
+    const SkillData skill(HeroType::Hero3, SkillSlot::Skill1);
     EXPECT_EQ(tooltip->nameText->text(), skill.name);
     EXPECT_EQ(tooltip->descriptionText->text(), skill.description);
     EXPECT_EQ(tooltip->levelText->text(), "Lv.3");
@@ -45,7 +46,7 @@ TEST_F(SkillTooltipTest, ShowFillsTheWidgetsFromAFreshSkill) {
 
 TEST_F(SkillTooltipTest, MissingWidgetsAreLoggedAndSkipped) {
     auto* tooltip = MakeComponent<SkillTooltip>("Tooltip");
-    tooltip->Show(HeroType::Hero2, 2);
+    tooltip->Show(HeroType::Hero2, SkillSlot::Skill2);
     Step();
     EXPECT_TRUE(log().Contains("SkillTooltip: no name text"));
     EXPECT_TRUE(log().Contains("SkillTooltip: no hint object"));

@@ -9,6 +9,7 @@
 #include "battle/units/battle_names.h"
 #include "battle/units/object_lists.h"
 #include "core/game_events.h"
+#include "core/skill_slot.h"
 #include "core/tags.h"
 #include "core/tutorial_hub.h"
 #include "core/unit_events.h"
@@ -133,7 +134,7 @@ TEST_F(HeroDragTest, ReleaseOnASkillIconUsesThatSkillOverTheEnemyPassedOnTheWay)
     pointer.PressObject(melee->gameObject());
     pointer.MoveToObject(Enemy(0)->gameObject());
     pointer.MoveToObject(icon);
-    EXPECT_EQ(melee->chosenSkill, 2);
+    EXPECT_EQ(melee->chosenSkill, core::SkillSlot::Skill2);
     pointer.Release();
     EXPECT_TRUE(melee->acted);
     EXPECT_EQ(CountLines("skill"), 1);
@@ -151,7 +152,7 @@ TEST_F(HeroDragTest, AnIconWithoutASlotNumberIsNoSkill) {
         HeroUnit* hero = Hero(2);
         pointer.PressObject(hero->gameObject());
         pointer.MoveToObject(icon);
-        EXPECT_EQ(hero->chosenSkill, 0);
+        EXPECT_EQ(hero->chosenSkill, core::SkillSlot{});
         pointer.Release();
         EXPECT_FALSE(hero->acted);
         EXPECT_TRUE(log().Contains("names no skill slot"));

@@ -2,6 +2,7 @@
 
 #include "battle/units/object_lists.h"
 #include "core/skill_data.h"
+#include "core/skill_slot.h"
 #include "core/tags.h"
 #include "platform/objects/engine.h"
 #include "platform/physics2d/box_collider_2d.h"
@@ -53,7 +54,8 @@ bool HeroKindTest::Acting(const battle::HeroUnit* hero) const {
 }
 
 int HeroKindTest::SkillHit(core::HeroType kind, int slot, int base) {
-    return static_cast<int>(static_cast<float>(base) * core::SkillData(kind, slot).value);
+    return static_cast<int>(static_cast<float>(base) *
+                            core::SkillData(kind, static_cast<core::SkillSlot>(slot)).value);
 }
 
 bool HeroKindTest::RunUntilActionEnds(const battle::HeroUnit* hero, float maxSeconds) {

@@ -12,6 +12,7 @@
 #include "core/hero_type.h"
 #include "core/keys.h"
 #include "core/save_store.h"
+#include "core/skill_slot.h"
 #include "core/tags.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/random.h"
@@ -139,12 +140,12 @@ TEST_F(HeroUnitTest, DefeatOneScaledSecondAfterTheLastHeroFallsEvenIfRevived) {
 }
 
 TEST_F(HeroUnitTest, AutoModeWithFullRageUsesTheSavedSkillOnAnEmptyField) {
-    core::SaveStore::SetHeroSkillChoice(core::HeroType::Hero1, 2);
+    core::SaveStore::SetHeroSkillChoice(core::HeroType::Hero1, core::SkillSlot::Skill2);
     Enemy(0)->gameObject()->SetTag(std::string(core::Tags::dead));
     hero->stats->rage = 100.0f;
     Roster()->autoMode = true;
     hero->AutoAct();
-    EXPECT_EQ(hero->chosenSkill, 2);
+    EXPECT_EQ(hero->chosenSkill, core::SkillSlot::Skill2);
     EXPECT_TRUE(hero->acted);
     EXPECT_FLOAT_EQ(hero->stats->rage, 0.0f);
     RunBattleSeconds(1.0f);

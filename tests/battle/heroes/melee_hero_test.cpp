@@ -10,6 +10,7 @@
 #include "core/game_events.h"
 #include "core/hero_type.h"
 #include "core/save_store.h"
+#include "core/skill_slot.h"
 #include "platform/base/random.h"
 #include "tests/battle/heroes/hero_kind_fixture.h"
 #include "tests/support/skeleton_keys.h"
@@ -88,7 +89,7 @@ TEST_F(MeleeHeroTest, AutoModeAttacksInsteadOfBuffingAgainWhileTheBuffHasPhasesL
         SCOPED_TRACE(turns);
         LoadKinds();
         hero = static_cast<MeleeHero*>(Hero(4));
-        core::SaveStore::SetHeroSkillChoice(core::HeroType::Hero4, 1);
+        core::SaveStore::SetHeroSkillChoice(core::HeroType::Hero4, core::SkillSlot::Skill1);
         hero->buffTurns = turns;
         hero->stats->rage = HeroUnit::rageFull;
         Roster()->autoMode = true;

@@ -9,6 +9,7 @@
 #include "content/hero_skeletons.h"
 #include "core/hero_type.h"
 #include "core/save_store.h"
+#include "core/skill_slot.h"
 #include "platform/objects/engine.h"
 #include "platform/time/time.h"
 #include "tests/battle/heroes/hero_kind_fixture.h"
@@ -106,7 +107,7 @@ TEST_F(RangedHeroTest, ATargetGoneBeforeItsShotLeavesNothingToShootAndTheTurnSti
 }
 
 TEST_F(RangedHeroTest, ASavedSkillChoiceOutsideTheSlotsEndsTheTurnInAutoMode) {
-    core::SaveStore::SetHeroSkillChoice(core::HeroType::Hero2, 7);
+    core::SaveStore::SetHeroSkillChoice(core::HeroType::Hero2, static_cast<core::SkillSlot>(7));
     hero->stats->rage = HeroUnit::rageFull;
     Roster()->autoMode = true;
     hero->AutoAct();

@@ -15,6 +15,7 @@
 #include "core/item_bag.h"
 #include "core/keys.h"
 #include "core/skill_data.h"
+#include "core/skill_slot.h"
 #include "core/skill_tooltip.h"
 #include "core/tags.h"
 #include "core/unit_events.h"
@@ -251,7 +252,7 @@ TEST_F(SkillPanelTest, ShownOnlyAtFullRageWithLockedSkillsUntouchable) {
 }
 
 TEST_F(SkillPanelTest, AHeroReleasedOnAnUnlockedIconUsesThatSkill) {
-    core::SkillData::Unlock(core::HeroType::Hero2, 2);
+    core::SkillData::Unlock(core::HeroType::Hero2, core::SkillSlot::Skill2);
     LoadWithItems(0);
     HeroUnit* hero = Hero(2);
     hero->stats->rage = 100.0f;
@@ -260,10 +261,10 @@ TEST_F(SkillPanelTest, AHeroReleasedOnAnUnlockedIconUsesThatSkill) {
     Wait(0.5f);
     EXPECT_EQ(Icon(2)->GetComponent<platform::Image>()->spriteName(), "Hero2Skill2");
     pointer.MoveToObject(Icon(3));  // locked: no skill
-    EXPECT_EQ(hero->chosenSkill, 0);
+    EXPECT_EQ(hero->chosenSkill, core::SkillSlot{});
     pointer.MoveToObject(Icon(2));
     pointer.Release();
-    EXPECT_EQ(hero->chosenSkill, 2);
+    EXPECT_EQ(hero->chosenSkill, core::SkillSlot::Skill2);
     EXPECT_TRUE(hero->acted);
 }
 

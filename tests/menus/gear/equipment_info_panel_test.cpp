@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/equipment_item.h"
+#include "core/hero_type.h"
 #include "platform/base/application.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
@@ -15,6 +16,7 @@
 namespace fern::ui {
 namespace {
 
+using core::HeroType;
 using platform::SystemLanguage;
 
 class EquipmentInfoPanelTest : public test::EngineTest {
@@ -39,7 +41,7 @@ protected:
         panel->powerLabel = {" P", " 战"};
         item = MakeComponent<core::EquipmentItem>("Sword");
         item->names = {{"Sword", SystemLanguage::English}, {"剑", SystemLanguage::Chinese}};
-        item->allowedHeroes = {1};
+        item->allowedHeroes = {HeroType::Hero1};
         item->stats.damage = {10.0f, 12.0f};
         item->stats.hp = 20;
         item->stats.xpBonus = 5.0f;
@@ -84,14 +86,14 @@ TEST_F(EquipmentInfoPanelTest, TheMainLineGrowsWithLevelAndRarityAndTheOthersGro
         const char* name;
         int rarity;
         int kind;
-        int firstHero;
+        HeroType firstHero;
         int level;
         const char* main;
     };
-    const Case cases[] = {{"rarity 4 weapon at level 2", 4, 0, 1, 2, "16 - 18"},
-                          {"rarity 1 weapon at level 2", 1, 0, 1, 2, "14 - 16"},
-                          {"magic weapon", 1, 0, 3, 0, "0 - 0"},
-                          {"rarity 5 helmet at level 3", 5, 1, 1, 3, "65 HP"}};
+    const Case cases[] = {{"rarity 4 weapon at level 2", 4, 0, HeroType::Hero1, 2, "16 - 18"},
+                          {"rarity 1 weapon at level 2", 1, 0, HeroType::Hero1, 2, "14 - 16"},
+                          {"magic weapon", 1, 0, HeroType::Hero3, 0, "0 - 0"},
+                          {"rarity 5 helmet at level 3", 5, 1, HeroType::Hero1, 3, "65 HP"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         item->rarity = c.rarity;
@@ -102,7 +104,7 @@ TEST_F(EquipmentInfoPanelTest, TheMainLineGrowsWithLevelAndRarityAndTheOthersGro
     }
     // A weapon lists hit points, critical chance, experience and two attributes besides its damage.
     item->kind = 0;
-    item->allowedHeroes = {1};
+    item->allowedHeroes = {HeroType::Hero1};
     panel->Show(item, 0);
     EXPECT_EQ(Height(), 100.0f + 5.0f * EquipmentInfoPanel::lineHeight);
     EXPECT_EQ(panel->titleText->text(), "Sword ");
@@ -116,10 +118,10 @@ TEST_F(EquipmentInfoPanelTest, TheMainLineGrowsWithLevelAndRarityAndTheOthersGro
 }
 
 TEST_F(EquipmentInfoPanelTest, TheFooterNamesTheHeroesOrEveryoneAndTheRarityColourIsChecked) {
-    item->allowedHeroes = {1, 3};
+    item->allowedHeroes = {HeroType::Hero1, HeroType::Hero3};
     panel->Show(item, 0);
     EXPECT_EQ(panel->footerText->text(), "For KS\n P65");
-    item->allowedHeroes = {1, 2, 3, 4};
+    item->allowedHeroes = {HeroType::Hero1, HeroType::Hero2, HeroType::Hero3, HeroType::Hero4};
     panel->Show(item, 0);
     EXPECT_EQ(panel->footerText->text(), "For all\n P65");
 

@@ -95,7 +95,7 @@ protected:
     }
 
     void SelectHero(HeroType hero) {
-        Inventory::SetHeroFilter(static_cast<int>(hero));
+        Inventory::SetHeroFilter(hero);
         core::EventHub::RaiseHeroChanged(Hero(hero), nullptr);
         Step();
     }
