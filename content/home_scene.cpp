@@ -8,6 +8,7 @@
 #include "content/reward_panel_content.h"
 #include "content/settings_panel.h"
 #include "content/stage_map_content.h"
+#include "content/store_content.h"
 #include "core/notice_kind.h"
 #include "menus/heroes/hero_info_panel.h"
 #include "menus/home/home_menu_controller.h"
@@ -240,6 +241,7 @@ void HomeScene::Build() {
     SettingsPanel::Add(canvas);
     StageMapContent::AddPanels(canvas);
     RewardPanelContent::Add(canvas);
+    StoreContent::Add(canvas);
 }
 
 }  // namespace fern::content

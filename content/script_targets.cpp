@@ -4,6 +4,7 @@
 #include "content/home_layout.h"
 #include "content/settings_panel.h"
 #include "content/stage_clear_rig.h"
+#include "content/store_content.h"
 #include "content/title_scene.h"
 #include "core/keys.h"
 
@@ -36,6 +37,7 @@ std::vector<ScriptTargets::Scene> ScriptTargets::All() {
         home.names.push_back(row.button);
     home.names.push_back(HomeLayout::heroScreenToggleObject);
     ScriptTargetsOfSettings(home.names, false);
+    StoreContent::AddScriptTargets(home.names);
     Scene battle{core::Keys::battleSceneName,
                  {BattleScene::pauseButtonObject, StageClearRig::playAgainButtonObject,
                   StageClearRig::homeButtonObject}};

@@ -84,6 +84,8 @@ void IapStore::RegisterMethods(platform::MethodTable& table) {
     table.Method("CloseGemStore", &IapStore::CloseGemStore);
     table.Method("SelectGemsTab", &IapStore::SelectGemsTab);
     table.Method("SelectOtherTab", &IapStore::SelectOtherTab);
+    // The offer views' close button: every open offer goes.
+    table.Method("PlayBundleEffect", &IapStore::PlayBundleEffect);
 }
 
 void IapStore::Awake() {
@@ -298,6 +300,7 @@ platform::PurchaseProcessingResult IapStore::ProcessPurchase(const platform::Pur
         matched = true;
         Grant(k);
         ReportRevenue(k);
+        platform::Log::Info("IapStore: product " + std::to_string(k) + " (" + id + ") granted");
     }
     if (!matched) platform::Log::Warning("IapStore: purchase of unknown product " + id + " completed unpaid");
     HideWaitingPanel();
