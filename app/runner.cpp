@@ -24,6 +24,7 @@
 #include "content/script_targets.h"
 #include "content/stage_clear_rig.h"
 #include "content/stage_table.h"
+#include "content/store_content.h"
 #include "core/game_state.h"
 #include "core/hero_type.h"
 #include "core/item_kind.h"
@@ -512,6 +513,7 @@ void Runner::ApplyDevice(const RunnerOptions& options) {
     platform::ChartboostService::config().nextResult = options.adResult;
 
     auto& store = platform::StoreKit::config();
+    store.listings = content::StoreContent::Listings();
     if (options.storeFails)
         store.initializeFailure = platform::InitializationFailureReason::PurchasingUnavailable;
     if (options.purchaseFails) store.purchaseFailure = platform::PurchaseFailureReason::PurchasingUnavailable;

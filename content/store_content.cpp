@@ -15,6 +15,7 @@
 #include "platform/canvas/text.h"
 #include "platform/objects/transform.h"
 #include "platform/render/particle_system.h"
+#include "platform/text/decimal.h"
 
 namespace fern::content {
 
@@ -43,6 +44,7 @@ GameObject* AddProductButton(ui::IapStore* store, int k, GameObject* parent, Vec
     const StoreContent::Product& product = StoreContent::products[static_cast<std::size_t>(k)];
     platform::Button* button = MenuBuilder::Button(product.button, parent, at, store,
                                                    "BuyProduct" + std::to_string(k), kProductSize);
+    MenuBuilder::Label("Title", button->gameObject(), {0.0f, 20.0f}, product.title);
     store->priceLabels[static_cast<std::size_t>(k)] =
         MenuBuilder::Label("Price", button->gameObject(), {0.0f, -40.0f}, product.price);
     return button->gameObject();
@@ -222,6 +224,18 @@ void StoreContent::Add(GameObject* canvas) {
     store->waitingPanel = AddWaitingPanel(canvas);
     root->SetActive(true);
     HideFirstOfferOnceBought();
+}
+
+std::vector<platform::StoreKit::Listing> StoreContent::Listings() {
+    std::vector<platform::StoreKit::Listing> listings;
+    for (const Product& product : products)
+        listings.push_back({.productId = std::string(product.id),
+                            .metadata = {.localizedPriceString = std::string(product.price),
+                                         .localizedTitle = std::string(product.title),
+                                         .localizedDescription = std::string(product.title),
+                                         .isoCurrencyCode = std::string(ui::IapStore::revenueCurrencyCode),
+                                         .localizedPrice = platform::Decimal(product.cents, 2)}});
+    return listings;
 }
 
 void StoreContent::AddScriptTargets(std::vector<std::string_view>& names) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/objects/game_object.h"
+#include "platform/services/store_kit.h"
 
 namespace fern::content {
 
@@ -35,25 +36,37 @@ struct StoreContent {
     // The top bar's button that pops the starter bundle's offer in; it goes once the bundle is bought.
     static constexpr std::string_view firstOfferButtonObject = "FirstOfferButton";
 
-    // One product of the store, by its number: the button that buys it, the store's ids and the price the
-    // label shows until the store tells its own.
+    // One product of the store, by its number: the button that buys it, the store's ids, its title, and the
+    // price in US cents that the store lists it at (the label shows it as text until the store tells its
+    // own).
     struct Product {
         std::string_view button;
         std::string_view id;
         std::string_view altId;
+        std::string_view title;
         std::string_view price;
+        int cents;
     };
     static constexpr Product products[] = {
-        {"BuyGems40Button", "com.fernhollow.gems40", "com.fernhollow.mac.gems40", "$1.99"},
-        {"BuyGems110Button", "com.fernhollow.gems110", "com.fernhollow.mac.gems110", "$4.99"},
-        {"BuyGems240Button", "com.fernhollow.gems240", "com.fernhollow.mac.gems240", "$9.99"},
-        {"BuyGems400Button", "com.fernhollow.gems400", "com.fernhollow.mac.gems400", "$19.99"},
-        {"BuyGems1000Button", "com.fernhollow.gems1000", "com.fernhollow.mac.gems1000", "$49.99"},
-        {"BuyGems2000Button", "com.fernhollow.gems2000", "com.fernhollow.mac.gems2000", "$99.99"},
-        {"BuyStarterBundleButton", "com.fernhollow.starter", "com.fernhollow.mac.starter", "$1.99"},
-        {"BuyDoubleSpeedButton", "com.fernhollow.speed", "com.fernhollow.mac.speed", "$0.99"},
-        {"BuyXpBoostButton", "com.fernhollow.xpboost", "com.fernhollow.mac.xpboost", "$1.99"},
-        {"BuyDoubleCoinsButton", "com.fernhollow.doublecoins", "com.fernhollow.mac.doublecoins", "$4.99"},
+        {"BuyGems40Button", "com.fernhollow.gems40", "com.fernhollow.mac.gems40", "40 Gems", "$1.99", 199},
+        {"BuyGems110Button", "com.fernhollow.gems110", "com.fernhollow.mac.gems110", "110 Gems", "$4.99",
+         499},
+        {"BuyGems240Button", "com.fernhollow.gems240", "com.fernhollow.mac.gems240", "240 Gems", "$9.99",
+         999},
+        {"BuyGems400Button", "com.fernhollow.gems400", "com.fernhollow.mac.gems400", "400 Gems", "$19.99",
+         1999},
+        {"BuyGems1000Button", "com.fernhollow.gems1000", "com.fernhollow.mac.gems1000", "1000 Gems", "$49.99",
+         4999},
+        {"BuyGems2000Button", "com.fernhollow.gems2000", "com.fernhollow.mac.gems2000", "2000 Gems", "$99.99",
+         9999},
+        {"BuyStarterBundleButton", "com.fernhollow.starter", "com.fernhollow.mac.starter", "Starter bundle",
+         "$1.99", 199},
+        {"BuyDoubleSpeedButton", "com.fernhollow.speed", "com.fernhollow.mac.speed", "Double battle speed",
+         "$0.99", 99},
+        {"BuyXpBoostButton", "com.fernhollow.xpboost", "com.fernhollow.mac.xpboost", "Experience boost",
+         "$1.99", 199},
+        {"BuyDoubleCoinsButton", "com.fernhollow.doublecoins", "com.fernhollow.mac.doublecoins",
+         "Double coins", "$4.99", 499},
     };
 
     // A gem exchange: Gems for Coins (kind 0) or Crystals (kind 1).
@@ -90,6 +103,8 @@ struct StoreContent {
 
     // Under the canvas, above what the scene built before it; the store and the shop start closed.
     static void Add(platform::GameObject* canvas);
+    // What the App Store tells of the ten products, for a device that has no store of its own (the runner).
+    static std::vector<platform::StoreKit::Listing> Listings();
     // The buttons a runner script taps by name.
     static void AddScriptTargets(std::vector<std::string_view>& names);
 };

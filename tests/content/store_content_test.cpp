@@ -12,6 +12,7 @@
 #include "content/reward_panel_content.h"
 #include "core/currency_kind.h"
 #include "core/event_hub.h"
+#include "core/gear_names.h"
 #include "core/keys.h"
 #include "core/message_events.h"
 #include "core/notice_kind.h"
@@ -358,6 +359,52 @@ TEST_F(StoreContentTest, TheGemExchangePaysAtItsPriceAndBelowItShowsTheNoticeSpe
         EXPECT_TRUE(NoticeShown("GemsShort"));
         Tap(c.inStore ? StoreContent::closeStoreObject : StoreContent::closeShopObject);
         Settle();
+    }
+}
+
+// The token shop on the store's second page: exactly the price is enough, and what cannot be given (too few
+// Tokens, a full gear bag) takes no Token.
+TEST_F(StoreContentTest, TheTokenShopSellsAtItsPriceAndRefusesWhatItCannotGiveSpendingNothing) {
+    const StoreContent::TokenOffer& coins = StoreContent::tokenOffers[0];
+    const StoreContent::TokenOffer& crystals = StoreContent::tokenOffers[1];
+    const StoreContent::TokenOffer& item = StoreContent::tokenOffers[2];
+    struct Case {
+        const char* label;
+        const StoreContent::TokenOffer& offer;
+        int tokens;
+        bool bagFull;
+        bool sold;
+        std::vector<core::NoticeKind> notices;
+    };
+    const Case cases[] = {
+        {"Coins at the price", coins, coins.price, false, true, {}},
+        {"Crystals at the price", crystals, crystals.price, false, true, {}},
+        {"Coins one Token short", coins, coins.price - 1, false, false, {core::NoticeKind::TokensShort}},
+        {"the item into a free slot", item, item.price, false, true, {}},
+        {"the item with the bag full", item, item.price, true, false, {core::NoticeKind::BagFull}},
+    };
+    test::MakeBagSlots(1, 0);
+    Tap("GemShopButton");
+    Settle();
+    Tap(StoreContent::otherTabObject);
+    Settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SaveStore::ChangeTokens(c.tokens, SaveStore::GetTokens());
+        platform::PlayerPrefs::SetString(core::Keys::BagSlot(1),
+                                         c.bagFull ? "Hero1Weapon0" : core::GearNames::emptySlotMarker);
+        const Wallet before = Now();
+        Journal::notices.clear();
+        Tap(c.offer.button);
+        const Wallet after = Now();
+        EXPECT_EQ(Journal::notices, c.notices);
+        EXPECT_EQ(after.tokens, c.sold ? 0 : c.tokens);
+        EXPECT_EQ(after.coins, before.coins + (c.sold && c.offer.type == 0 ? c.offer.amount : 0));
+        EXPECT_EQ(after.crystals, before.crystals + (c.sold && c.offer.type == 1 ? c.offer.amount : 0));
+        EXPECT_EQ(platform::PlayerPrefs::GetString(core::Keys::BagSlot(1)),
+                  c.bagFull           ? "Hero1Weapon0"
+                  : c.offer.type == 2 ? std::string(c.offer.item)
+                                      : std::string(core::GearNames::emptySlotMarker));
     }
 }
 
