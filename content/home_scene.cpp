@@ -241,7 +241,7 @@ void HomeScene::Build() {
     SettingsPanel::Add(canvas);
     StageMapContent::AddPanels(canvas);
     RewardPanelContent::Add(canvas);
-    StoreContent::Add(canvas);
+    StoreContent::Add();
 }
 
 }  // namespace fern::content

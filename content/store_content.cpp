@@ -11,6 +11,7 @@
 #include "menus/shops/shop_panel.h"
 #include "platform/base/log.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/objects/transform.h"
@@ -197,7 +198,9 @@ void HideFirstOfferOnceBought() {
 
 }  // namespace
 
-void StoreContent::Add(GameObject* canvas) {
+void StoreContent::Add() {
+    GameObject* canvas = MenuBuilder::Canvas(canvasObject);
+    canvas->GetComponent<platform::Canvas>()->SetSortingOrder(canvasSortingOrder);
     platform::Image* shopBackdrop = Backdrop("StoreBackdrop", canvas);
     platform::Image* storeBackdrop = Backdrop("GemStoreBackdrop", canvas);
     GameObject* root = MenuBuilder::Widget(storeObject, canvas, {}, kStoreSize);

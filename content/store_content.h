@@ -12,6 +12,10 @@ namespace fern::content {
 // token shop; the gem store panel with the three features; the starter bundle's offer; the waiting panel),
 // and the currency shop that a price in Coins, Crystals or Gems opens when the balance falls short.
 struct StoreContent {
+    // The shops' own canvas, drawn in front of the home canvas: a shortage on any screen opens the currency
+    // shop over it, and the store over that.
+    static constexpr std::string_view canvasObject = "ShopCanvas";
+    static constexpr int canvasSortingOrder = 1;
     static constexpr std::string_view storeObject = "IapStore";
     static constexpr std::string_view gemsTabObject = "StoreGemsTab";
     static constexpr std::string_view otherTabObject = "StoreOtherTab";
@@ -101,8 +105,8 @@ struct StoreContent {
         {"TokensForItemButton", 2, 200, 0, "Hero2Armor3"},
     };
 
-    // Under the canvas, above what the scene built before it; the store and the shop start closed.
-    static void Add(platform::GameObject* canvas);
+    // On a canvas of their own; the store and the shop start closed.
+    static void Add();
     // What the App Store tells of the ten products, for a device that has no store of its own (the runner).
     static std::vector<platform::StoreKit::Listing> Listings();
     // The buttons a runner script taps by name.

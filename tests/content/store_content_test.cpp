@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/home_layout.h"
+#include "content/menu_builder.h"
 #include "content/reward_panel_content.h"
 #include "core/currency_kind.h"
 #include "core/event_hub.h"
@@ -21,6 +22,7 @@
 #include "core/shop_kind.h"
 #include "menus/map/reward_item_view.h"
 #include "menus/shops/iap_store.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/scene_manager.h"
@@ -443,6 +445,22 @@ TEST_F(StoreContentTest, AShortageOpensTheCurrencyShopOnItsTabWhichLeadsOnToTheS
     Settle();
     EXPECT_FALSE(Shown(StoreContent::shopPanelObject));
     EXPECT_FLOAT_EQ(store->transform()->localScale().x, 0.0f);
+}
+
+// Screens built into the home scene after the shops, on the home canvas or on a canvas of their own, open
+// over the whole screen, must not cover the currency shop they send the player to.
+TEST_F(StoreContentTest, TheShopsStayInFrontOfScreensBuiltAfterThem) {
+    for (GameObject* canvas : {Find(HomeLayout::canvasObject), MenuBuilder::Canvas("LaterCanvas")})
+        MenuBuilder::Widget("LaterScreen", canvas, {}, {1136.0f, 640.0f})->AddComponent<platform::Image>();
+    core::ShopGate::Covers(core::ShopKind::Gems, core::ShopGate::Balance(core::ShopKind::Gems) + 1);
+    Settle();
+    Tap(StoreContent::shopToStoreObject);
+    Settle();
+    EXPECT_FALSE(Shown(StoreContent::shopPanelObject));
+    EXPECT_FLOAT_EQ(store->transform()->localScale().x, 1.0f);
+    Tap(StoreContent::products[0].button);
+    EXPECT_TRUE(RunUntil([this] { return !Waiting(); }, 20, kTick));
+    EXPECT_EQ(SaveStore::GetPurchasedGems(), 40);
 }
 
 // The stage reward lines are a screen of the home scene priced in Gems (the first line) or Coins; a line
