@@ -10,9 +10,12 @@
 #include "core/team_level.h"
 #include "menus/map/stage_button.h"
 #include "menus/map/stage_mode_tabs.h"
+#include "platform/input/input.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/objects/transform.h"
+#include "platform/physics2d/box_collider_2d.h"
+#include "platform/render/camera.h"
 
 namespace fern::app {
 
@@ -20,6 +23,10 @@ namespace {
 
 // Long enough for the loading scene to hand over to the battle.
 constexpr int kFramesToBattle = 1200;
+// A drag of the map: pressed this far below the strip's middle, in parts of its height, clear of the
+// buttons; moved in this many frames.
+constexpr float kPressHeight = 0.4f;
+constexpr int kDragMoves = 8;
 
 std::string StageObject(int stage) {
     return std::string(ui::StageButton::namePrefix) + std::to_string(stage);
@@ -47,14 +54,28 @@ StagePicker::Outcome StagePicker::Play(const std::string& text, const InputScrip
     return outcome.status == InputScript::Status::OutOfFrames ? Outcome::OutOfFrames : Outcome::Started;
 }
 
-// As a player drags the map: the stage's button comes to the middle of the screen.
-void StagePicker::ScrollTo(int stage) {
-    platform::GameObject* map = platform::GameObject::Find(content::HomeLayout::stageMapObject);
+// As a player drags the map: a press on the strip below the buttons, moved sideways until the stage's
+// button stands at the middle of the screen (or the map's end is reached).
+bool StagePicker::ScrollTo(int stage, const InputScript::Stepper& step) {
+    platform::GameObject* area = platform::GameObject::Find(content::StageMapContent::dragAreaObject);
     platform::GameObject* button = platform::GameObject::Find(StageObject(stage));
-    if (!map || !button) return;
-    platform::Vector3 at = map->transform()->position();
-    at.x -= button->transform()->position().x;
-    map->transform()->SetPosition(at);
+    const platform::Camera* camera = platform::Camera::main();
+    const auto* strip = area ? area->GetComponent<platform::BoxCollider2D>() : nullptr;
+    if (!strip || !button || !camera) return true;
+    platform::Vector3 at = area->transform()->position();
+    at.y -= strip->size.y * kPressHeight;
+    const platform::Vector3 press = camera->WorldToScreenPoint(at);
+    at.x = button->transform()->position().x;
+    const float travel = press.x - camera->WorldToScreenPoint(at).x;
+    platform::Input::PointerDown({press.x, press.y});
+    if (!step()) return false;
+    for (int move = 1; move <= kDragMoves; ++move) {
+        platform::Input::PointerMove(
+            {press.x + travel * static_cast<float>(move) / static_cast<float>(kDragMoves), press.y});
+        if (!step()) return false;
+    }
+    platform::Input::PointerUp({press.x + travel, press.y});
+    return step();
 }
 
 StagePicker::Outcome StagePicker::Pick(int stage, int level, const InputScript::Stepper& step,
@@ -84,7 +105,7 @@ StagePicker::Outcome StagePicker::Pick(int stage, int level, const InputScript::
                             : "");
         return Outcome::Refused;
     }
-    ScrollTo(stage);
+    if (!ScrollTo(stage, step)) return Outcome::OutOfFrames;
     outcome = Play("tap " + StageObject(stage) + "\nwait 0.5\ntap " +
                        std::string(content::StageMapContent::startStageObject) + "\n",
                    step, refusal);

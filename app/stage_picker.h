@@ -19,7 +19,8 @@ public:
 
 private:
     static Outcome Play(const std::string& text, const InputScript::Stepper& step, std::string& refusal);
-    static void ScrollTo(int stage);
+    // False when the frames ran out during the drag.
+    static bool ScrollTo(int stage, const InputScript::Stepper& step);
 };
 
 }  // namespace fern::app

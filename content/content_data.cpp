@@ -49,6 +49,9 @@ constexpr ContentDataKind kContentDataKinds[] = {
     {.type = "currencyIcon", .read = &HomeLayout::ReadCurrencyIcon, .check = nullptr},
     {.type = "homeScreen", .read = &HomeLayout::ReadScreen, .check = nullptr},
     {.type = "notice", .read = &HomeLayout::ReadNotice, .check = &HomeLayout::Check},
+    {.type = "mapRow", .read = &StageMapLayout::ReadRow, .check = nullptr},
+    {.type = "mapStage", .read = &StageMapLayout::ReadStage, .check = nullptr},
+    {.type = "mapPart", .read = &StageMapLayout::ReadPart, .check = &StageMapLayout::Check},
 };
 
 const ContentDataKind* ContentKindOf(std::string_view type) {

@@ -16,6 +16,7 @@
 #include "content/skill_text_table.h"
 #include "content/sound_table.h"
 #include "content/sprite_table.h"
+#include "content/stage_map_layout.h"
 #include "content/stage_table.h"
 #include "content/text_table.h"
 
@@ -36,6 +37,7 @@ struct ContentData {
     std::vector<StageTable::SlotLayout> layouts;
     std::vector<StageTable::Stage> stages;
     HomeLayout::Records home;
+    StageMapLayout::Records map;
     std::vector<SkeletonTable::Record> skeletons;
     std::vector<SoundTable::Record> sounds;
     std::vector<SoundTable::Record> music;

@@ -1,5 +1,6 @@
 #include "content/stage_map_content.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -7,15 +8,23 @@
 #include <vector>
 
 #include "content/menu_builder.h"
+#include "content/stage_map_layout.h"
 #include "content/stage_table.h"
 #include "core/keys.h"
 #include "core/stage_mode.h"
 #include "menus/map/ad_bonus_button.h"
+#include "menus/map/cleared_stage_hider.h"
 #include "menus/map/event_spawner.h"
+#include "menus/map/map_drag_scroll.h"
+#include "menus/map/mode_object_switch.h"
+#include "menus/map/progress_gate.h"
+#include "menus/map/progress_unlock_group.h"
 #include "menus/map/stage_button.h"
 #include "menus/map/stage_entry_view.h"
 #include "menus/map/stage_map_node.h"
+#include "menus/map/stage_mode_icon.h"
 #include "menus/map/stage_mode_tabs.h"
+#include "menus/map/stage_select_overlay.h"
 #include "platform/base/enum_names.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -34,17 +43,12 @@ using platform::Vector3;
 
 namespace {
 
-// The row sits low on the screen, clear of the panels' buttons above it.
-constexpr float kRowY = -2.0f;
-constexpr float kFirstX = -6.0f;
-constexpr Vector3 kNodeOffset{0.0f, 1.2f, 0.0f};
-constexpr Vector3 kDecorationOffset{0.0f, -1.4f, 0.0f};
-constexpr Vector2 kButtonSize{1.0f, 1.0f};
-constexpr Vector2 kNodeSize{0.6f, 0.6f};
 constexpr Vector2 kScreen{1136.0f, 640.0f};
 constexpr platform::Color kClearShade{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr std::size_t kItemSlots = 3;
 constexpr std::size_t kPictureSlots = 2;
+// The drag strip stands behind the map's buttons and nodes, which keep their presses.
+constexpr float kDragAreaZ = 1.0f;
 
 // A picture of the map, in world units: an image on a rect of its own, as the editor makes them.
 GameObject* MapPicture(const std::string& name, GameObject* parent, Vector3 local, Vector2 size) {
@@ -55,10 +59,6 @@ GameObject* MapPicture(const std::string& name, GameObject* parent, Vector3 loca
     rect->SetLocalPosition(local);
     object->AddComponent<platform::Image>();
     return object;
-}
-
-bool OnMap(const StageTable::Stage& stage) {
-    return !stage.daily && stage.mode != StageTable::tokenMode;
 }
 
 platform::Tk2dUIItem* AddTouch(GameObject* object, Vector2 size, platform::Behaviour* handler) {
@@ -81,34 +81,120 @@ GameObject* AddMarkers(GameObject* map) {
     return spawnerObject;
 }
 
-GameObject* AddStageButton(const StageTable::Stage& stage, GameObject* row, Vector3 at,
-                           GameObject* previous) {
+GameObject* AddStageButton(const StageTable::Stage& stage, const StageMapLayout::Row& row, GameObject* parent,
+                           Vector3 at, GameObject* previous) {
     GameObject* object = MapPicture(std::string(ui::StageButton::namePrefix) + std::to_string(stage.number),
-                                    row, at, kButtonSize);
+                                    parent, at, row.buttonSize);
     auto* button = object->AddComponent<ui::StageButton>();
     button->record = StageTable::MakeRecord(stage);
     button->previousStage = previous;
-    AddTouch(object, kButtonSize, button);
+    AddTouch(object, row.buttonSize, button);
     MenuBuilder::Child(ui::StageButton::labelName, object)
         ->AddComponent<platform::Tk2dTextMesh>()
         ->SetText(std::to_string(stage.number + 1));
     return object;
 }
 
-void AddTreasureNode(const StageTable::Stage& stage, GameObject* map, Vector3 at, GameObject* button) {
-    GameObject* object =
-        MapPicture(ui::StageMapNode::NameFor(stage.number), map, at + kNodeOffset, kNodeSize);
+void AddTreasureNode(const StageTable::Stage& stage, const StageMapLayout::Row& row, GameObject* map,
+                     Vector3 at, GameObject* button) {
+    const Vector3 offset{row.nodeOffset.x, row.nodeOffset.y, 0.0f};
+    GameObject* object = MapPicture(ui::StageMapNode::NameFor(stage.number), map, at + offset, row.nodeSize);
     auto* node = object->AddComponent<ui::StageMapNode>();
     node->stageButton = button->GetComponent<ui::StageButton>();
-    node->secondGraphic = MapPicture("Glow", object, {}, kNodeSize)->GetComponent<platform::Image>();
+    node->secondGraphic = MapPicture("Glow", object, {}, row.nodeSize)->GetComponent<platform::Image>();
     GameObject* marker = MenuBuilder::Child("Sparkle", object);
     marker->SetActive(false);
     node->marker = marker;
-    AddTouch(object, kNodeSize, node);
+    AddTouch(object, row.nodeSize, node);
 }
 
-void AddDecoration(const StageTable::Stage& stage, GameObject* map, Vector3 at) {
-    MapPicture("Decoration" + std::to_string(stage.number), map, at + kDecorationOffset, kButtonSize);
+// Lights up with a pulsing marker once its stage is cleared at the tier.
+void AddStageIcon(const StageTable::Stage& stage, const StageMapLayout::Row& row, GameObject* map, Vector3 at,
+                  GameObject* button) {
+    const Vector3 offset{row.iconOffset.x, row.iconOffset.y, 0.0f};
+    GameObject* object = MapPicture(std::string(StageMapContent::iconPrefix) + std::to_string(stage.number),
+                                    map, at + offset, row.iconSize);
+    object->SetActive(false);
+    auto* icon = object->AddComponent<ui::StageModeIcon>();
+    object->AddComponent<platform::Tk2dUIItem>();
+    icon->stageButton = button->GetComponent<ui::StageButton>();
+    GameObject* marker = MenuBuilder::Child("ClearedMarker", object);
+    marker->SetActive(false);
+    icon->marker = marker;
+    object->SetActive(true);
+}
+
+GameObject* FindPart(const std::vector<GameObject*>& parts, const std::string& name) {
+    for (GameObject* part : parts)
+        if (part->name() == name) return part;
+    return nullptr;
+}
+
+void AddUnlockGroup(const StageMapLayout::Part& part, GameObject* object,
+                    const std::vector<GameObject*>& parts) {
+    auto* group = object->AddComponent<ui::ProgressUnlockGroup>();
+    group->source = part.source;
+    group->threshold = part.value;
+    for (const DataName& name : part.hides)
+        if (GameObject* hidden = FindPart(parts, name.name)) group->hiddenWhileLocked.emplace_back(hidden);
+    for (const DataName& name : part.greys)
+        if (GameObject* grey = FindPart(parts, name.name))
+            group->greyGraphics.emplace_back(grey->GetComponent<platform::Image>());
+}
+
+// The map's pictures, each with its gate; the tier pictures share one switch.
+void AddParts(const StageMapLayout::Records& layout, GameObject* map) {
+    std::vector<GameObject*> parts;
+    for (const StageMapLayout::Part& part : layout.parts)
+        parts.push_back(MapPicture(part.name, map, {part.at.x, part.at.y, 0.0f}, part.size));
+    auto* tiers =
+        MenuBuilder::Child(StageMapContent::tierSwitchObject, map)->AddComponent<ui::ModeObjectSwitch>();
+    tiers->objects.resize(4);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const StageMapLayout::Part& part = layout.parts[i];
+        GameObject* object = parts[i];
+        switch (part.gate) {
+            case StageMapLayout::Gate::None:
+                break;
+            case StageMapLayout::Gate::ClearedStage:
+                object->AddComponent<ui::ClearedStageHider>()->stageIndex = part.value;
+                break;
+            case StageMapLayout::Gate::Progress: {
+                auto* gate = object->AddComponent<ui::ProgressGate>();
+                gate->threshold = part.value;
+                gate->hideInTokenStages = part.tokenStages;
+                break;
+            }
+            case StageMapLayout::Gate::ProgressUnlock:
+                AddUnlockGroup(part, object, parts);
+                break;
+            case StageMapLayout::Gate::Tier:
+                tiers->objects[static_cast<std::size_t>(part.value)] = object;
+                break;
+        }
+    }
+}
+
+// The strip a finger drags the map by, at the row's height; it stays in place while the map moves.
+void AddDragArea(const StageMapLayout::Row& row, GameObject* map) {
+    GameObject* area = GameObject::Create(std::string(StageMapContent::dragAreaObject));
+    area->transform()->SetPosition({0.0f, row.y, kDragAreaZ});
+    area->AddComponent<platform::BoxCollider2D>()->size = row.dragArea;
+    auto* scroll = area->AddComponent<ui::MapDragScroll>();
+    scroll->map = map->transform();
+    scroll->minX = row.scroll.x;
+    scroll->maxX = row.scroll.y;
+}
+
+// A shade over the map while a stage's entry view is open.
+void AddSelectOverlay() {
+    GameObject* owner = GameObject::Create(std::string(StageMapContent::selectOverlayObject));
+    GameObject* shade = GameObject::Create("MapShade", std::make_unique<platform::RectTransform>());
+    shade->transform()->SetParent(owner->transform(), false);
+    static_cast<platform::RectTransform*>(shade->transform())->SetSizeDelta({18.0f, 10.0f});
+    shade->AddComponent<platform::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.4f});
+    shade->SetActive(false);
+    owner->AddComponent<ui::StageSelectOverlay>();
 }
 
 void AddChooser(GameObject* canvas) {
@@ -220,19 +306,30 @@ std::vector<std::string> StageMapContent::ShownSprites() {
 }
 
 void StageMapContent::AddMap(GameObject* map) {
+    const StageMapLayout::Records& layout = StageMapLayout::Current();
+    if (layout.rows.empty()) return;
+    const StageMapLayout::Row& row = layout.rows.front();
     MenuBuilder::Child(ui::StageButton::labelContainerName, map);
-    GameObject* row = AddMarkers(map);
+    GameObject* markers = AddMarkers(map);
+    // In stage order, each button knowing the one before it.
+    std::vector<const StageMapLayout::Stage*> stages;
+    for (const StageMapLayout::Stage& stage : layout.stages)
+        stages.push_back(&stage);
+    std::sort(stages.begin(), stages.end(),
+              [](const auto* a, const auto* b) { return a->number < b->number; });
     GameObject* previous = nullptr;
-    float x = kFirstX;
-    for (const StageTable::Stage& stage : StageTable::All()) {
-        if (!OnMap(stage)) continue;
-        const Vector3 at{x, kRowY, 0.0f};
-        GameObject* button = AddStageButton(stage, row, at, previous);
-        AddTreasureNode(stage, map, at, button);
-        AddDecoration(stage, map, at);
+    for (const StageMapLayout::Stage* placed : stages) {
+        const StageTable::Stage* stage = StageTable::Find(placed->number);
+        if (!stage) continue;
+        const Vector3 at{placed->x, row.y, 0.0f};
+        GameObject* button = AddStageButton(*stage, row, markers, at, previous);
+        if (placed->node) AddTreasureNode(*stage, row, map, at, button);
+        AddStageIcon(*stage, row, map, at, button);
         previous = button;
-        x += stageSpacing;
     }
+    AddParts(layout, map);
+    AddDragArea(row, map);
+    AddSelectOverlay();
 }
 
 void StageMapContent::AddPanels(GameObject* canvas) {

@@ -8,8 +8,9 @@
 
 namespace fern::content {
 
-// The home scene's stage map: a button, a treasure node and a decoration for every map stage of the stage
-// table in a scrolling row, the level chooser with its tier tabs, and the stage entry view.
+// The home scene's stage map, laid out by the data files' map records: a button, a treasure node and a
+// cleared icon for every map stage in a row that a finger drags sideways, the map's pictures with their
+// gates, the level chooser with its tier tabs, and the stage entry view.
 struct StageMapContent {
     static constexpr std::string_view chooserPanelObject = "LevelChooserPanel";
     static constexpr std::string_view tabObjects[] = {"Level0Tab", "Level1Tab", "Level2Tab", "Level3Tab"};
@@ -19,12 +20,15 @@ struct StageMapContent {
     static constexpr std::string_view closeEntryObject = "CloseStageButton";
     static constexpr std::string_view tabsObject = "StageModeTabs";
     static constexpr std::string_view watchAdObject = "WatchAdButton";
-    // World units between two stages of the row.
-    static constexpr float stageSpacing = 2.5f;
+    static constexpr std::string_view dragAreaObject = "MapDragArea";
+    static constexpr std::string_view tierSwitchObject = "TierPictures";
+    static constexpr std::string_view selectOverlayObject = "StageSelectOverlay";
+    // A stage's cleared icon: the prefix and the stage number.
+    static constexpr std::string_view iconPrefix = "StageIcon";
 
     // Every picture the map, the chooser and the entry view show by name.
     static std::vector<std::string> ShownSprites();
-    // The row under the map object, which scrolls it.
+    // The row and the pictures under the map object, which scrolls them; nothing without a map row.
     static void AddMap(platform::GameObject* map);
     // The chooser and the entry view on the home canvas.
     static void AddPanels(platform::GameObject* canvas);

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/keys.h"
 #include "core/ui_utils.h"
+#include "menus/map/marker_pulse.h"
 #include "platform/objects/component.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/transform.h"
@@ -60,10 +61,7 @@ void StageMapNode::Refresh() {
     if (stageButton && stageButton->record->IsCleared()) {
         if (image) image->SetColor(platform::Color::white());
         if (secondGraphic) secondGraphic->SetColor(platform::Color::white());
-        if (marker) {
-            marker->SetActive(true);
-            marker->transform()->SetLocalScale(platform::Vector3::one());
-        }
+        MarkerPulse::Start(marker.get(), 1.0f, pulseScale, pulseSeconds);
         SetTouch(true);
         return;
     }

@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view visitedSprite = "NodeVisited";
     static constexpr std::string_view unvisitedSprite = "NodeUnvisited";
     static constexpr float refreshDelay = 0.01f;
+    static constexpr float pulseScale = 1.3f;
+    static constexpr float pulseSeconds = 1.0f;
 
     platform::Ref<StageButton> stageButton;
     platform::Ref<platform::Graphic> secondGraphic;

@@ -30,6 +30,9 @@ const std::string kStage =
     R"("english": "Gate", "chinese": "门", "waves": [["Raider", ""]], "rewards": ["Hero1Weapon0"], )"
     R"("gridCount": 3})";
 
+const std::string kMapRow =
+    R"({"type": "mapRow", "id": "Row", "y": -2, "buttonSize": [1, 1], "nodeOffset": [0, 1], "nodeSize": [1, 1], )"
+    R"("iconOffset": [1, 1], "iconSize": [1, 1], "scroll": [-20, 0], "dragArea": [40, 3]})";
 const std::string kHomeButton =
     R"({"type": "homeButton", "id": "SettingsButton", "method": "OpenSettings", "at": [0, 0]})";
 
@@ -87,6 +90,28 @@ std::vector<BrokenData> BrokenDataCases() {
          {{"h.json", Listed({kHomeButton})}},
          "{folder}/h.json:2:32: the home menu has 0 tabs, not 3",
          {"home.json"}},
+        {"map stage off the map",
+         {{"m.json", Listed({kMapRow, R"({"type": "mapStage", "id": "Stage12", "x": 0})"})}},
+         "{folder}/m.json:3:30: \"Stage12\" names no stage of the map",
+         {"map.json"}},
+        {"map stage without its record",
+         {{"e.json", Listed({kRaider})}, {"m.json", Listed({kMapRow})}, {"s.json", stages}},
+         "{folder}/m.json:2:28: map stage 0 has no mapStage record",
+         {"map.json"}},
+        {"map stage named without its number",
+         {{"m.json", Listed({kMapRow, R"({"type": "mapStage", "id": "Stage1x", "x": 0})"})}},
+         "{folder}/m.json:3:30: a map stage's id is \"Stage\" and its number (\"Stage0\")",
+         {"map.json"}},
+        {"map part of no gate",
+         {{"m.json",
+           Listed({R"({"type": "mapPart", "id": "Moat", "at": [0, 0], "size": [1, 1], "gate": "Moat"})"})}},
+         "{folder}/m.json:2:75: unknown gate \"Moat\" (None, ClearedStage, Progress, ProgressUnlock or Tier)",
+         {"map.json"}},
+        {"map lock hiding nothing",
+         {{"m.json", Listed({kMapRow, R"({"type": "mapPart", "id": "Lock", "at": [0, 0], "size": [1, 1], )"
+                                      R"("gate": "ProgressUnlock", "threshold": 3, "hides": ["Tower"]})"})}},
+         "{folder}/m.json:3:119: no mapPart \"Tower\"",
+         {"map.json"}},
         {"a record that is no object",
          {{"a.json", "[\n  3\n]"}},
          "{folder}/a.json:2:3: a record is an object"},

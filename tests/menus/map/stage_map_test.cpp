@@ -1,22 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
+#include "content/home_layout.h"
 #include "content/stage_map_content.h"
 #include "core/event_hub.h"
 #include "core/game_state.h"
 #include "core/keys.h"
+#include "core/save_store.h"
 #include "core/scene_loader.h"
+#include "core/stage_mode.h"
 #include "core/team_level.h"
+#include "menus/map/map_drag_scroll.h"
 #include "menus/map/position_restore.h"
 #include "menus/map/stage_button.h"
 #include "menus/map/stage_entry_view.h"
 #include "menus/map/stage_map_node.h"
+#include "menus/map/stage_mode_icon.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/objects/transform.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/render/camera.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/pointer_driver.h"
 
@@ -57,6 +66,23 @@ protected:
         // The chooser's backdrop takes taps until it has faded out.
         RunSeconds(0.5f, kMapTick);
     }
+
+    // The least and greatest x scale an object takes over some seconds.
+    std::pair<float, float> ScaleSpan(GameObject* object, float seconds) {
+        float least = 100.0f;
+        float most = 0.0f;
+        for (float t = 0.0f; t < seconds; t += kMapTick) {
+            Step(kMapTick);
+            least = std::min(least, object->transform()->localScale().x);
+            most = std::max(most, object->transform()->localScale().x);
+        }
+        return {least, most};
+    }
+    static platform::Vector2 ScreenOf(platform::Vector3 world) {
+        const platform::Vector3 screen = platform::Camera::main()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    static float MapX() { return Find(content::HomeLayout::stageMapObject)->transform()->localPosition().x; }
 
     test::PointerDriver pointer{[this] { Step(kMapTick); }};
 };
@@ -187,6 +213,119 @@ TEST_F(StageMapTest, AButtonNameWithoutANumberIsStageZeroWithALogLine) {
         EXPECT_EQ(StageButton::NumberFromName(c.name), c.number);
     }
     EXPECT_TRUE(log().Contains("'Stagex1' holds no stage number"));
+}
+
+TEST_F(StageMapTest, ClearedIconsAndTreasureMarkersPulseAndFollowTheTier) {
+    Clear(0, 0);
+    LoadHome();
+    core::TeamLevel::level = 70;
+    auto* icon = Find(std::string(StageMapContent::iconPrefix) + "0")->GetComponent<StageModeIcon>();
+    auto* lockedIcon = Find(std::string(StageMapContent::iconPrefix) + "1")->GetComponent<StageModeIcon>();
+    auto* node = Find(StageMapNode::NameFor(0))->GetComponent<StageMapNode>();
+    ASSERT_TRUE(icon->marker->activeSelf());
+    ASSERT_TRUE(node->marker->activeSelf());
+    EXPECT_TRUE(icon->touchable());
+    EXPECT_EQ(icon->image->color(), platform::Color::white());
+    EXPECT_FALSE(lockedIcon->touchable());
+    EXPECT_FALSE(lockedIcon->marker->activeSelf());
+    EXPECT_EQ(lockedIcon->image->color().a, 0.5f);
+    // Back and forth for ever: the icon's marker between 1.2 and 1.5, the node's between 1 and 1.3.
+    const auto iconSpan = ScaleSpan(icon->marker.get(), 3.0f);
+    EXPECT_NEAR(iconSpan.first, 1.2f, 0.02f);
+    EXPECT_NEAR(iconSpan.second, 1.5f, 0.02f);
+    const auto nodeSpan = ScaleSpan(node->marker.get(), 3.0f);
+    EXPECT_NEAR(nodeSpan.first, 1.0f, 0.02f);
+    EXPECT_NEAR(nodeSpan.second, 1.3f, 0.02f);
+
+    ChooseLevel(1);
+    EXPECT_FALSE(icon->marker->activeSelf());
+    EXPECT_FALSE(icon->touchable());
+    EXPECT_EQ(icon->image->color().a, 0.5f);
+    ChooseLevel(0);
+    ASSERT_TRUE(icon->marker->activeSelf());
+    const auto again = ScaleSpan(icon->marker.get(), 3.0f);
+    EXPECT_NEAR(again.first, 1.2f, 0.02f);
+    EXPECT_NEAR(again.second, 1.5f, 0.02f);
+}
+
+TEST_F(StageMapTest, TheTierPicturesFollowTheChooserAndTheShadeTheEntryView) {
+    LoadHome();
+    core::TeamLevel::level = 70;
+    platform::Transform* map = Find(content::HomeLayout::stageMapObject)->transform();
+    const auto shown = [map](int tier) {
+        return map->Find("TierBanner" + std::to_string(tier))->gameObject()->activeSelf();
+    };
+    for (int level : {0, 2, 3, 0}) {
+        SCOPED_TRACE(level);
+        if (level != 0 || !shown(0)) ChooseLevel(level);
+        for (int tier = 0; tier < 4; ++tier)
+            EXPECT_EQ(shown(tier), tier == level) << tier;
+    }
+    GameObject* shade =
+        Find(StageMapContent::selectOverlayObject)->transform()->Find("MapShade")->gameObject();
+    EXPECT_FALSE(shade->activeSelf());
+    ASSERT_TRUE(Tap("Stage0"));
+    EXPECT_TRUE(shade->activeSelf());
+    RunSeconds(0.5f, kMapTick);
+    ASSERT_TRUE(Tap(StageMapContent::closeEntryObject));
+    EXPECT_FALSE(shade->activeSelf());
+}
+
+// A new game's first pointer stays on stage 0 until it is cleared; the castle stays locked until stage 8 is.
+TEST_F(StageMapTest, TheMapsGatesFollowTheStoredProgress) {
+    LoadHome();
+    EXPECT_TRUE(Find("FirstStagePointer"));
+    EXPECT_FALSE(Find("FarShore"));
+    EXPECT_TRUE(Find("CastleLock"));
+    EXPECT_FALSE(Find("CastleFlag"));
+    core::SaveStore::MarkStageCleared(0);
+    core::GameState::SetProgress(9);
+    LoadHome();
+    EXPECT_FALSE(Find("FirstStagePointer"));
+    EXPECT_TRUE(Find("FarShore"));
+    EXPECT_FALSE(Find("CastleLock"));
+    EXPECT_TRUE(Find("CastleFlag"));
+}
+
+TEST_F(StageMapTest, AFingerDragsTheMapWithinItsLimitsAndTheMapComesBackThereAfterABattle) {
+    Clear(0, 0);
+    Clear(1, 0);
+    LoadHome();
+    EXPECT_EQ(MapX(), 0.0f);
+    // Below the buttons, on the strip behind them.
+    const platform::Vector2 press = ScreenOf({0.0f, -2.8f, 0.0f});
+    const float unitsPerPixel = 10.0f / static_cast<float>(platform::Camera::main()->pixelHeight());
+    pointer.Press(press);
+    pointer.DragTo({press.x - 320.0f, press.y}, 8);
+    EXPECT_NEAR(MapX(), -320.0f * unitsPerPixel, 1e-3f);
+    pointer.Release();
+    const float dragged = MapX();
+    // A press on a button is the button's: the map stays.
+    ASSERT_TRUE(Tap("Stage2"));
+    EXPECT_EQ(MapX(), dragged);
+    RunSeconds(0.5f, kMapTick);
+    ASSERT_TRUE(Tap(StageMapContent::closeEntryObject));
+    RunSeconds(0.5f, kMapTick);
+
+    // Far past either end, the map stops at its limits.
+    const auto* scroll = Find(StageMapContent::dragAreaObject)->GetComponent<MapDragScroll>();
+    for (float travel : {-100000.0f, 100000.0f}) {
+        SCOPED_TRACE(travel);
+        pointer.Press(press);
+        pointer.DragTo({press.x + travel, press.y}, 4);
+        pointer.Release();
+        EXPECT_EQ(MapX(), travel < 0.0f ? scroll->minX : scroll->maxX);
+    }
+    pointer.Press(press);
+    pointer.DragTo({press.x - 320.0f, press.y}, 8);
+    pointer.Release();
+    EXPECT_NEAR(MapX(), scroll->maxX - 320.0f * unitsPerPixel, 1e-3f);
+    const float left = MapX();
+    ASSERT_TRUE(Tap("Stage2"));
+    RunSeconds(0.5f, kMapTick);
+    ASSERT_TRUE(Tap(StageMapContent::startStageObject));
+    LoadHome();
+    EXPECT_EQ(MapX(), left);
 }
 
 }  // namespace

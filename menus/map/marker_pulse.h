@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/objects/game_object.h"
+
+namespace fern::ui {
+
+// The map's markers: shown at a scale and pulsing to another and back, for ever.
+struct MarkerPulse {
+    // Kills the marker's tweens first, so a refresh never stacks a second pulse. Nothing without a marker.
+    static void Start(platform::GameObject* marker, float from, float to, float seconds);
+};
+
+}  // namespace fern::ui
