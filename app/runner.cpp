@@ -589,12 +589,7 @@ int Runner::Run(const RunnerOptions& options) {
     platform::DontDestroyOnLoad(watcher);
     const platform::Ref<BattleLog> battle(watcher->AddComponent<BattleLog>());
     RunnerWebService web;
-    if (std::string reason; !web.Start(options, reason)) {
-        std::cerr << "fernhollow: " << reason << "\n";
-        return kBadOption;
-    }
-    // The game's server-time hook asks once at boot; its answer is not used.
-    core::ServerQueryHook::Request();
+    web.Start(options);
     engine.LoadScene(first);
 
     const bool untilTheEnd = options.stage >= 0 && !options.framesGiven;
@@ -612,6 +607,9 @@ int Runner::Run(const RunnerOptions& options) {
         if (frame >= frameLimit || platform::Application::QuitRequested() || StopSignals::Caught() != 0)
             return false;
         if (untilTheEnd && battle && battle->Over()) return false;
+        // The game's server-time hook asks once, after the first frame (so the web library and the
+        // local service load only then); its answer is not used.
+        if (frame == 1) core::ServerQueryHook::Request();
         engine.Step();
         web.Tick();
         ++frame;

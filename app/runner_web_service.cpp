@@ -3,11 +3,15 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/local_service_loader.h"
 #include "app/runner.h"
+#include "platform/base/application.h"
+#include "platform/base/log.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
 #include "platform/time/device_clock.h"
 #include "services/web/service_common.h"
+#include "services/web/service_keys.h"
 #include "services/web/web_service_hook.h"
 #include "services/web/www_transport.h"
 
@@ -27,16 +31,15 @@ std::optional<std::string> RunnerWebServiceVariable(const char* name, const char
 
 }  // namespace
 
-bool RunnerWebService::Start(const RunnerOptions& options, std::string& error) {
+RunnerWebService::~RunnerWebService() {
+    if (sourceSet_ && !local_) services::ServiceCommon::SetBaseUrlSource(nullptr);
+}
+
+void RunnerWebService::Start(const RunnerOptions& options) {
     const bool local = !options.offline && options.service.empty();
     if (local) {
-        local_ = std::make_unique<LocalService>();
-        if (!local_->Start()) {
-            error = "the local web service cannot listen on 127.0.0.1";
-            return false;
-        }
-        local_->SetNow(options.now);
-        services::ServiceCommon::SetBaseUrl(local_->BaseUrl());
+        services::ServiceCommon::SetBaseUrlSource([this] { return StartLocal(); });
+        sourceSet_ = true;
     } else if (!options.service.empty()) {
         services::ServiceCommon::SetBaseUrl(options.service);
     }
@@ -46,7 +49,21 @@ bool RunnerWebService::Start(const RunnerOptions& options, std::string& error) {
     transport->SetAppId(RunnerWebServiceVariable(kAppIdVariable, local ? kLocalAppId : nullptr));
     transport->SetAppKey(RunnerWebServiceVariable(kAppKeyVariable, local ? kLocalAppKey : nullptr));
     object->AddComponent<services::WebServiceHook>();
-    return true;
+}
+
+std::string RunnerWebService::StartLocal() {
+    std::string error;
+    local_ = LocalServiceLoader::Load(error);
+    if (local_ && !local_->Start()) error = "it cannot listen on 127.0.0.1";
+    if (!local_ || !error.empty()) {
+        local_.reset();
+        platform::Log::Error("The local web service cannot start (" + error +
+                             "); the run goes on offline, and every web request fails");
+        platform::Application::SetInternetReachability(platform::NetworkReachability::NotReachable);
+        return std::string(services::ServiceKeys::BaseUrl);
+    }
+    local_->SetNow(platform::DeviceClock::UnixNow());
+    return local_->BaseUrl();
 }
 
 void RunnerWebService::Tick() {

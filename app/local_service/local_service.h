@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/local_service/local_service_host.h"
 #include "app/local_service/local_service_store.h"
 
 namespace httplib {
@@ -22,7 +23,7 @@ namespace fern::app {
 // A stand-in for the hosted data service, speaking the client's protocol over HTTP on 127.0.0.1: records in
 // collections, users with sign-up, sign-in and sessions, files, server functions and the server time, with
 // the service's error replies. Records live in SQLite. Its clock is set from outside (the device clock).
-class LocalService {
+class LocalService : public LocalServiceHost {
 public:
     // A request as the service received it, for tests to read back.
     struct Received {
@@ -40,18 +41,18 @@ public:
     static constexpr std::string_view kRootPath = "/1/";
 
     explicit LocalService(const std::string& databasePath = ":memory:");
-    ~LocalService();
+    ~LocalService() override;
     LocalService(const LocalService&) = delete;
     LocalService& operator=(const LocalService&) = delete;
 
     // Listens on a free port of 127.0.0.1; false when no port could be bound.
-    bool Start();
+    bool Start() override;
     void Stop();
     int port() const { return port_; }
     // "http://127.0.0.1:PORT/1/", the client's base address for this service.
-    std::string BaseUrl() const;
+    std::string BaseUrl() const override;
 
-    void SetNow(std::int64_t unixSeconds) { now_.store(unixSeconds); }
+    void SetNow(std::int64_t unixSeconds) override { now_.store(unixSeconds); }
     std::int64_t now() const { return now_.load(); }
     // Requests answered so far.
     int answered() const { return answered_.load(); }

@@ -1,11 +1,11 @@
 #include "platform/web/curl_worker.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <string_view>
 #include <utility>
+
+#include "platform/web/curl_library.h"
 
 namespace fern::platform {
 
@@ -45,42 +45,49 @@ std::size_t CurlWorkerReadHeader(char* data, std::size_t size, std::size_t count
     return size * count;
 }
 
-void CurlWorkerInitOnce() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
-}
-
 }  // namespace
 
 struct CurlWorker::Running {
+    const CurlLibrary* curl = nullptr;
     std::shared_ptr<WebExchange> exchange;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Running() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) curl->easyCleanup(easy);
+        if (headers) curl->slistFreeAll(headers);
     }
 };
 
-CurlWorker::CurlWorker() {
-    CurlWorkerInitOnce();
-    multi_ = curl_multi_init();
-    thread_ = std::thread([this] { Loop(); });
-}
+CurlWorker::CurlWorker() = default;
 
 CurlWorker::~CurlWorker() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     Wake();
     thread_.join();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multiCleanup(static_cast<CURLM*>(multi_));
+}
+
+// libcurl is opened and the thread started with the first exchange or task: a run that never goes online
+// loads neither. Without libcurl the thread still runs, and fails each exchange with the reason.
+void CurlWorker::StartThread() {
+    std::call_once(started_, [this] {
+        const CurlLibrary* curl = CurlLibrary::Get();
+        void* multi = curl ? curl->multiInit() : nullptr;
+        std::lock_guard lock(mutex_);
+        curl_ = curl;
+        multi_ = multi;
+        thread_ = std::thread([this] { Loop(); });
+    });
 }
 
 void CurlWorker::Start(std::shared_ptr<WebExchange> exchange) {
+    StartThread();
     {
         std::lock_guard lock(mutex_);
         incoming_.push_back(std::move(exchange));
@@ -90,6 +97,7 @@ void CurlWorker::Start(std::shared_ptr<WebExchange> exchange) {
 }
 
 void CurlWorker::Post(std::function<void()> task) {
+    StartThread();
     {
         std::lock_guard lock(mutex_);
         posted_.push_back(std::move(task));
@@ -136,6 +144,7 @@ bool CurlWorker::WaitIdle(int milliseconds) {
 
 void CurlWorker::CloseIdleConnections() {
     std::unique_lock lock(mutex_);
+    if (!thread_.joinable()) return;
     closeIdle_ = true;
     lock.unlock();
     Wake();
@@ -146,22 +155,35 @@ void CurlWorker::CloseIdleConnections() {
 // Only the worker thread replaces the multi handle, under the lock that Wake takes to reach it.
 void CurlWorker::Wake() {
     std::lock_guard lock(mutex_);
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (multi_)
+        curl_->multiWakeup(static_cast<CURLM*>(multi_));
+    else
+        woken_.notify_all();
+}
+
+// Without libcurl there is nothing to poll: the thread sleeps until it is woken.
+void CurlWorker::Poll() {
+    if (multi_) {
+        curl_->multiPoll(static_cast<CURLM*>(multi_), nullptr, 0, kPollMs, nullptr);
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    woken_.wait_for(lock, std::chrono::milliseconds(kPollMs), [this] {
+        return stopping_ || abortAll_ || closeIdle_ || !incoming_.empty() || !posted_.empty();
+    });
 }
 
 void CurlWorker::CloseIdleIfAsked(const std::vector<std::unique_ptr<Running>>& running) {
     if (!running.empty()) return;
-    CURLM* fresh = nullptr;
     void* old = nullptr;
     {
         std::lock_guard lock(mutex_);
         if (!closeIdle_) return;
-        fresh = curl_multi_init();
         old = multi_;
-        multi_ = fresh;
+        if (old) multi_ = curl_->multiInit();
         closeIdle_ = false;
     }
-    curl_multi_cleanup(static_cast<CURLM*>(old));
+    if (old) curl_->multiCleanup(static_cast<CURLM*>(old));
     closedIdle_.notify_all();
 }
 
@@ -180,14 +202,14 @@ void CurlWorker::Loop() {
         }
         EndAborted(running);
         int stillRunning = 0;
-        curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
+        if (multi_) curl_->multiPerform(static_cast<CURLM*>(multi_), &stillRunning);
         EndFinished(running);
         CloseIdleIfAsked(running);
         if (stopping && running.empty()) {
             RunPosted();
             return;
         }
-        curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, kPollMs, nullptr);
+        Poll();
     }
 }
 
@@ -199,46 +221,53 @@ void CurlWorker::TakeNew(std::vector<std::unique_ptr<Running>>& running) {
     }
     for (auto& exchange : fresh) {
         auto transfer = std::make_unique<Running>();
+        transfer->curl = curl_;
         transfer->exchange = std::move(exchange);
         WebExchange& request = *transfer->exchange;
-        CURL* easy = curl_easy_init();
+        if (!multi_) {
+            Finish(std::move(transfer), ExchangeEnd::Failed,
+                   "the HTTP library cannot be used: " + CurlLibrary::Failure());
+            continue;
+        }
+        const CurlLibrary& curl = *curl_;
+        CURL* easy = curl.easyInit();
         transfer->easy = easy;
         if (!easy) {
             Finish(std::move(transfer), ExchangeEnd::Failed, "the HTTP library could not start a request");
             continue;
         }
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, kNoProxy);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.timeoutMs);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                         std::min(request.connectTimeoutMs, request.timeoutMs));
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlWorkerAppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlWorkerReadHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        curl.easySetopt(easy, CURLOPT_URL, request.url.c_str());
+        curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easySetopt(easy, CURLOPT_NOPROXY, kNoProxy);
+        curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, request.timeoutMs);
+        curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                        std::min(request.connectTimeoutMs, request.timeoutMs));
+        curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+        curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &CurlWorkerAppendBody);
+        curl.easySetopt(easy, CURLOPT_WRITEDATA, &request);
+        curl.easySetopt(easy, CURLOPT_HEADERFUNCTION, &CurlWorkerReadHeader);
+        curl.easySetopt(easy, CURLOPT_HEADERDATA, &request);
+        curl.easySetopt(easy, CURLOPT_PRIVATE, transfer.get());
         if (request.method == "GET") {
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            curl.easySetopt(easy, CURLOPT_HTTPGET, 1L);
         } else if (request.method == "HEAD") {
-            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            curl.easySetopt(easy, CURLOPT_NOBODY, 1L);
         } else {
             if (request.method != "POST")
-                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+                curl.easySetopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
             if (request.body || request.method == "POST") {
                 const std::string& body = request.body ? *request.body : std::string();
-                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-                curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+                curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+                curl.easySetopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
             }
         }
         for (const auto& [name, value] : request.headers)
-            transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+            transfer->headers = curl.slistAppend(transfer->headers, (name + ": " + value).c_str());
         // A body is sent at once rather than after a second's wait for a "100 Continue".
-        transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-        curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+        transfer->headers = curl.slistAppend(transfer->headers, "Expect:");
+        curl.easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl.multiAddHandle(static_cast<CURLM*>(multi_), easy);
         running.push_back(std::move(transfer));
     }
 }
@@ -251,30 +280,31 @@ void CurlWorker::EndAborted(std::vector<std::unique_ptr<Running>>& running) {
         }
         std::unique_ptr<Running> transfer = std::move(running[i]);
         running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+        if (transfer->easy) curl_->multiRemoveHandle(static_cast<CURLM*>(multi_), transfer->easy);
         Finish(std::move(transfer), ExchangeEnd::Aborted, "the request was aborted");
     }
 }
 
 void CurlWorker::EndFinished(std::vector<std::unique_ptr<Running>>& running) {
+    if (!multi_) return;
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+    while (CURLMsg* message = curl_->multiInfoRead(static_cast<CURLM*>(multi_), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* easy = message->easy_handle;
         const CURLcode code = message->data.result;
         auto found =
             std::find_if(running.begin(), running.end(),
                          [easy](const std::unique_ptr<Running>& transfer) { return transfer->easy == easy; });
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+        curl_->multiRemoveHandle(static_cast<CURLM*>(multi_), easy);
         if (found == running.end()) continue;
         std::unique_ptr<Running> transfer = std::move(*found);
         running.erase(found);
         if (code == CURLE_OK) {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &transfer->exchange->statusCode);
+            curl_->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &transfer->exchange->statusCode);
             Finish(std::move(transfer), ExchangeEnd::Replied, {});
             continue;
         }
-        std::string failure = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
+        std::string failure = transfer->error[0] ? transfer->error : curl_->easyStrerror(code);
         const ExchangeEnd end =
             code == CURLE_OPERATION_TIMEDOUT ? ExchangeEnd::TimedOut : ExchangeEnd::Failed;
         Finish(std::move(transfer), end, std::move(failure));

@@ -11,8 +11,11 @@
 
 namespace fern::platform {
 
+struct CurlLibrary;
+
 // A thread that runs HTTP exchanges through libcurl, many at once, and ends each of them exactly once: by
-// its reply, a failure, its time-out or an abort. Nothing here blocks the caller of Start or Abort.
+// its reply, a failure, its time-out or an abort. Nothing here blocks the caller of Start or Abort. The
+// thread starts, and libcurl is opened, with the first exchange or task.
 class CurlWorker {
 public:
     CurlWorker();
@@ -36,7 +39,9 @@ public:
 private:
     struct Running;
 
+    void StartThread();
     void Loop();
+    void Poll();
     void RunPosted();
     void TakeNew(std::vector<std::unique_ptr<Running>>& running);
     void EndAborted(std::vector<std::unique_ptr<Running>>& running);
@@ -45,8 +50,12 @@ private:
     void Wake();
     void CloseIdleIfAsked(const std::vector<std::unique_ptr<Running>>& running);
 
+    const CurlLibrary* curl_ = nullptr;
     void* multi_ = nullptr;
+    std::once_flag started_;
     std::mutex mutex_;
+    // Wakes the thread when there is no libcurl to poll.
+    std::condition_variable woken_;
     std::condition_variable idle_;
     std::vector<std::shared_ptr<WebExchange>> incoming_;
     std::vector<std::function<void()>> posted_;

@@ -14,17 +14,34 @@ std::string& CurrentBaseUrl() {
     return url;
 }
 
+std::function<std::string()>& BaseUrlSource() {
+    static std::function<std::string()> source;
+    return source;
+}
+
 }  // namespace
 
 std::string ServiceCommon::BaseUrl() {
+    if (BaseUrlSource()) {
+        // Taken out first, so a source that asks for the address itself gets the one before.
+        const std::function<std::string()> source = std::move(BaseUrlSource());
+        BaseUrlSource() = nullptr;
+        CurrentBaseUrl() = source();
+    }
     return CurrentBaseUrl();
 }
 
 void ServiceCommon::SetBaseUrl(std::string url) {
+    BaseUrlSource() = nullptr;
     CurrentBaseUrl() = std::move(url);
 }
 
+void ServiceCommon::SetBaseUrlSource(std::function<std::string()> source) {
+    BaseUrlSource() = std::move(source);
+}
+
 void ServiceCommon::RestoreProcessStart() {
+    BaseUrlSource() = nullptr;
     CurrentBaseUrl() = std::string(ServiceKeys::BaseUrl);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ struct ServiceCommon {
     // The service's address: BaseUrl unless the runner or a test points the client elsewhere.
     static std::string BaseUrl();
     static void SetBaseUrl(std::string url);
+    // The address comes from `source` when it is first asked for (a service started only once the game
+    // sends it something); SetBaseUrl or a restore drops a source not yet asked.
+    static void SetBaseUrlSource(std::function<std::string()> source);
     static std::string VersionText();
     // True for no value and for the empty text; any other value, text or not, is false.
     static bool IsNullOrEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "services/web/service_common.h"
+#include "services/web/service_keys.h"
 #include "tests/services/web/web_data_fixture.h"
 
 namespace fern::services {
@@ -87,6 +88,34 @@ TEST_F(ServiceUtilTest, CommonHelpers) {
     EXPECT_TRUE(ServiceCommon::IsNullOrEmpty(nullptr));
     EXPECT_TRUE(ServiceCommon::Require(false, "no"));
     EXPECT_FALSE(ServiceCommon::Require(true, "no"));
+}
+
+// The runner's local service starts when its address is first asked for: the source is asked once, on that
+// first use, and an address set outright, or a restore, drops a source that was never asked.
+TEST_F(ServiceUtilTest, ABaseUrlSourceIsAskedOnceOnFirstUseAndDroppedBySetOrRestore) {
+    int asked = 0;
+    ServiceCommon::SetBaseUrlSource([&asked] {
+        ++asked;
+        return std::string("http://127.0.0.1:9/1/");
+    });
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(ServiceCommon::BaseUrl(), "http://127.0.0.1:9/1/");
+    EXPECT_EQ(ServiceCommon::BaseUrl(), "http://127.0.0.1:9/1/");
+    EXPECT_EQ(asked, 1);
+
+    ServiceCommon::SetBaseUrlSource([&asked] {
+        ++asked;
+        return std::string("http://never/");
+    });
+    ServiceCommon::SetBaseUrl("http://127.0.0.1:8/1/");
+    EXPECT_EQ(ServiceCommon::BaseUrl(), "http://127.0.0.1:8/1/");
+    ServiceCommon::SetBaseUrlSource([&asked] {
+        ++asked;
+        return std::string("http://never/");
+    });
+    ServiceCommon::RestoreProcessStart();
+    EXPECT_EQ(ServiceCommon::BaseUrl(), std::string(ServiceKeys::BaseUrl));
+    EXPECT_EQ(asked, 1);
 }
 
 }  // namespace
