@@ -19,6 +19,7 @@
 #include "content/stage_clear_rig.h"
 #include "content/stage_layouts.h"
 #include "content/stage_table.h"
+#include "content/unit_popups_content.h"
 #include "content/wave_tracker_content.h"
 #include "core/stage_backdrop.h"
 #include "core/stage_mode.h"
@@ -124,6 +125,7 @@ void BattleScene::Build() {
     AddEnemyManager(BattleNames::enemyManagerObject, kOrdinaryStages, false);
     AddEnemyManager(BattleNames::tokenEnemyManagerObject, kTokenStages, true);
     BattleHudContent::AddHud();
+    UnitPopupsContent::Add();
     WaveTrackerContent::Add();
     StageClearRig::AddBanner();
     StageClearRig::AddResultButtons(StageClearRig::AddPopup(), buttons);

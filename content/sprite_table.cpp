@@ -10,6 +10,7 @@
 #include "content/splash_scene.h"
 #include "content/stage_map_content.h"
 #include "content/title_scene.h"
+#include "content/unit_popups_content.h"
 #include "core/gear_names.h"
 #include "core/item_level.h"
 #include "core/keys.h"
@@ -34,6 +35,8 @@ std::vector<std::string> SpriteShownNames() {
         names.push_back(core::ItemLevel::SpriteName(level));
     for (std::string& name : StageMapContent::ShownSprites())
         names.push_back(std::move(name));
+    for (std::string_view name : {UnitPopupsContent::physicalIconSprite, UnitPopupsContent::magicIconSprite})
+        names.emplace_back(name);
     return names;
 }
 

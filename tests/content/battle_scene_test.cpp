@@ -5,9 +5,13 @@
 #include <string>
 
 #include "app/battle_log.h"
+#include "battle/hud/localized_enemy_text.h"
+#include "battle/hud/localized_popup_text.h"
+#include "battle/hud/localized_title.h"
 #include "battle/units/hero_roster.h"
 #include "content/battle_hud_content.h"
 #include "content/stage_table.h"
+#include "content/unit_popups_content.h"
 #include "core/game_state.h"
 #include "core/hero_saved_value.h"
 #include "core/hero_type.h"
@@ -16,7 +20,10 @@
 #include "core/stage_mode.h"
 #include "core/stage_record.h"
 #include "core/tags.h"
+#include "core/unit_info.h"
 #include "platform/base/enum_names.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/persistence/player_prefs.h"
@@ -174,6 +181,49 @@ TEST_F(BattleSceneTest, AFreshRunReadsBackTheProgressFlagsExperienceAndCoinsOfAW
     EXPECT_EQ(StoredHeroExperience(), experience);
     EXPECT_EQ(core::SaveStore::GetCoins(), coins);
     EXPECT_GT(coins, 0);
+}
+
+// The HUD's pop-ups answer the units: a hero held shows its numbers, a drag over an enemy names the target,
+// an enemy held shows its own; each goes again on release.
+TEST_F(BattleSceneTest, HoldingAUnitOrAimingAtOneShowsItsPopupUntilTheRelease) {
+    Enter(1);
+    test::PointerDriver pointer([this] { Step(kBattleSceneFrame); });
+    ASSERT_TRUE(RunUntil([this] { return battle->PlayerPhaseSeen(); }, 600, kBattleSceneFrame));
+    auto* roster = platform::FindObjectOfType<battle::HeroRoster>();
+    ASSERT_TRUE(roster && !roster->turnQueue.empty() && roster->turnQueue.front());
+    GameObject* hero = roster->turnQueue.front().get();
+    GameObject* enemy = GameObject::FindWithTag(core::Tags::enemy);
+    ASSERT_NE(enemy, nullptr);
+    auto* heroPopup =
+        GameObject::Find(UnitPopupsContent::heroPopupObject)->GetComponent<battle::LocalizedPopupText>();
+    auto* enemyPopup =
+        GameObject::Find(UnitPopupsContent::enemyPopupObject)->GetComponent<battle::LocalizedEnemyText>();
+    auto* title =
+        GameObject::Find(UnitPopupsContent::targetTitleObject)->GetComponent<battle::LocalizedTitle>();
+    EXPECT_EQ(heroPopup->panel->localScale(), platform::Vector3::zero());
+
+    pointer.PressObject(hero);
+    RunSeconds(0.25f, kBattleSceneFrame);
+    EXPECT_EQ(heroPopup->panel->localScale(), platform::Vector3::one());
+    EXPECT_EQ(heroPopup->nameText->text(), hero->GetComponent<core::UnitInfo>()->displayName);
+    EXPECT_NE(heroPopup->hitPointsText->text().find(battle::LocalizedPopupText::hitPointSeparator),
+              std::string::npos);
+    EXPECT_EQ(heroPopup->hitPointsBar->fillAmount(), 1.0f);
+    EXPECT_TRUE(heroPopup->kindIcon->sprite());
+    pointer.MoveToObject(enemy);
+    EXPECT_EQ(title->transform()->localScale(), platform::Vector3::one());
+    EXPECT_EQ(title->nameText->text(), enemy->GetComponent<core::UnitInfo>()->displayName);
+    pointer.Release();
+    EXPECT_EQ(heroPopup->panel->localScale(), platform::Vector3::zero());
+    EXPECT_EQ(title->transform()->localScale(), platform::Vector3::zero());
+
+    GameObject* held = GameObject::FindWithTag(core::Tags::enemy);
+    ASSERT_NE(held, nullptr);
+    pointer.PressObject(held);
+    EXPECT_EQ(enemyPopup->transform()->localScale(), platform::Vector3::one());
+    EXPECT_EQ(enemyPopup->nameText->text(), held->GetComponent<core::UnitInfo>()->displayName);
+    pointer.Release();
+    EXPECT_EQ(enemyPopup->transform()->localScale(), platform::Vector3::zero());
 }
 
 }  // namespace
