@@ -198,19 +198,19 @@ int FramesFor(float seconds, float frameTime) {
 
 std::string FirstScene(const RunnerOptions& options) {
     if (!options.scene.empty()) return options.scene;
-    if (options.stage >= 0 && StagePicker::OnMap(options.stage))
+    if (options.stage >= 0 && (StagePicker::OnMap(options.stage) || StagePicker::Daily(options.stage)))
         return std::string(core::Keys::homeSceneName);
     if (options.stage >= 0) return std::string(core::Keys::battleSceneName);
     return std::string(content::ContentRegistry::FirstScene());
 }
 
-// A stage without a button on the map (a daily or token stage) is entered as the map would: the tier
-// tab writes the tier into the current stage, then the stage's own record becomes current. A map stage is
-// picked on the map itself.
+// A token stage is entered as the map would: the tier tab writes the tier into the current stage, then the
+// stage's own record becomes current. A map stage is picked on the map itself; a daily stage's button takes
+// the tier from the current stage.
 void ChooseStage(const RunnerOptions& options) {
     if (options.stage >= 0 && options.scene.empty() && StagePicker::OnMap(options.stage)) return;
     core::GameState::currentStage->level = options.level;
-    if (options.stage < 0) return;
+    if (options.stage < 0 || (options.scene.empty() && StagePicker::Daily(options.stage))) return;
     if (const content::StageTable::Stage* stage = content::StageTable::Find(options.stage))
         content::StageTable::Enter(*stage);
 }
@@ -254,6 +254,9 @@ std::string HelpStages() {
                 " (" + StageKind(stage) + ")\n";
     }
     return text +
+           "daily stages are pressed on the refill timer's panel (RefillTimerButton, then DailyStageN): "
+           "three\n"
+           "entries a day on the server's clock, which follows --now, each for the stage's Gems\n"
            "tiers (--level T, with --stage): 0 to 3, 0 the easiest; each tier keeps its own cleared flag\n";
 }
 
@@ -602,6 +605,7 @@ int Runner::Run(const RunnerOptions& options) {
     FreeChestTap freeChest;
     // --stage presses the stage map's buttons on the home scene, up to the battle.
     const bool pickOnMap = options.stage >= 0 && options.scene.empty() && StagePicker::OnMap(options.stage);
+    const bool pickDaily = options.stage >= 0 && options.scene.empty() && StagePicker::Daily(options.stage);
     int frame = 0;
     auto step = [&] {
         if (frame >= frameLimit || platform::Application::QuitRequested() || StopSignals::Caught() != 0)
@@ -628,16 +632,19 @@ int Runner::Run(const RunnerOptions& options) {
             battle->AwaitChest();
         return true;
     };
-    if (pickOnMap) {
+    if (pickOnMap || pickDaily) {
         std::string refusal;
-        if (StagePicker::Pick(options.stage, options.level, step, refusal) == StagePicker::Outcome::Refused) {
+        const StagePicker::Outcome picked =
+            pickDaily ? StagePicker::PickDaily(options.stage, step, refusal)
+                      : StagePicker::Pick(options.stage, options.level, step, refusal);
+        if (picked == StagePicker::Outcome::Refused) {
             std::cout.flush();
             std::cerr << "fernhollow: " << refusal << "\n";
             return kBadOption;
         }
     }
     // The first frame loads the scene the script plays against (after the map, the battle is loaded).
-    if (script && (pickOnMap || step())) {
+    if (script && (pickOnMap || pickDaily || step())) {
         const InputScript::Outcome outcome = script->Run(step);
         if (outcome.status == InputScript::Status::Failed) {
             std::cout.flush();

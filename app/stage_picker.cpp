@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "content/daily_panels_content.h"
 #include "content/home_layout.h"
 #include "content/stage_map_content.h"
 #include "content/stage_table.h"
 #include "core/game_state.h"
 #include "core/keys.h"
+#include "core/save_store.h"
 #include "core/team_level.h"
+#include "menus/daily/daily_stage_button.h"
 #include "menus/map/stage_button.h"
 #include "menus/map/stage_mode_tabs.h"
 #include "platform/input/input.h"
@@ -16,6 +19,8 @@
 #include "platform/objects/transform.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/persistence/player_prefs.h"
+#include "platform/web/web_request.h"
 
 namespace fern::app {
 
@@ -27,12 +32,20 @@ constexpr int kFramesToBattle = 1200;
 // buttons; moved in this many frames.
 constexpr float kPressHeight = 0.4f;
 constexpr int kDragMoves = 8;
+// Frames, and the wall-clock wait before each, for the server's time to reach the refill timer.
+constexpr int kFramesToPanel = 120;
+constexpr int kAnswerWaitMs = 100;
 
 std::string StageObject(int stage) {
     return std::string(ui::StageButton::namePrefix) + std::to_string(stage);
 }
 
 }  // namespace
+
+bool StagePicker::Daily(int stage) {
+    const content::StageTable::Stage* found = content::StageTable::Find(stage);
+    return found && found->daily;
+}
 
 bool StagePicker::OnMap(int stage) {
     const content::StageTable::Stage* found = content::StageTable::Find(stage);
@@ -110,13 +123,60 @@ StagePicker::Outcome StagePicker::Pick(int stage, int level, const InputScript::
                        std::string(content::StageMapContent::startStageObject) + "\n",
                    step, refusal);
     if (outcome != Outcome::Started) return outcome;
+    return UntilBattle(step, refusal);
+}
+
+StagePicker::Outcome StagePicker::UntilBattle(const InputScript::Stepper& step, std::string& refusal) {
     for (int frame = 0; frame < kFramesToBattle; ++frame) {
         if (platform::SceneManager::GetActiveSceneName() == core::Keys::battleSceneName)
             return Outcome::Started;
         if (!step()) return Outcome::OutOfFrames;
     }
-    refusal = "the battle scene did not load after the start button";
+    refusal = "the battle scene did not load after the stage's button";
     return Outcome::Refused;
+}
+
+StagePicker::Outcome StagePicker::PickDaily(int stage, const InputScript::Stepper& step,
+                                            std::string& refusal) {
+    using content::DailyPanelsContent;
+    Outcome outcome = Play("frames 2\ntap RefillTimerButton\n", step, refusal);
+    if (outcome != Outcome::Started) return outcome;
+    // A player waits for the server's answer while the game's frames go on; here each frame waits for it
+    // by the wall clock first, so it comes before the panel's game-time time-out.
+    for (int frame = 0;
+         frame < kFramesToPanel && platform::GameObject::Find(DailyPanelsContent::timerWaitObject); ++frame) {
+        platform::WebRequests::WaitForAnswer(kAnswerWaitMs);
+        if (!step()) return Outcome::OutOfFrames;
+    }
+    const std::string named = "stage " + std::to_string(stage);
+    if (!platform::GameObject::Find(DailyPanelsContent::timerPanelObject)) {
+        refusal = named + " cannot be entered: the daily stages' panel opens only with the server's time, " +
+                  "and it did not come";
+        return Outcome::Refused;
+    }
+    // The window slides in, and a day that has turned gives the buttons their attempts back.
+    outcome = Play("wait 0.5\n", step, refusal);
+    if (outcome != Outcome::Started) return outcome;
+    const std::string object = std::string(DailyPanelsContent::dailyButtonPrefix) + std::to_string(stage);
+    platform::GameObject* found = platform::GameObject::Find(object);
+    const ui::DailyStageButton* button = found ? found->GetComponent<ui::DailyStageButton>() : nullptr;
+    if (!button) {
+        refusal = named + " has no button on the daily stages' panel";
+        return Outcome::Refused;
+    }
+    if (button->attempts() <= 0) {
+        refusal = named + " has no attempt left today; the daily stages refill at " +
+                  platform::PlayerPrefs::GetString(core::Keys::refillResetKey) + " on the server's clock";
+        return Outcome::Refused;
+    }
+    if (core::SaveStore::GetGems() < button->entryPrice) {
+        refusal = named + " costs " + std::to_string(button->entryPrice) + " Gems and the wallet holds " +
+                  std::to_string(core::SaveStore::GetGems());
+        return Outcome::Refused;
+    }
+    outcome = Play("tap " + object + "\n", step, refusal);
+    if (outcome != Outcome::Started) return outcome;
+    return UntilBattle(step, refusal);
 }
 
 }  // namespace fern::app

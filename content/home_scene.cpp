@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/audio_rig.h"
+#include "content/daily_panels_content.h"
 #include "content/home_layout.h"
 #include "content/menu_builder.h"
 #include "content/reward_panel_content.h"
@@ -242,6 +243,7 @@ void HomeScene::Build() {
     StageMapContent::AddPanels(canvas);
     RewardPanelContent::Add(canvas);
     StoreContent::Add();
+    DailyPanelsContent::Add(canvas);
 }
 
 }  // namespace fern::content

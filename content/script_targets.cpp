@@ -1,6 +1,7 @@
 #include "content/script_targets.h"
 
 #include "content/battle_scene.h"
+#include "content/daily_panels_content.h"
 #include "content/home_layout.h"
 #include "content/settings_panel.h"
 #include "content/stage_clear_rig.h"
@@ -36,6 +37,10 @@ std::vector<ScriptTargets::Scene> ScriptTargets::All() {
     for (const HomeLayout::Tab& row : layout.tabs)
         home.names.push_back(row.button);
     home.names.push_back(HomeLayout::heroScreenToggleObject);
+    for (std::string_view name : {DailyPanelsContent::buyRefillObject, DailyPanelsContent::closeTimerObject,
+                                  DailyPanelsContent::closeWaitObject, DailyPanelsContent::claimObject,
+                                  DailyPanelsContent::closeCalendarObject})
+        home.names.push_back(name);
     ScriptTargetsOfSettings(home.names, false);
     StoreContent::AddScriptTargets(home.names);
     Scene battle{core::Keys::battleSceneName,

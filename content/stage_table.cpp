@@ -54,6 +54,7 @@ void StageTable::Read(DataRecord& record, ContentData& data) {
     stage.number = record.Int("id");
     stage.mode = static_cast<int>(record.Enum<core::StageMode>("mode"));
     if (record.Has("daily")) stage.daily = record.Bool("daily");
+    if (record.Has("entryGems")) stage.entryGems = record.Int("entryGems");
     stage.backdrop = record.Enum<core::StageBackdrop>("backdrop");
     stage.music = record.Enum<core::StageMusic>("music");
     stage.layoutName = record.Name("layout");

@@ -44,6 +44,8 @@ struct StageTable {
         int mode = 0;
         // Entered through a daily stage button, for Gems and a daily attempt.
         bool daily = false;
+        // What one entry of a daily stage costs.
+        int entryGems = 0;
         core::StageBackdrop backdrop{};
         core::StageMusic music{};
         std::string layout;

@@ -31,6 +31,10 @@ std::string Keys::DayStamp(std::string_view objectName) {
     return NameThenText(objectName, dayStampSuffix);
 }
 
+std::string Keys::AttemptsSet(std::string_view objectName) {
+    return NameThenText(objectName, attemptsSetSuffix);
+}
+
 std::string Keys::MapNodeVisited(std::string_view nodeName, int level) {
     return NumberBetween(nodeName, level, {});
 }

@@ -60,6 +60,13 @@ struct Keys {
     // Appended to a daily stage button's object name.
     static constexpr std::string_view attemptsSuffix = "Attempts";
     static constexpr std::string_view dayStampSuffix = "DayStamp";
+    // 1 once the button has set its first three attempts.
+    static constexpr std::string_view attemptsSetSuffix = "AttemptsSet";
+    // The daily refill timer's next reset, and the login calendar's next day item and last claim: local
+    // dates as text.
+    static constexpr std::string_view refillResetKey = "RefillReset";
+    static constexpr std::string_view loginDayKey = "LoginDay";
+    static constexpr std::string_view loginDateKey = "LoginDate";
 
     // Heroes: a hero kind's name followed by a saved value's name, or by the recruited suffix.
     static constexpr std::string_view heroRecruitedSuffix = "Recruited";
@@ -182,6 +189,9 @@ struct Keys {
         {reviewPromptLevelKey, "review prompt level"},
         {itemUpgradeTipKey, "item upgrade tip shown"},
         {storeAutoOpenKey, "store opened by itself"},
+        {refillResetKey, "next daily refill"},
+        {loginDayKey, "login calendar day"},
+        {loginDateKey, "login calendar last claim"},
     };
 
     // The joining rules: pieces as plain text with no separator of their own, integers in decimal.
@@ -193,6 +203,7 @@ struct Keys {
     static std::string HeroSkillChoice(HeroType kind);
     static std::string Attempts(std::string_view objectName);
     static std::string DayStamp(std::string_view objectName);
+    static std::string AttemptsSet(std::string_view objectName);
     // A treasure node collected at a tier: the node's name, then the tier.
     static std::string MapNodeVisited(std::string_view nodeName, int level);
     // A one-time gift's claimed flag: the gift button's own name.

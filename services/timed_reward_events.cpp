@@ -6,4 +6,12 @@ void TimedRewardEvents::RaiseOpenRequested(bool open) {
     OpenRequested.Raise(open);
 }
 
+void TimedRewardEvents::SetRefillBought() {
+    RefillBought.Raise();
+}
+
+void TimedRewardEvents::RestoreProcessStart() {
+    requestTimedOut = false;
+}
+
 }  // namespace fern::services

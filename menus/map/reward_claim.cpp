@@ -5,6 +5,7 @@
 
 #include "core/inventory.h"
 #include "core/save_store.h"
+#include "menus/daily/daily_reward_panel.h"
 #include "platform/base/log.h"
 #include "platform/canvas/text.h"
 #include "platform/objects/game_object.h"
@@ -12,6 +13,7 @@
 namespace fern::ui {
 
 void RewardClaim::Start() {
+    calendar = GetComponentInParent<DailyRewardPanel>();
     const auto* label = GetComponentInChildren<platform::Text>();
     if (!label) return;
     const std::string& text = label->text();
@@ -45,6 +47,8 @@ void RewardClaim::Claim() {
         default:
             break;
     }
+    if (!calendar) calendar = GetComponentInParent<DailyRewardPanel>();
+    if (calendar) calendar->PlaceClaimMarker(transform());
 }
 
 }  // namespace fern::ui

@@ -5,6 +5,8 @@
 
 namespace fern::ui {
 
+class DailyRewardPanel;
+
 // One reward line of the login calendar: its amount is read from its label, and a claim grants it.
 class RewardClaim : public platform::Behaviour {
 public:
@@ -12,6 +14,8 @@ public:
     int type = 0;
     int amount = 0;
     platform::Ref<platform::GameObject> target;
+    // The login calendar above the line, found when it starts; a claim puts the calendar's marker on it.
+    platform::Ref<DailyRewardPanel> calendar;
 
     // The label is a one-character prefix and the amount.
     void Start() override;

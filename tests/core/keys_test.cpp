@@ -146,6 +146,11 @@ const std::vector<Family>& Families() {
              for (const std::string& name : ButtonNames())
                  keys.emplace_back(Keys::DayStamp(name), Of("day stamp", name));
          }},
+        {"AttemptsSet",
+         [](KeyList& keys) {
+             for (const std::string& name : ButtonNames())
+                 keys.emplace_back(Keys::AttemptsSet(name), Of("attempts set", name));
+         }},
         {"MapNodeVisited",
          [](KeyList& keys) {
              for (int stage = 0; stage <= kLastStage; ++stage)
