@@ -17,9 +17,9 @@
 #include "platform/objects/game_object.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/objects/transform.h"
+#include "platform/persistence/player_prefs.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/camera.h"
-#include "platform/persistence/player_prefs.h"
 #include "platform/web/web_request.h"
 
 namespace fern::app {

@@ -37,7 +37,7 @@ constexpr std::string_view kLastDayItem = "Hero1Weapon1";
 constexpr std::array<DayReward, ui::DailyRewardPanel::dayCount> kDays{{
     {0, 100}, {0, 150}, {1, 5},   {0, 200}, {2, 2},  {0, 250}, {1, 10}, {0, 300}, {0, 350}, {2, 3},
     {0, 400}, {1, 15},  {0, 450}, {0, 500}, {2, 5},  {0, 550}, {1, 20}, {0, 600}, {0, 650}, {2, 8},
-    {0, 700}, {1, 25},  {0, 750}, {0, 800}, {2, 10}, {0, 850}, {1, 30}, {0, 900}, {2, 15}, {3, 1},
+    {0, 700}, {1, 25},  {0, 750}, {0, 800}, {2, 10}, {0, 850}, {1, 30}, {0, 900}, {2, 15},  {3, 1},
 }};
 
 GameObject* Backdrop(std::string_view name, GameObject* parent) {
@@ -48,7 +48,8 @@ GameObject* Backdrop(std::string_view name, GameObject* parent) {
 }
 
 void AddDailyButton(const StageTable::Stage& stage, GameObject* window, float x) {
-    const std::string name = std::string(DailyPanelsContent::dailyButtonPrefix) + std::to_string(stage.number);
+    const std::string name =
+        std::string(DailyPanelsContent::dailyButtonPrefix) + std::to_string(stage.number);
     platform::Button* button = MenuBuilder::Button(name, window, {x, 0.0f}, nullptr, {}, {160.0f, 120.0f});
     auto* daily = button->gameObject()->AddComponent<ui::DailyStageButton>();
     button->onClick.AddPersistentListener(daily, "Enter");
@@ -113,9 +114,9 @@ void AddDayItems(ui::DailyRewardPanel* calendar, GameObject* window) {
     for (std::size_t i = 0; i < kDays.size(); ++i) {
         const auto column = static_cast<float>(i % 10);
         const auto row = static_cast<float>(i / 10);
-        GameObject* day = MenuBuilder::Widget(std::string(DailyPanelsContent::dayItemPrefix) + std::to_string(i + 1),
-                                              window, {-450.0f + 100.0f * column, 120.0f - 100.0f * row},
-                                              {90.0f, 90.0f});
+        GameObject* day =
+            MenuBuilder::Widget(std::string(DailyPanelsContent::dayItemPrefix) + std::to_string(i + 1),
+                                window, {-450.0f + 100.0f * column, 120.0f - 100.0f * row}, {90.0f, 90.0f});
         auto* claim = day->AddComponent<ui::RewardClaim>();
         claim->type = kDays[i].type;
         // One child only: the calendar puts its claim marker on items that have no more than that.
@@ -148,7 +149,8 @@ void AddLoginCalendar(GameObject* canvas) {
     MenuBuilder::Button(DailyPanelsContent::closeCalendarObject, window, {490.0f, 210.0f}, calendar, "Close",
                         {60.0f, 60.0f});
     window->SetActive(false);
-    GameObject* waiting = MenuBuilder::Widget(DailyPanelsContent::calendarWaitObject, root, {}, {300.0f, 80.0f});
+    GameObject* waiting =
+        MenuBuilder::Widget(DailyPanelsContent::calendarWaitObject, root, {}, {300.0f, 80.0f});
     MenuBuilder::Label("Waiting", waiting, {}, "Asking the server for the time...");
     waiting->SetActive(false);
     calendar->waitIndicator = waiting;

@@ -54,8 +54,8 @@ void DailyRewardPanel::CollectDayItems() {
     for (RewardClaim* item : gameObject()->GetComponentsInChildren<RewardClaim>(true))
         dayItems.emplace_back(item);
     if (dayItems.size() != static_cast<std::size_t>(dayCount))
-        platform::Log::Warning("Login calendar: " + std::to_string(dayItems.size()) + " day items instead of " +
-                               std::to_string(dayCount));
+        platform::Log::Warning("Login calendar: " + std::to_string(dayItems.size()) +
+                               " day items instead of " + std::to_string(dayCount));
 }
 
 void DailyRewardPanel::OnEnable() {
@@ -84,7 +84,8 @@ void DailyRewardPanel::OnOpenRequested(bool open) {
 }
 
 void DailyRewardPanel::RequestServerTime(bool automatic) {
-    services::ServiceApi::GetServerTime(services::WebServiceHook::Client(), ServerTimeClosure(automatic, this));
+    services::ServiceApi::GetServerTime(services::WebServiceHook::Client(),
+                                        ServerTimeClosure(automatic, this));
 }
 
 int DailyRewardPanel::DayIndex() {
@@ -187,7 +188,8 @@ void DailyRewardPanel::ShowPanel(bool show) {
         if (day < dayItems.size() && dayItems[day])
             todayMarker->transform()->SetPosition(dayItems[day]->transform()->position());
     }
-    if (platform::Transform* window = transform()->Find(calendarWindowName)) window->gameObject()->SetActive(show);
+    if (platform::Transform* window = transform()->Find(calendarWindowName))
+        window->gameObject()->SetActive(show);
 }
 
 void DailyRewardPanel::Claim() {

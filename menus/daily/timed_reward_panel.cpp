@@ -7,6 +7,7 @@
 #include "core/keys.h"
 #include "core/message_events.h"
 #include "core/save_store.h"
+#include "core/shop_gate.h"
 #include "core/ui_utils.h"
 #include "menus/daily/daily_stage_button.h"
 #include "menus/daily/stored_date.h"
@@ -64,11 +65,11 @@ void TimedRewardPanel::RequestServerTime(bool open) {
     if (waitIndicator) waitIndicator->SetActive(true);
     // The answer may come after this panel is gone with its scene.
     const platform::Ref<TimedRewardPanel> self(this);
-    services::ServiceApi::GetServerTime(
-        services::WebServiceHook::Client(),
-        [self](std::optional<services::ServerTimeReply> result, std::optional<services::ServiceException> error) {
-            if (self) self->OnServerTime(std::move(result), std::move(error));
-        });
+    services::ServiceApi::GetServerTime(services::WebServiceHook::Client(),
+                                        [self](std::optional<services::ServerTimeReply> result,
+                                               std::optional<services::ServiceException> error) {
+                                            if (self) self->OnServerTime(std::move(result), std::move(error));
+                                        });
 }
 
 void TimedRewardPanel::OnServerTime(std::optional<services::ServerTimeReply> result,
@@ -146,10 +147,7 @@ void TimedRewardPanel::Close() {
 }
 
 void TimedRewardPanel::BuyRefill() {
-    if (core::SaveStore::GetGems() < refillPrice) {
-        core::MessageEvents::OpenShop(core::ShopKind::Gems, true);
-        return;
-    }
+    if (!core::ShopGate::Covers(core::ShopKind::Gems, refillPrice)) return;
     TimedRewardEvents::SetRefillBought();
     core::SaveStore::ChangeGems(0, refillPrice);
 }

@@ -54,8 +54,8 @@ TEST(RunnerDailyTest, ADailyStageIsPlayedThreeTimesRefusedTheFourthAndPlayedAgai
         EXPECT_EQ(StoredGems(data.path()), 20 - entry * kPrice);
         EXPECT_EQ(StoredAttempts(data.path()), 3 - entry);
     }
-    const test::RunnerResult refused =
-        test::RunRunner(common + " --now " + std::to_string(kStart + 23 * 3600), test::RunnerStreams::Separate);
+    const test::RunnerResult refused = test::RunRunner(
+        common + " --now " + std::to_string(kStart + 23 * 3600), test::RunnerStreams::Separate);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.errors.find("stage 12 has no attempt left today; the daily stages refill at "
                                   "01/02/2026 00:00:00 local on the server's clock"),
@@ -64,13 +64,14 @@ TEST(RunnerDailyTest, ADailyStageIsPlayedThreeTimesRefusedTheFourthAndPlayedAgai
     EXPECT_EQ(StoredGems(data.path()), 20 - 3 * kPrice);
 
     // Without the server the panel never opens, whatever day it is: nothing is spent or reset.
-    const test::RunnerResult offline =
-        test::RunRunner(common + " --offline --now " + std::to_string(kStart + 2 * kDay), test::RunnerStreams::Separate);
+    const test::RunnerResult offline = test::RunRunner(
+        common + " --offline --now " + std::to_string(kStart + 2 * kDay), test::RunnerStreams::Separate);
     EXPECT_EQ(offline.exitCode, 2);
     EXPECT_NE(offline.errors.find("stage 12 cannot be entered"), std::string::npos) << offline.errors;
     EXPECT_EQ(StoredAttempts(data.path()), 0);
 
-    const test::RunnerResult nextDay = test::RunRunner(common + " --now " + std::to_string(kStart + kDay + 60));
+    const test::RunnerResult nextDay =
+        test::RunRunner(common + " --now " + std::to_string(kStart + kDay + 60));
     ASSERT_EQ(nextDay.exitCode, 0) << nextDay.output;
     EXPECT_EQ(StoredGems(data.path()), 20 - 4 * kPrice);
     EXPECT_EQ(StoredAttempts(data.path()), 2);

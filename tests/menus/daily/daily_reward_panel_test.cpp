@@ -36,7 +36,8 @@ protected:
     static std::string MarkedDays() {
         std::string days;
         for (int i = 0; i < DailyRewardPanel::dayCount; ++i)
-            for (platform::Transform* child : Calendar()->dayItems[static_cast<std::size_t>(i)]->transform()->children())
+            for (platform::Transform* child :
+                 Calendar()->dayItems[static_cast<std::size_t>(i)]->transform()->children())
                 if (child->gameObject()->name() == DailyRewardPanel::claimMarkerName)
                     days += (days.empty() ? "" : " ") + std::to_string(i + 1);
         return days;
@@ -89,7 +90,8 @@ TEST_F(DailyRewardPanelTest, TheHoursSinceTheLastClaimDecideWhatTheCheckAtStartO
         EXPECT_EQ(StoredDate(), claimed) << "only a claim stores the date";
         if (c.opens) {
             const platform::Vector3 today = Calendar()->todayMarker->transform()->position();
-            const platform::Vector3 item = Calendar()->dayItems[static_cast<std::size_t>(c.day)]->transform()->position();
+            const platform::Vector3 item =
+                Calendar()->dayItems[static_cast<std::size_t>(c.day)]->transform()->position();
             EXPECT_EQ(today.x, item.x);
             EXPECT_EQ(today.y, item.y);
         }
