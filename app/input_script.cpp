@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,7 @@
 #include "platform/objects/engine.h"
 #include "platform/physics2d/collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/web/web_request.h"
 
 namespace fern::app {
 
@@ -43,7 +45,12 @@ constexpr Syntax kSyntax[] = {
     {"wait", Kind::Wait, 1, "wait takes seconds of 0 or more"},
     {"frames", Kind::Frames, 1, "frames takes a whole number of 0 or more"},
     {"expect-scene", Kind::ExpectScene, 1, "expect-scene takes one scene name"},
+    {"await-web", Kind::AwaitWeb, 0, "await-web takes nothing"},
 };
+
+// How long await-web waits, by the wall clock, for the web requests in flight, and between two frames.
+constexpr auto kAwaitWebLongest = std::chrono::seconds(15);
+constexpr int kAwaitWebSliceMs = 20;
 
 std::string Located(const std::string& source, int line, const std::string& reason) {
     return "script " + source + ":" + std::to_string(line) + ": " + reason;
@@ -324,6 +331,21 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
             reason = "expected scene '" + command.names[0] + "', the active scene is '" +
                      engine->activeSceneName() + "'";
             return Step::Failed;
+        case Kind::AwaitWeb: {
+            // Frames go on while the answers come in wall time, a slice of waiting before each, as a player's
+            // device keeps drawing while the network answers.
+            const auto giveUp = std::chrono::steady_clock::now() + kAwaitWebLongest;
+            while (platform::WebRequests::runningCount() > 0) {
+                if (std::chrono::steady_clock::now() > giveUp) {
+                    reason = "web requests still unanswered after " +
+                             std::to_string(kAwaitWebLongest.count()) + " s";
+                    return Step::Failed;
+                }
+                platform::WebRequests::WaitForAnswer(kAwaitWebSliceMs);
+                if (!frames(1)) return Step::OutOfFrames;
+            }
+            return Step::Done;
+        }
     }
     return Step::Done;
 }

@@ -34,7 +34,7 @@ struct ParsedScript;
 class InputScript {
 public:
     struct Command {
-        enum class Kind { Tap, Press, Move, Drag, Release, Key, Wait, Frames, ExpectScene };
+        enum class Kind { Tap, Press, Move, Drag, Release, Key, Wait, Frames, ExpectScene, AwaitWeb };
         Kind kind = Kind::Frames;
         std::vector<std::string> names;
         int frames = 0;

@@ -279,6 +279,8 @@ std::string HelpScripts() {
            "  wait SECONDS       run the frames of that much game time\n"
            "  frames N           run N frames\n"
            "  expect-scene NAME  the active scene must be NAME\n"
+           "  await-web          run frames until the web requests in flight are answered (the server's\n"
+           "                     time after RefillTimerButton or LoginCalendarButton)\n"
            "object names a script can use in the battle:\n"
            "  heroes (those in the party): " +
            MemberNames<core::HeroType>() +

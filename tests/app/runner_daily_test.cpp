@@ -70,10 +70,20 @@ TEST(RunnerDailyTest, ADailyStageIsPlayedThreeTimesRefusedTheFourthAndPlayedAgai
     EXPECT_NE(offline.errors.find("stage 12 cannot be entered"), std::string::npos) << offline.errors;
     EXPECT_EQ(StoredAttempts(data.path()), 0);
 
-    const test::RunnerResult nextDay =
-        test::RunRunner(common + " --now " + std::to_string(kStart + kDay + 60));
-    ASSERT_EQ(nextDay.exitCode, 0) << nextDay.output;
+    // A script waits past the reset with the panel open: the day turns on the server's clock during the run.
+    const std::string script = std::string(FERN_SOURCE_DIR) + "/tests/app/data/daily_next_day.txt";
+    const test::RunnerResult turning =
+        test::RunRunner("--scene HomeScene --frames 1200 --quiet --data " + data.path().string() + " --now " +
+                        std::to_string(kStart + kDay - 5) + " --script " + script);
+    ASSERT_EQ(turning.exitCode, 0) << turning.output;
     EXPECT_EQ(StoredGems(data.path()), 20 - 4 * kPrice);
+    EXPECT_EQ(StoredAttempts(data.path()), 2);
+
+    // And a day later still, the game closed meanwhile: the first answer brings the reset.
+    const test::RunnerResult nextDay =
+        test::RunRunner(common + " --now " + std::to_string(kStart + 2 * kDay + 60));
+    ASSERT_EQ(nextDay.exitCode, 0) << nextDay.output;
+    EXPECT_EQ(StoredGems(data.path()), 20 - 5 * kPrice);
     EXPECT_EQ(StoredAttempts(data.path()), 2);
 }
 
