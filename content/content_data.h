@@ -12,6 +12,7 @@
 #include "content/equipment_items.h"
 #include "content/hero_prefabs.h"
 #include "content/home_layout.h"
+#include "content/reward_layout.h"
 #include "content/skeleton_table.h"
 #include "content/skill_text_table.h"
 #include "content/sound_table.h"
@@ -38,6 +39,7 @@ struct ContentData {
     std::vector<StageTable::Stage> stages;
     HomeLayout::Records home;
     StageMapLayout::Records map;
+    RewardLayout::Records rewards;
     std::vector<SkeletonTable::Record> skeletons;
     std::vector<SoundTable::Record> sounds;
     std::vector<SoundTable::Record> music;

@@ -3,8 +3,10 @@
 #include "content/battle_scene.h"
 #include "content/daily_panels_content.h"
 #include "content/home_layout.h"
+#include "content/reward_panel_content.h"
 #include "content/settings_panel.h"
 #include "content/stage_clear_rig.h"
+#include "content/stage_map_content.h"
 #include "content/store_content.h"
 #include "content/title_scene.h"
 #include "core/keys.h"
@@ -43,6 +45,8 @@ std::vector<ScriptTargets::Scene> ScriptTargets::All() {
         home.names.push_back(name);
     ScriptTargetsOfSettings(home.names, false);
     StoreContent::AddScriptTargets(home.names);
+    StageMapContent::AddScriptTargets(home.names);
+    RewardPanelContent::AddScriptTargets(home.names);
     Scene battle{core::Keys::battleSceneName,
                  {BattleScene::pauseButtonObject, StageClearRig::playAgainButtonObject,
                   StageClearRig::homeButtonObject}};

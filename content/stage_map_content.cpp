@@ -287,6 +287,13 @@ void AddEntryView(GameObject* canvas) {
 
 }  // namespace
 
+void StageMapContent::AddScriptTargets(std::vector<std::string_view>& names) {
+    for (const StageMapLayout::Stage& stage : StageMapLayout::Current().stages)
+        names.push_back(stage.name);
+    names.insert(names.end(), std::begin(tabObjects), std::end(tabObjects));
+    names.insert(names.end(), {closeChooserObject, startStageObject, closeEntryObject, watchAdObject});
+}
+
 std::vector<std::string> StageMapContent::ShownSprites() {
     std::vector<std::string> names;
     for (std::string_view name :

@@ -26,6 +26,8 @@ struct StageMapContent {
     // A stage's cleared icon: the prefix and the stage number.
     static constexpr std::string_view iconPrefix = "StageIcon";
 
+    // The names of the map's, the chooser's and the entry view's buttons that scripts tap.
+    static void AddScriptTargets(std::vector<std::string_view>& names);
     // Every picture the map, the chooser and the entry view show by name.
     static std::vector<std::string> ShownSprites();
     // The row and the pictures under the map object, which scrolls them; nothing without a map row.

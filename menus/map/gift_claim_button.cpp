@@ -9,6 +9,7 @@
 #include "core/message_events.h"
 #include "core/notice_kind.h"
 #include "core/save_store.h"
+#include "platform/canvas/selectable.h"
 #include "platform/objects/component.h"
 #include "platform/objects/game_object.h"
 #include "platform/persistence/player_prefs.h"
@@ -37,7 +38,8 @@ void GiftClaimButton::Refresh() {
         const platform::Color tint = open ? platform::Color::white() : kGrey;
         if (auto* image = claimButton->GetComponent<platform::Image>()) image->SetColor(tint);
         if (auto* inner = claimButton->GetComponentInChildren<platform::Image>()) inner->SetColor(tint);
-        if (auto* touch = claimButton->GetComponent<platform::Behaviour>()) touch->SetEnabled(open);
+        // The button itself: its picture is a behaviour too and may come first.
+        if (auto* touch = claimButton->GetComponent<platform::Selectable>()) touch->SetEnabled(open);
     }
     const int shown = std::min(core::SaveStore::GetPurchasedGems(), threshold);
     // A gift with no threshold is open from the start: a full bar, never a division by zero.

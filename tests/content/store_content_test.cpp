@@ -10,6 +10,7 @@
 
 #include "content/home_layout.h"
 #include "content/menu_builder.h"
+#include "content/reward_layout.h"
 #include "content/reward_panel_content.h"
 #include "core/currency_kind.h"
 #include "core/event_hub.h"
@@ -469,7 +470,10 @@ TEST_F(StoreContentTest, AStageRewardLineTooDearForTheWalletOpensTheShopOnItsCur
     Tap(RewardPanelContent::openerObject);
     Settle();
     int shortLines = 0;
-    for (std::string_view name : RewardPanelContent::offeredItems) {
+    // The first lines of the shop's offer: as many as the panel has lines.
+    const auto& offered = RewardLayout::Current().shops.front().items;
+    for (std::size_t entry = 0; entry < std::size(RewardPanelContent::lineObjects); ++entry) {
+        const std::string_view name = offered[entry].name;
         SCOPED_TRACE(name);
         auto* line = Find(name)->GetComponent<ui::RewardItemView>();
         ASSERT_NE(line, nullptr);

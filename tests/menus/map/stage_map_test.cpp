@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/home_layout.h"
+#include "content/reward_panel_content.h"
 #include "content/stage_map_content.h"
 #include "core/event_hub.h"
 #include "core/game_state.h"
@@ -13,6 +14,7 @@
 #include "core/scene_loader.h"
 #include "core/stage_mode.h"
 #include "core/team_level.h"
+#include "menus/map/gift_claim_button.h"
 #include "menus/map/map_drag_scroll.h"
 #include "menus/map/position_restore.h"
 #include "menus/map/stage_button.h"
@@ -326,6 +328,38 @@ TEST_F(StageMapTest, AFingerDragsTheMapWithinItsLimitsAndTheMapComesBackThereAft
     ASSERT_TRUE(Tap(StageMapContent::startStageObject));
     LoadHome();
     EXPECT_EQ(MapX(), left);
+}
+
+// The reward panel's gift opens with the Gems bought with money; a tap on it before then claims nothing.
+TEST_F(StageMapTest, AGiftOnTheRewardPanelIsClaimedOnceItsGemsAreBoughtAndOnlyOnce) {
+    const std::string claim = content::RewardPanelContent::GiftClaimObject("GemBuyerGift");
+    const auto openPanel = [this] {
+        ASSERT_TRUE(Tap(content::RewardPanelContent::openerObject));
+        RunSeconds(0.5f, kMapTick);
+    };
+    LoadHome();
+    openPanel();
+    auto* gift = Find("GemBuyerGift")->GetComponent<GiftClaimButton>();
+    EXPECT_EQ(gift->progressText->text(), "0/100");
+    const int gems = core::SaveStore::GetGems();
+    Tap(claim);
+    EXPECT_EQ(core::SaveStore::GetGems(), gems);
+    EXPECT_FALSE(gift->claimed());
+
+    core::SaveStore::AddPurchasedGems(250);
+    LoadHome();
+    openPanel();
+    gift = Find("GemBuyerGift")->GetComponent<GiftClaimButton>();
+    EXPECT_EQ(gift->progressText->text(), "100/100");
+    EXPECT_EQ(gift->fill->fillAmount(), 1.0f);
+    ASSERT_TRUE(Tap(claim));
+    EXPECT_EQ(core::SaveStore::GetGems(), gems + 50);
+    EXPECT_TRUE(gift->claimed());
+    EXPECT_FALSE(Find(claim));
+    LoadHome();
+    openPanel();
+    EXPECT_FALSE(Find(claim));
+    EXPECT_EQ(core::SaveStore::GetGems(), gems + 50);
 }
 
 }  // namespace
