@@ -119,10 +119,11 @@ void Announce(CurrencyKind kind) {
 }
 
 // Only a name nothing holds is created: a link, pipe or folder there may be the player's own, so it is left
-// as it is (and reads give the first-boot value).
+// as it is (and reads give the first-boot value). Not synced: a file lost to a power cut reads as the same
+// first-boot value and is made again at the next boot.
 void CreateIfMissing(std::string_view file, int firstBootValue) {
     if (SaveFiles::Missing(file)) {
-        WriteFile(file, firstBootValue);
+        SaveFiles::SaveWithoutSync(file, firstBootValue);
         return;
     }
     if (!SaveFiles::Exists(file))

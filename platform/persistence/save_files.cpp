@@ -177,6 +177,12 @@ bool SaveFiles::Save(std::string_view name, int value) {
     return Writer().Write(name, value);
 }
 
+bool SaveFiles::SaveWithoutSync(std::string_view name, int value) {
+    Writer().EmitReports();
+    if (!CheckName(name, "write")) return false;
+    return Writer().Write(name, value, SaveWriter::Sync::Skipped);
+}
+
 bool SaveFiles::Flush() {
     return Writer().Flush();
 }

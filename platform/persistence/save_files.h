@@ -28,6 +28,9 @@ struct SaveFiles {
     // name that would leave the folder, a name held by a folder, pipe or link, or a write or rename that
     // fails; the file then keeps its old value.
     static bool Save(std::string_view name, int value);
+    // Save for a value whose loss costs nothing, such as the one a missing file is read as anyway: written
+    // whole in the same way, but never waited for on the disk, so a first boot's files cost no syncs.
+    static bool SaveWithoutSync(std::string_view name, int value);
     // Waits until every save so far is synced to the disk; false when a sync failed since the last Flush.
     static bool Flush();
     // Saves, syncs and reads that failed since the folder was set (a missing or damaged file is no failure).

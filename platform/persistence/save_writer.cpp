@@ -120,7 +120,7 @@ void SaveWriter::SetFolder(std::string_view folder) {
     failures_ = 0;
 }
 
-bool SaveWriter::Write(std::string_view name, int value) {
+bool SaveWriter::Write(std::string_view name, int value, Sync sync) {
     bool unchanged = false;
     if (!CheckTarget(name, value, unchanged)) return false;
     if (unchanged) return true;
@@ -134,7 +134,7 @@ bool SaveWriter::Write(std::string_view name, int value) {
         return Refuse(name, ErrnoText(error));
     }
     Remember(name, value, fd);
-    Hand(name, fd);
+    Hand(name, fd, sync);
     return true;
 }
 
@@ -205,12 +205,19 @@ SaveWriter::Written* SaveWriter::FindWritten(std::string_view name) {
     return nullptr;
 }
 
-void SaveWriter::Hand(std::string_view name, int fd) {
+void SaveWriter::Hand(std::string_view name, int fd, Sync sync) {
     {
         const std::lock_guard lock(mutex_);
         auto it = std::find_if(unsynced_.begin(), unsynced_.end(),
                                [name](const Unsynced& unsynced) { return unsynced.name == name; });
-        if (it == unsynced_.end()) {
+        if (sync == Sync::Skipped) {
+            // Only closed by the thread, which no flush waits for; an older file of the name needs no sync.
+            if (it != unsynced_.end()) {
+                superseded_.push_back(it->fd);
+                unsynced_.erase(it);
+            }
+            superseded_.push_back(fd);
+        } else if (it == unsynced_.end()) {
             unsynced_.push_back(Unsynced{std::string(name), fd});
         } else {
             // The older file is no longer under the name: syncing it would keep nothing.

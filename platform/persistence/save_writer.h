@@ -45,10 +45,14 @@ public:
 
     // Finishes the syncs of the old folder and forgets what was written there.
     void SetFolder(std::string_view folder);
+    // Whether a write waits for the disk: Skipped for a value whose loss costs nothing; its file is still
+    // replaced whole, and closed by the sync thread when it next runs.
+    enum class Sync { Waited, Skipped };
+
     // Replaces the file of `name` (a plain name) by the value's text; false, with a log line naming the file
     // and the reason, when it cannot be done, and the file keeps its old value. A file already holding the
     // value this writer put there is left alone.
-    bool Write(std::string_view name, int value);
+    bool Write(std::string_view name, int value, Sync sync = Sync::Waited);
     // Waits until every file written so far is synced (or has failed to) and emits the reports; false when
     // a sync failed since the last Flush.
     bool Flush();
@@ -94,7 +98,7 @@ private:
     bool WriteTemporary(std::string_view name, int value, int& fd);
     void Remember(std::string_view name, int value, int fd);
     Written* FindWritten(std::string_view name);
-    void Hand(std::string_view name, int fd);
+    void Hand(std::string_view name, int fd, Sync sync);
     void Wake();
     bool StartThreadLocked();
     void Drain();

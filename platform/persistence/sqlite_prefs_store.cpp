@@ -175,7 +175,10 @@ void SqlitePrefsStore::FinalizeStatement::operator()(sqlite3_stmt* statement) co
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, std::chrono::milliseconds lockTimeout)
     : file_(std::move(file)), lockTimeout_(lockTimeout) {}
 
-SqlitePrefsStore::~SqlitePrefsStore() = default;
+SqlitePrefsStore::~SqlitePrefsStore() {
+    // Closing folds the log in; with syncs on, as any checkpoint of the store.
+    EndDeferredSync();
+}
 
 std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(std::filesystem::path file,
                                                    std::chrono::milliseconds lockTimeout) {
@@ -213,15 +216,17 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::filesyste
     sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // A new store is made without a sync: a kill leaves SQLite's own consistent state, and a power cut can
     // only lose a store that held nothing yet. The header and the table are folded into the file at once,
-    // so it is never left empty with the table only in the log.
+    // so it is never left empty with the table only in the log. It stays unsynced until the first checkpoint
+    // after a set: the first set into the empty log would otherwise sync the log's header and the folder on
+    // the game's thread at boot, while a commit in the log is never synced anyway.
     const bool ready =
         store->Execute(tableMissing ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL", problem) &&
         store->UseWriteAheadLog(problem) &&
         (!tableMissing || (store->Execute(kCreateTable, problem) &&
-                           store->Execute("PRAGMA wal_checkpoint(PASSIVE)", problem) &&
-                           store->Execute("PRAGMA synchronous = NORMAL", problem))) &&
+                           store->Execute("PRAGMA wal_checkpoint(PASSIVE)", problem))) &&
         store->PrepareStatements(problem);
     if (!ready) return nullptr;
+    store->syncDeferred_ = tableMissing;
     // A checkpoint inside a set would stall the frame that set it; Save folds the log in at a quiet moment.
     sqlite3_wal_autocheckpoint(store->db_.get(), 0);
     return store;
@@ -419,7 +424,18 @@ void SqlitePrefsStore::DeleteAll() {
     Run(deleteAll_.get(), "delete every preference", {});
 }
 
+void SqlitePrefsStore::EndDeferredSync() {
+    if (!syncDeferred_ || !db_) return;
+    syncDeferred_ = false;
+    if (sqlite3_exec(db_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Log::Warning("Preferences store '" + file_.string() + "' could not turn its syncs on (" +
+                     sqlite3_errmsg(db_.get()) + "); its checkpoints are not synced");
+}
+
 void SqlitePrefsStore::Save() {
+    // Nothing set yet (a scene loaded at boot): the log is still empty, and the first set into it would
+    // sync its header once syncs are on.
+    if (sqlite3_total_changes(db_.get()) > 0) EndDeferredSync();
     const StatementUse use(checkpoint_.get());
     Run(checkpoint_.get(), "checkpoint the preferences", {});
 }

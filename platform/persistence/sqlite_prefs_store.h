@@ -62,6 +62,8 @@ private:
     void Run(sqlite3_stmt* statement, std::string_view action, std::string_view key);
     void FailWrite(std::string_view action, std::string_view key);
     void LogFailure(std::string_view action, std::string_view key) const;
+    // A new store runs unsynced until its first checkpoint: see TryOpen.
+    void EndDeferredSync();
 
     std::filesystem::path file_;
     std::chrono::milliseconds lockTimeout_;
@@ -72,6 +74,7 @@ private:
     StatementPtr delete_;
     StatementPtr deleteAll_;
     StatementPtr checkpoint_;
+    bool syncDeferred_ = false;
     int failures_ = 0;
 };
 

@@ -1,8 +1,10 @@
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -22,6 +24,18 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
+
+namespace {
+
+// SQLite's syncs of its files in this test program, counted (the save files' test counts fsync).
+std::atomic<int> dataSyncs{0};
+
+}  // namespace
+
+extern "C" int fdatasync(int fd) {
+    dataSyncs.fetch_add(1);
+    return static_cast<int>(::syscall(SYS_fdatasync, fd));
+}
 
 namespace fern::platform {
 namespace {
@@ -358,6 +372,28 @@ TEST_F(SqlitePrefsStoreTest, AnEmptyFileIsANewStoreAndANewStoreIsNeverLeftEmpty)
     }
     ExpectSameValue(SqlitePrefsStore::Open(file_)->Get("gold"), 5);
     EXPECT_FALSE(fs::exists(WithSuffix(file_, ".damaged-1")));
+    EXPECT_TRUE(log_.lines().empty()) << log_.Text();
+}
+
+// A new store's boot costs no wait for the disk: a checkpoint before any set (a scene loaded at boot) and the
+// sets after it are not synced; the first checkpoint after a set is, and from then on the store syncs as
+// any other.
+TEST_F(SqlitePrefsStoreTest, ANewStoreSyncsNothingUntilItsFirstCheckpointAfterASet) {
+    const int before = dataSyncs.load();
+    auto store = SqlitePrefsStore::Open(file_);
+    store->Save();
+    store->Set("gold", 5);
+    store->Set("hero", std::string("Ash"));
+    EXPECT_EQ(dataSyncs.load(), before);
+
+    store->Save();
+    const int folded = dataSyncs.load();
+    EXPECT_GT(folded, before);
+    store->Set("gold", 6);
+    store->Save();
+    EXPECT_GT(dataSyncs.load(), folded) << "an old store's checkpoint is synced";
+    store.reset();
+    ExpectSameValue(SqlitePrefsStore::Open(file_)->Get("gold"), 6);
     EXPECT_TRUE(log_.lines().empty()) << log_.Text();
 }
 

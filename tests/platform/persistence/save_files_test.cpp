@@ -11,12 +11,15 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -198,6 +201,35 @@ TEST_F(SaveFilesTest, SavesOfOneNameWhileTheDiskIsBusyAreSyncedOnceWithTheLastVa
     EXPECT_EQ(disk.syncsSince(), 2) << "the first save and one for the hundred saves after it";
     EXPECT_EQ(ReadBytes(root_ / "coins"), "100\n");
     EXPECT_EQ(Entries(root_), (std::set<std::string>{"coins"}));
+}
+
+// A first boot's files need no wait for the disk: a save without a sync is whole in its file at once and
+// is never synced, a later save of the name is synced as usual, and the files' descriptors are all closed
+// (a thousand of them leave no more open than before).
+TEST_F(SaveFilesTest, ASaveWithoutSyncIsWholeAtOnceAndNeverSynced) {
+    const auto openDescriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
+    ASSERT_TRUE(SaveFiles::Flush());
+    const int syncs = fileSyncs.load();
+    const auto opened = openDescriptors();
+
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(SaveFiles::SaveWithoutSync("first" + std::to_string(i % 7), i));
+    EXPECT_EQ(ReadBytes(root_ / "first5"), "999\n");
+    ASSERT_TRUE(SaveFiles::Flush());
+    EXPECT_EQ(fileSyncs.load(), syncs);
+
+    ASSERT_TRUE(SaveFiles::SaveWithoutSync("energy", 100));
+    ASSERT_TRUE(SaveFiles::Save("energy", 95));
+    ASSERT_TRUE(SaveFiles::Flush());
+    EXPECT_EQ(fileSyncs.load(), syncs + 1);
+    EXPECT_EQ(SaveFiles::Load("energy"), 95);
+    // The thread closes the files it was handed just after a flush is let go.
+    for (int i = 0; i < 1000 && openDescriptors() > opened + 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LE(openDescriptors(), opened + 1);
+    EXPECT_TRUE(log_.lines().empty());
 }
 
 // A value the file already holds, as this process put it there, is not written or synced again; a file
