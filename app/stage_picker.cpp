@@ -10,9 +10,11 @@
 #include "core/keys.h"
 #include "core/save_store.h"
 #include "core/team_level.h"
+#include "menus/daily/daily_reward_panel.h"
 #include "menus/daily/daily_stage_button.h"
 #include "menus/map/stage_button.h"
 #include "menus/map/stage_mode_tabs.h"
+#include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/scene_manager.h"
@@ -94,8 +96,9 @@ bool StagePicker::ScrollTo(int stage, const InputScript::Stepper& step) {
 StagePicker::Outcome StagePicker::Pick(int stage, int level, const InputScript::Stepper& step,
                                        std::string& refusal) {
     const std::string tab(content::StageMapContent::tabObjects[level]);
-    Outcome outcome =
-        Play("frames 2\ntap LevelChooserButton\nwait 0.25\ntap " + tab + "\nwait 0.5\n", step, refusal);
+    Outcome outcome = CloseCalendar(step, refusal);
+    if (outcome != Outcome::Started) return outcome;
+    outcome = Play("tap LevelChooserButton\nwait 0.25\ntap " + tab + "\nwait 0.5\n", step, refusal);
     if (outcome != Outcome::Started) return outcome;
     if (level > 0 && core::GameState::currentStage->level != level) {
         refusal = "tier " + std::to_string(level) + " is locked: it opens at team level " +
@@ -126,6 +129,18 @@ StagePicker::Outcome StagePicker::Pick(int stage, int level, const InputScript::
     return UntilBattle(step, refusal);
 }
 
+// From progress 5 on, the login calendar asks the server at start and pops up when a reward is due: its
+// answer is awaited first, and the pop-up closed as a player would before the menus are touched.
+StagePicker::Outcome StagePicker::CloseCalendar(const InputScript::Stepper& step, std::string& refusal) {
+    const bool checks = core::GameState::GetProgress() >= ui::DailyRewardPanel::automaticCheckProgress;
+    Outcome outcome = Play(checks ? "frames 2\nawait-web\n" : "frames 2\n", step, refusal);
+    if (outcome != Outcome::Started || !platform::GameObject::Find(ui::DailyRewardPanel::calendarWindowName))
+        return outcome;
+    platform::Log::Info("Login calendar: closed before the stage is chosen");
+    return Play("tap " + std::string(content::DailyPanelsContent::closeCalendarObject) + "\nwait 0.5\n", step,
+                refusal);
+}
+
 StagePicker::Outcome StagePicker::UntilBattle(const InputScript::Stepper& step, std::string& refusal) {
     for (int frame = 0; frame < kFramesToBattle; ++frame) {
         if (platform::SceneManager::GetActiveSceneName() == core::Keys::battleSceneName)
@@ -139,7 +154,9 @@ StagePicker::Outcome StagePicker::UntilBattle(const InputScript::Stepper& step, 
 StagePicker::Outcome StagePicker::PickDaily(int stage, const InputScript::Stepper& step,
                                             std::string& refusal) {
     using content::DailyPanelsContent;
-    Outcome outcome = Play("frames 2\ntap RefillTimerButton\n", step, refusal);
+    Outcome outcome = CloseCalendar(step, refusal);
+    if (outcome != Outcome::Started) return outcome;
+    outcome = Play("tap RefillTimerButton\n", step, refusal);
     if (outcome != Outcome::Started) return outcome;
     // A player waits for the server's answer while the game's frames go on; here each frame waits for it
     // by the wall clock first, so it comes before the panel's game-time time-out.

@@ -26,6 +26,7 @@ private:
     // False when the frames ran out during the drag.
     static bool ScrollTo(int stage, const InputScript::Stepper& step);
     static Outcome UntilBattle(const InputScript::Stepper& step, std::string& refusal);
+    static Outcome CloseCalendar(const InputScript::Stepper& step, std::string& refusal);
 };
 
 }  // namespace fern::app

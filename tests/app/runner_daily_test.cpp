@@ -87,5 +87,32 @@ TEST(RunnerDailyTest, ADailyStageIsPlayedThreeTimesRefusedTheFourthAndPlayedAgai
     EXPECT_EQ(StoredAttempts(data.path()), 2);
 }
 
+// From progress 5 on the login calendar pops up at start when a reward is due, as on a first claim; the
+// stage is still chosen on the map, once the pop-up is closed as a player would.
+TEST(RunnerDailyTest, TheLoginCalendarThatPopsUpAtStartIsClosedBeforeAMapStageIsChosen) {
+    test::TempFolder data;
+    constexpr int kStage = 6;
+    test::OpenMapStages(data.path().string(), kStage);
+    {
+        std::unique_ptr<platform::PrefsStore> prefs =
+            platform::SqlitePrefsStore::Open(data.path() / "prefs.sqlite");
+        prefs->Set(core::Keys::progressKey, kStage);
+        prefs->Save();
+    }
+    const test::RunnerResult run =
+        test::RunRunner("--stage " + std::to_string(kStage) + " --frames 400 --data " + data.path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string order[] = {"Login calendar: closed before the stage is chosen",
+                                 "Loading scene BattleScene"};
+    std::size_t at = 0;
+    for (const std::string& line : order) {
+        at = run.output.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
+    }
+    std::unique_ptr<platform::PrefsStore> prefs =
+        platform::SqlitePrefsStore::Open(data.path() / "prefs.sqlite");
+    EXPECT_TRUE(prefs->Get(core::Keys::loginDateKey).has_value()) << "the first check stored its day";
+}
+
 }  // namespace
 }  // namespace fern::app
