@@ -273,6 +273,7 @@ void BattleHudContent::ReadItem(DataRecord& record, ContentData& data) {
         record.Fail(record.ValueOf("id"), "unknown item kind \"" + item.id.name + "\"");
     item.kind = kind.value_or(core::ItemKind::HealSmall);
     if (record.Has("heal")) item.heal = record.Int("heal");
+    item.price = record.Int("price");
     item.english = record.String("english");
     item.chinese = record.String("chinese");
 }

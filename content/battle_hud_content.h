@@ -46,6 +46,8 @@ struct BattleHudContent {
         core::ItemKind kind{};
         // Hit points a heal item restores; 0 for the others.
         int heal = 0;
+        // Coins it costs in the home scene's item shop.
+        int price = 0;
         std::string english;
         std::string chinese;
     };

@@ -5,6 +5,7 @@
 #include "content/battle_hud_content.h"
 #include "content/battle_scene.h"
 #include "content/battle_skeletons.h"
+#include "content/companion_panel_content.h"
 #include "content/companion_prefabs.h"
 #include "content/companion_text_table.h"
 #include "content/effect_prefabs.h"
@@ -42,6 +43,7 @@ void ContentRegistry::RegisterAll() {
     HeroGearLook::RegisterAll();
     PickupPrefabs::RegisterAll();
     CompanionPrefabs::RegisterAll();
+    CompanionPanelContent::RegisterAll();
     CompanionTextTable::RegisterAll();
     SkillTextTable::RegisterAll();
     StageClearRig::RegisterAll();

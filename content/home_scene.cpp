@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/audio_rig.h"
+#include "content/companion_panel_content.h"
 #include "content/daily_panels_content.h"
 #include "content/home_layout.h"
+#include "content/item_shop_content.h"
 #include "content/menu_builder.h"
 #include "content/reward_panel_content.h"
 #include "content/settings_panel.h"
@@ -242,6 +244,8 @@ void HomeScene::Build() {
     SettingsPanel::Add(canvas);
     StageMapContent::AddPanels(canvas);
     RewardPanelContent::Add(canvas);
+    CompanionPanelContent::Add(canvas);
+    ItemShopContent::Add(canvas);
     StoreContent::Add();
     DailyPanelsContent::Add(canvas);
 }

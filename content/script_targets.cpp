@@ -1,8 +1,10 @@
 #include "content/script_targets.h"
 
 #include "content/battle_scene.h"
+#include "content/companion_panel_content.h"
 #include "content/daily_panels_content.h"
 #include "content/home_layout.h"
+#include "content/item_shop_content.h"
 #include "content/reward_panel_content.h"
 #include "content/settings_panel.h"
 #include "content/stage_clear_rig.h"
@@ -42,6 +44,10 @@ std::vector<ScriptTargets::Scene> ScriptTargets::All() {
     for (std::string_view name : {DailyPanelsContent::buyRefillObject, DailyPanelsContent::closeTimerObject,
                                   DailyPanelsContent::closeWaitObject, DailyPanelsContent::claimObject,
                                   DailyPanelsContent::closeCalendarObject})
+        home.names.push_back(name);
+    for (std::string_view name : CompanionPanelContent::scriptTargets)
+        home.names.push_back(name);
+    for (std::string_view name : ItemShopContent::scriptTargets)
         home.names.push_back(name);
     ScriptTargetsOfSettings(home.names, false);
     StoreContent::AddScriptTargets(home.names);

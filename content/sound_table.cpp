@@ -13,7 +13,11 @@
 #include "content/settings_panel.h"
 #include "core/keys.h"
 #include "core/stage_music.h"
+#include "menus/companions/character_hatch_panel.h"
+#include "menus/companions/character_shop_panel.h"
+#include "menus/companions/character_upgrade_panel.h"
 #include "menus/home/hero_entrance.h"
+#include "menus/shops/item_buy_button.h"
 #include "platform/audio/audio_clip.h"
 #include "widgets/show_with_sound.h"
 #include "widgets/texts.h"
@@ -65,6 +69,11 @@ constexpr std::string_view kPlayedClips[] = {
     ui::Texts::itemPickSound,
     ui::Texts::itemDropSound,
     ui::Texts::mergeSound,
+    ui::CharacterShopPanel::drawSound,
+    ui::CharacterHatchPanel::eggTapSound,
+    ui::CharacterHatchPanel::revealSound,
+    ui::CharacterUpgradePanel::companionUpgradeSound,
+    ui::ItemBuyButton::itemBuySound,
 };
 
 void SoundAdd(std::vector<std::string_view>& clips, std::string_view clip) {

@@ -1,5 +1,7 @@
 #include "battle/units/keyboard_control.h"
 
+#include <string>
+
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -42,12 +44,20 @@ void KeyboardControl::Walk(float direction) {
     transform()->Translate({direction * walkSpeed * platform::Time::deltaTime(), 0.0f, 0.0f});
 }
 
+bool KeyboardControl::ShowBlinkAttachment(const std::string& attachment) {
+    if (skeleton && skeleton->skeleton().SetAttachment(blinkSlot, attachment)) return true;
+    platform::Log::Warning("KeyboardControl on '" + name() + "': cannot show '" + attachment + "' on slot '" +
+                           blinkSlot + "'; the blinking stops");
+    return false;
+}
+
+// A slot or attachment the skeleton lacks ends the blinking where it stands.
 platform::Routine KeyboardControl::BlinkRoutine() {
     for (;;) {
-        co_await platform::WaitForSeconds(platform::Random::Range(0.25f, 3.0f));
-        if (skeleton) skeleton->skeleton().SetAttachment(blinkSlot, blinkAttachment);
-        co_await platform::WaitForSeconds(blinkDuration);
-        if (skeleton) skeleton->skeleton().SetAttachment(blinkSlot, restAttachment);
+        co_await platform::WaitForSeconds(platform::Random::Range(minBlinkPause, maxBlinkPause));
+        if (!ShowBlinkAttachment(blinkAttachment)) co_return;
+        co_await platform::WaitForSeconds(blinkTime);
+        if (!ShowBlinkAttachment(restAttachment)) co_return;
     }
 }
 

@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view rightKey = "right";
     static constexpr std::string_view leftKey = "left";
     static constexpr std::string_view blinkRoutineName = "BlinkRoutine";
+    // Seconds between two blinks, drawn afresh each time.
+    static constexpr float minBlinkPause = 0.25f;
+    static constexpr float maxBlinkPause = 3.0f;
 
     std::string idleAnimation;
     std::string jumpAnimation;
@@ -23,7 +26,7 @@ public:
     std::string blinkSlot;
     std::string restAttachment;
     std::string blinkAttachment;
-    float blinkDuration = 0.05f;
+    float blinkTime = 0.05f;
     float walkSpeed = 3.0f;
     platform::SkeletonAnimation* skeleton = nullptr;
 
@@ -36,6 +39,7 @@ public:
 private:
     void OnSkeletonReset(platform::SkeletonRenderer& renderer);
     void Walk(float direction);
+    bool ShowBlinkAttachment(const std::string& attachment);
 };
 
 }  // namespace fern::battle

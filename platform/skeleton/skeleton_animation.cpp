@@ -94,6 +94,7 @@ bool SkeletonAnimation::readyToStep() const {
 void SkeletonAnimation::Step(float deltaTime) {
     if (!valid_) return;
     state_.Update(deltaTime * timeScale);
+    UpdateLocal.Raise(*this);
     skeleton_.UpdateWorldTransform();
 }
 

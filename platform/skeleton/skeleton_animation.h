@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/signal.h"
 #include "platform/skeleton/animation_state.h"
 #include "platform/skeleton/skeleton_renderer.h"
 
@@ -23,6 +24,10 @@ public:
     std::string initialAnimationName;
     bool loop = false;
     float timeScale = 1.0f;
+
+    // After the animation state's step, before the world transforms: helpers that pose bones themselves
+    // (a bone leaning after a target) apply their changes here, so they show in the same frame.
+    Signal<SkeletonAnimation&> UpdateLocal;
 
     AnimationState& state();
     // The animation on track 0, empty when none plays.

@@ -105,7 +105,7 @@ TEST_F(SkeletonHelpersTest, EveryRebuildStartsTheBlinking) {
     control->blinkSlot = "eyes";
     control->restAttachment = "open";
     control->blinkAttachment = "closed";
-    control->blinkDuration = 0.125f;
+    control->blinkTime = 0.125f;
     Step(kIntroFrame);
     hero->Initialize(true);
     ASSERT_TRUE(RunUntil([&] { return EyesShow(*hero) == "closed"; }, 60, kIntroFrame));
