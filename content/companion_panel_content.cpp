@@ -75,8 +75,9 @@ GameObject* Marker(std::string_view name, GameObject* parent, Vector2 at) {
     return marker;
 }
 
-platform::GameObject* Button(std::string_view name, GameObject* parent, Vector2 at, platform::Behaviour* handler,
-                             std::string_view method, std::string_view text, Vector2 size = {120.0f, 50.0f}) {
+platform::GameObject* Button(std::string_view name, GameObject* parent, Vector2 at,
+                             platform::Behaviour* handler, std::string_view method, std::string_view text,
+                             Vector2 size = {120.0f, 50.0f}) {
     platform::Button* button = MenuBuilder::Button(name, parent, at, handler, method, size);
     MenuBuilder::Label("Text", button->gameObject(), {}, text);
     return button->gameObject();
@@ -94,13 +95,16 @@ ui::CharacterUpgradePanel* AddSlot(int slot, GameObject* slots) {
     panel->levelText = MenuBuilder::Label("Level", view, {0.0f, 30.0f});
     panel->priceText = MenuBuilder::Label("Price", view, {0.0f, -40.0f});
     panel->tierColours.assign(std::begin(kTierColours), std::end(kTierColours));
-    Button(ui::CharacterUpgradePanel::upgradeButtonName, view, {0.0f, -90.0f}, panel, "TryUpgrade", "Upgrade");
+    Button(ui::CharacterUpgradePanel::upgradeButtonName, view, {0.0f, -90.0f}, panel, "TryUpgrade",
+           "Upgrade");
     GameObject* top = MenuBuilder::Widget(ui::CharacterUpgradePanel::maxLevelMarkerName, view, {0.0f, -90.0f},
                                           {140.0f, 50.0f});
     MenuBuilder::Label("Text", top, {}, "Top level");
     top->SetActive(false);
-    panel->chooseButton = Button(Names::chooseButtonName, view, {-70.0f, -150.0f}, panel, "ChooseForBattle", "Fight");
-    panel->releaseButton = Button(Names::releaseButtonName, view, {70.0f, -150.0f}, panel, "Release", "Release");
+    panel->chooseButton =
+        Button(Names::chooseButtonName, view, {-70.0f, -150.0f}, panel, "ChooseForBattle", "Fight");
+    panel->releaseButton =
+        Button(Names::releaseButtonName, view, {70.0f, -150.0f}, panel, "Release", "Release");
     // Drawn over the slot, so an empty slot takes no presses.
     GameObject* empty = MenuBuilder::Widget(Names::emptyMarkerName, view, {}, {300.0f, 380.0f});
     empty->AddComponent<platform::Image>();
@@ -163,8 +167,9 @@ ui::CharacterHatchPanel* AddHatch(ui::CharacterShopPanel* shop, GameObject* canv
     Button(Names::collectButtonObject, result, {0.0f, -20.0f}, panel, "Collect", "Collect");
     result->SetActive(false);
     panel->resultPanel = result;
-    GameObject* hint = MenuBuilder::Label("FreeDrawHint", canvas, {0.0f, 220.0f}, "Tap the egg: this one is free")
-                           ->gameObject();
+    GameObject* hint =
+        MenuBuilder::Label("FreeDrawHint", canvas, {0.0f, 220.0f}, "Tap the egg: this one is free")
+            ->gameObject();
     hint->SetActive(false);
     panel->freeHint = hint;
     shop->hatchRoot = hatch;
@@ -177,7 +182,8 @@ void AddLantern(GameObject* stage, GameObject* panelRoot) {
     PropSkeleton(lantern, Names::lanternSkeleton);
     auto* toggle = lantern->AddComponent<ui::SpineToggle>();
     lantern->AddComponent<ui::SpineIdleProp>();
-    MenuBuilder::Button(Names::lanternButtonObject, panelRoot, {-500.0f, 250.0f}, toggle, "Toggle", {60.0f, 60.0f});
+    MenuBuilder::Button(Names::lanternButtonObject, panelRoot, {-500.0f, 250.0f}, toggle, "Toggle",
+                        {60.0f, 60.0f});
 }
 
 void AddReleasePopup(GameObject* canvas) {
@@ -197,7 +203,9 @@ void AddReleasePopup(GameObject* canvas) {
 
 void CompanionPanelContent::RegisterAll() {
     platform::SkeletonDataBuilder bird{std::string(birdSkeleton)};
-    bird.AddBone("root").AddBone(std::string(birdHeadBone), "root", 0.0f, 0.6f).AddSlot("head", birdHeadBone, "head");
+    bird.AddBone("root")
+        .AddBone(std::string(birdHeadBone), "root", 0.0f, 0.6f)
+        .AddSlot("head", birdHeadBone, "head");
     bird.AddRegion("head", "head");
     SkeletonTable::AddAnimations(bird, propSkeleton);
     bird.Register();
@@ -207,7 +215,8 @@ void CompanionPanelContent::RegisterAll() {
     lantern.AddBone("root")
         .AddBone(std::string(Toggle::toggleBoneName), "root", 0.0f, 1.0f)
         .AddSlot(std::string(Toggle::toggleSlotA), Toggle::toggleBoneName, "glow")
-        .AddSlot(std::string(Toggle::toggleSlotB), Toggle::toggleBoneName, std::string(Toggle::toggleAttachmentB))
+        .AddSlot(std::string(Toggle::toggleSlotB), Toggle::toggleBoneName,
+                 std::string(Toggle::toggleAttachmentB))
         .AddRegion(Toggle::toggleSlotA, "glow")
         .AddRegion(Toggle::toggleSlotB, std::string(Toggle::toggleAttachmentA))
         .AddRegion(Toggle::toggleSlotB, std::string(Toggle::toggleAttachmentB))
@@ -231,12 +240,14 @@ void CompanionPanelContent::Add(GameObject* canvas) {
     auto* shop = owner->AddComponent<ui::CharacterShopPanel>();
     shop->backdrop = backdrop;
     shop->panelRoot = panelRoot;
-    GameObject* draw = Button(drawButtonObject, panelRoot, {0.0f, -260.0f}, shop, "Draw", "Draw", {160.0f, 60.0f});
+    GameObject* draw =
+        Button(drawButtonObject, panelRoot, {0.0f, -260.0f}, shop, "Draw", "Draw", {160.0f, 60.0f});
     shop->freeLabel = MenuBuilder::Label("FreeLabel", draw, {0.0f, -40.0f}, "Free")->gameObject();
     shop->priceLabel = MenuBuilder::Label("PriceLabel", draw, {0.0f, -40.0f},
                                           std::to_string(ui::CharacterShopPanel::drawPrice) + " Gems")
                            ->gameObject();
-    GameObject* close = Button(closeButtonObject, panelRoot, {500.0f, 270.0f}, shop, "Close", "Close", {60.0f, 60.0f});
+    GameObject* close =
+        Button(closeButtonObject, panelRoot, {500.0f, 270.0f}, shop, "Close", "Close", {60.0f, 60.0f});
 
     GameObject* slots = MenuBuilder::Widget("CompanionSlots", panelRoot, {}, kPanelScreen);
     ui::CharacterUpgradePanel* first = nullptr;

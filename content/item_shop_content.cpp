@@ -47,8 +47,8 @@ void AddItem(const BattleHudContent::ItemRecord& item, GameObject* bag, float x)
     buy->price = item.price;
     buy->priceLabel = MenuBuilder::Label("Price", button->gameObject(), {0.0f, -80.0f});
     button->onClick.AddPersistentListener(buy, "Buy");
-    GameObject* count = MenuBuilder::Widget(kind + std::string(ItemShopContent::countSuffix), bag,
-                                            {x, 90.0f}, {80.0f, 40.0f});
+    GameObject* count = MenuBuilder::Widget(kind + std::string(ItemShopContent::countSuffix), bag, {x, 90.0f},
+                                            {80.0f, 40.0f});
     MenuBuilder::Label("Text", count, {});
     count->AddComponent<ui::ItemCountLabel>()->itemKind = item.kind;
 }

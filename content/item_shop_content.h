@@ -20,8 +20,8 @@ struct ItemShopContent {
     static constexpr std::string_view confirmButtonObject = "ConfirmCapacityButton";
     static constexpr std::string_view cancelButtonObject = "CancelCapacityButton";
     // What a runner script taps (BuyHealMedium ... BuyRevive alike).
-    static constexpr std::string_view scriptTargets[] = {"BuyHealSmall", closeButtonObject, upgradeButtonObject,
-                                                        confirmButtonObject, cancelButtonObject};
+    static constexpr std::string_view scriptTargets[] = {
+        "BuyHealSmall", closeButtonObject, upgradeButtonObject, confirmButtonObject, cancelButtonObject};
     // The bag waits this far right of its place while closed, in canvas units.
     static constexpr float slideOffset = 800.0f;
 

@@ -13,10 +13,12 @@ void BoneLookController::Start() {
     if (!target) target = transform();
     skeleton = GetComponent<platform::SkeletonAnimation>();
     if (!skeleton || !skeleton->valid()) {
-        platform::Log::Warning("BoneLookController on '" + name() + "': no skeleton data; the bone stays as posed");
+        platform::Log::Warning("BoneLookController on '" + name() +
+                               "': no skeleton data; the bone stays as posed");
     } else {
         bone = skeleton->skeleton().FindBoneIndex(boneName);
-        if (bone < 0) platform::Log::Warning("BoneLookController on '" + name() + "': no bone '" + boneName + "'");
+        if (bone < 0)
+            platform::Log::Warning("BoneLookController on '" + name() + "': no bone '" + boneName + "'");
         skeleton->UpdateLocal.Add(this, &BoneLookController::OnBonesUpdated);
     }
     lastPosition = target->position();

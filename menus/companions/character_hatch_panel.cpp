@@ -7,12 +7,12 @@
 #include "core/audio_hub.h"
 #include "core/character_progress.h"
 #include "core/companion_kind.h"
-#include "platform/objects/game_object.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/base/math.h"
 #include "platform/base/random.h"
 #include "platform/objects/engine.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/objects/transform.h"
 #include "platform/tween/tweens.h"
@@ -57,8 +57,8 @@ void CharacterHatchPanel::ResetRotation() {
 void CharacterHatchPanel::Crack() {
     ResetRotation();
     const float tilt = static_cast<float>(platform::Random::Range(-maxTilt, maxTilt));
-    platform::Tweens::Shake(transform(), shakeSeconds, "eulerAngles", Vector3{0.0f, 0.0f, tilt}, shakeAmplitude,
-                            shakePeriod);
+    platform::Tweens::Shake(transform(), shakeSeconds, "eulerAngles", Vector3{0.0f, 0.0f, tilt},
+                            shakeAmplitude, shakePeriod);
     const float dx = static_cast<float>(platform::Random::Range(-1, 1));
     const float dy = static_cast<float>(platform::Random::Range(-1, 1));
     platform::Tweens::Shake(transform(), shakeSeconds, "position", Vector3{dx, dy, 0.0f}, shakeAmplitude,

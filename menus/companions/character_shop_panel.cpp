@@ -6,6 +6,7 @@
 #include "core/message_events.h"
 #include "core/notice_kind.h"
 #include "core/save_store.h"
+#include "core/shop_gate.h"
 #include "core/ui_utils.h"
 #include "platform/base/log.h"
 #include "platform/objects/game_object.h"
@@ -80,12 +81,6 @@ void CharacterShopPanel::OnShopToggled(bool shown, bool /*gemsTab*/) {
     if (!shown) ShowObject(companionStage, true);
 }
 
-bool CharacterShopPanel::PaidDrawAllowed() const {
-    if (core::SaveStore::GetGems() >= drawPrice) return true;
-    core::MessageEvents::OpenShop(core::ShopKind::Gems, true);
-    return false;
-}
-
 void CharacterShopPanel::Draw() {
     // A second press while the egg is out would charge again for the one companion it holds.
     if (hatchOpen_) {
@@ -98,7 +93,7 @@ void CharacterShopPanel::Draw() {
         return;
     }
     if (CharacterProgress::IsFirstDrawDone()) {
-        if (!PaidDrawAllowed()) return;
+        if (!core::ShopGate::Covers(core::ShopKind::Gems, drawPrice)) return;
         core::SaveStore::ChangeGems(0, drawPrice);
         CharacterProgress::RaiseHatchPanelToggled(true);
     } else {

@@ -44,7 +44,6 @@ public:
     static void RegisterMethods(platform::MethodTable& table);
 
 private:
-    bool PaidDrawAllowed() const;
     void ShowPriceLabels(bool firstDrawDone);
     void Fade(const platform::Ref<platform::Graphic>& graphic, float alpha);
 

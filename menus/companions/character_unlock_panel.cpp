@@ -6,8 +6,8 @@
 #include "core/character_progress.h"
 #include "core/ui_utils.h"
 #include "menus/companions/character_shop_panel.h"
-#include "platform/objects/game_object.h"
 #include "platform/base/log.h"
+#include "platform/objects/game_object.h"
 #include "widgets/texts.h"
 
 namespace fern::ui {

@@ -7,13 +7,13 @@
 #include "core/audio_hub.h"
 #include "core/character_progress.h"
 #include "core/companion_kind.h"
-#include "core/message_events.h"
 #include "core/save_store.h"
+#include "core/shop_gate.h"
 #include "menus/companions/character_shop_panel.h"
-#include "platform/objects/game_object.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/objects/engine.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 #include "platform/objects/transform.h"
 #include "platform/render/particle_system.h"
@@ -137,10 +137,7 @@ void CharacterUpgradePanel::PlayReaction() {
 void CharacterUpgradePanel::TryUpgrade() {
     if (!HoldsCompanion("an upgrade")) return;
     const int price = PriceOf(CharacterProgress::GetSlotLevel(slot), CharacterProgress::GetSlotGrade(slot));
-    if (core::SaveStore::GetCrystals() < price) {
-        core::MessageEvents::OpenShop(core::ShopKind::Crystals, true);
-        return;
-    }
+    if (!core::ShopGate::Covers(core::ShopKind::Crystals, price)) return;
     CharacterProgress::UpgradeSlotLevel(slot);
     core::SaveStore::ChangeCrystals(0, price);
     RefreshView();

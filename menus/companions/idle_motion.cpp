@@ -11,17 +11,18 @@ using platform::Vector3;
 
 void IdleMotion::Start() {
     switch (mode) {
-    case Mode::Spin:
-        Tweens::To(transform(), duration, "eulerAngles",
-                   transform()->eulerAngles() - Vector3{0.0f, 0.0f, fullTurn},
-                   {.ease = platform::EaseType::Linear, .loops = -1, .loopType = platform::LoopType::Restart});
-        return;
-    case Mode::Bob:
-        Travel({0.0f, amount, 0.0f});
-        return;
-    case Mode::Sway:
-        Travel({amount, 0.0f, 0.0f});
-        return;
+        case Mode::Spin:
+            Tweens::To(
+                transform(), duration, "eulerAngles",
+                transform()->eulerAngles() - Vector3{0.0f, 0.0f, fullTurn},
+                {.ease = platform::EaseType::Linear, .loops = -1, .loopType = platform::LoopType::Restart});
+            return;
+        case Mode::Bob:
+            Travel({0.0f, amount, 0.0f});
+            return;
+        case Mode::Sway:
+            Travel({amount, 0.0f, 0.0f});
+            return;
     }
 }
 

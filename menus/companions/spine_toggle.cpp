@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/objects/game_object.h"
 #include "platform/base/log.h"
+#include "platform/objects/game_object.h"
 
 namespace fern::ui {
 

@@ -28,9 +28,11 @@ void CapacityLabel::OnNotice(core::NoticeKind kind) {
 void CapacityLabel::RefreshText() {
     if (!label) return;
     const std::string capacity = std::to_string(core::SaveStore::GetCapacity());
-    const bool chinese = platform::Application::systemLanguage() == platform::SystemLanguage::ChineseSimplified;
-    label->SetText(chinese ? std::string(capacityPrefixChinese) + capacity + std::string(capacitySuffixChinese)
-                           : std::string(capacityPrefixEnglish) + capacity + std::string(capacitySuffixEnglish));
+    const bool chinese =
+        platform::Application::systemLanguage() == platform::SystemLanguage::ChineseSimplified;
+    label->SetText(chinese
+                       ? std::string(capacityPrefixChinese) + capacity + std::string(capacitySuffixChinese)
+                       : std::string(capacityPrefixEnglish) + capacity + std::string(capacitySuffixEnglish));
 }
 
 }  // namespace fern::ui

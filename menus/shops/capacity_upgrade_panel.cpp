@@ -4,11 +4,11 @@
 
 #include "core/audio_hub.h"
 #include "core/item_bag.h"
-#include "core/message_events.h"
 #include "core/save_store.h"
+#include "core/shop_gate.h"
 #include "core/ui_utils.h"
-#include "platform/objects/game_object.h"
 #include "platform/base/log.h"
+#include "platform/objects/game_object.h"
 #include "widgets/texts.h"
 
 namespace fern::ui {
@@ -44,7 +44,8 @@ void CapacityUpgradePanel::OnBagToggled(bool shown) {
 void CapacityUpgradePanel::Refresh() {
     const int capacity = SaveStore::GetCapacity();
     const int top = SaveStore::GetMaxCapacity();
-    if (capacityText) capacityText->SetText(std::to_string(capacity) + std::string(forwardSeparator) + std::to_string(top));
+    if (capacityText)
+        capacityText->SetText(std::to_string(capacity) + std::string(forwardSeparator) + std::to_string(top));
     if (capacityBar) capacityBar->SetFillAmount(static_cast<float>(capacity) / static_cast<float>(top));
     if (upgradeButton && capacity >= top) upgradeButton->SetActive(false);
 }
@@ -76,10 +77,7 @@ void CapacityUpgradePanel::Upgrade() {
         return;
     }
     const int price = SaveStore::GetCapacityPrice();
-    if (SaveStore::GetGems() < price) {
-        core::MessageEvents::OpenShop(core::ShopKind::Gems, true);
-        return;
-    }
+    if (!core::ShopGate::Covers(core::ShopKind::Gems, price)) return;
     SaveStore::ChangeGems(0, price);
     SaveStore::UpgradeCapacity();
     Refresh();

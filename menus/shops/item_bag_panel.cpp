@@ -19,7 +19,8 @@ void ItemBagPanel::Awake() {
 }
 
 void ItemBagPanel::OnEnable() {
-    Tweens::To(transform(), slideSeconds, "position", homePosition, {.ease = platform::EaseType::EaseOutSine});
+    Tweens::To(transform(), slideSeconds, "position", homePosition,
+               {.ease = platform::EaseType::EaseOutSine});
     core::ItemBag::ItemScreenToggled.Add(this, &ItemBagPanel::OnBagToggled);
 }
 

@@ -8,6 +8,7 @@
 #include "core/message_events.h"
 #include "core/notice_kind.h"
 #include "core/save_store.h"
+#include "core/shop_gate.h"
 
 namespace fern::ui {
 
@@ -16,10 +17,7 @@ void ItemBuyButton::Start() {
 }
 
 void ItemBuyButton::Buy() {
-    if (core::SaveStore::GetCoins() < price) {
-        core::MessageEvents::OpenShop(core::ShopKind::Coins, true);
-        return;
-    }
+    if (!core::ShopGate::Covers(core::ShopKind::Coins, price)) return;
     if (core::ItemBag::GetCount(itemKind) >= core::SaveStore::GetCapacity()) {
         core::MessageEvents::ShowNotice(core::NoticeKind::BagFull);
         return;

@@ -183,7 +183,7 @@ TEST_F(CompanionPanelTest, ADrawWithNoFreeSlotIsRefusedAndSpendsNothing) {
 }
 
 TEST_F(CompanionPanelTest, TheTierRollSplitsAtSixtyFiveAndNinetyFive) {
-    const std::pair<float, int> cases[] = {{0.0f, 1},  {65.0f, 1}, {65.0001f, 2},
+    const std::pair<float, int> cases[] = {{0.0f, 1},  {65.0f, 1},  {65.0001f, 2},
                                            {95.0f, 2}, {95.01f, 3}, {100.0f, 3}};
     for (const auto& [roll, tier] : cases) {
         SCOPED_TRACE(roll);
@@ -213,6 +213,7 @@ TEST_F(CompanionPanelTest, UpgradeReleaseAndTheBattleChoiceSurviveARestart) {
     EXPECT_EQ(SaveStore::GetCrystals(), 1);
     ASSERT_FALSE(PanelRequests::shops.empty());
     EXPECT_EQ(PanelRequests::shops.back(), std::make_pair(core::ShopKind::Crystals, true));
+    ASSERT_TRUE(Tap("CloseShopButton"));
 
     ASSERT_TRUE(Tap(SlotName(1) + "/" + std::string(Names::chooseButtonName)));
     EXPECT_EQ(CharacterProgress::GetBattleSlot(), 1);
@@ -267,7 +268,8 @@ TEST_F(CompanionPanelTest, ReleasingTheBattleCompanionClearsTheBattleChoice) {
     EXPECT_EQ(CharacterProgress::GetSlotKind(1), 0);
     EXPECT_EQ(CharacterProgress::GetBattleKind(), 0);
     EXPECT_EQ(CharacterProgress::GetBattleSlot(), 0);
-    EXPECT_EQ(Find(std::string(Names::battleMarkerObject))->transform()->localScale(), platform::Vector3::zero());
+    EXPECT_EQ(Find(std::string(Names::battleMarkerObject))->transform()->localScale(),
+              platform::Vector3::zero());
 }
 
 TEST_F(CompanionPanelTest, PricesAndTheTopLevelFollowLevelAndGrade) {
@@ -276,8 +278,8 @@ TEST_F(CompanionPanelTest, PricesAndTheTopLevelFollowLevelAndGrade) {
         std::string price;
         bool upgradeShown;
     };
-    const Case cases[] = {{1, 1, "Cost 1", true}, {1, 3, "Cost 3", true}, {29, 3, "Cost 31", true},
-                          {30, 1, "Cost 30", false}};
+    const Case cases[] = {
+        {1, 1, "Cost 1", true}, {1, 3, "Cost 3", true}, {29, 3, "Cost 31", true}, {30, 1, "Cost 30", false}};
     OpenPanel();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);

@@ -5,6 +5,7 @@
 #include "battle/units/keyboard_control.h"
 #include "battle/units/spine_intro.h"
 #include "platform/input/input.h"
+#include "platform/objects/engine.h"
 #include "platform/objects/transform.h"
 #include "platform/skeleton/skeleton_data_builder.h"
 #include "tests/support/engine_fixture.h"
@@ -112,6 +113,35 @@ TEST_F(SkeletonHelpersTest, EveryRebuildStartsTheBlinking) {
     RunFrames(2, kIntroFrame);
     EXPECT_EQ(EyesShow(*hero), "open");
     ASSERT_TRUE(RunUntil([&] { return EyesShow(*hero) == "closed"; }, 60, kIntroFrame));
+}
+
+// The blink checks nothing before it shows an attachment: a missing one ends the routine where it stands.
+TEST_F(SkeletonHelpersTest, AMissingAttachmentEndsTheBlinkingWithTheSlotAsItWas) {
+    struct Case {
+        const char* label;
+        const char* rest;
+        const char* blink;
+        const char* shownAfter;
+    };
+    const Case cases[] = {{"no blink attachment", "open", "winking", "open"},
+                          {"no rest attachment", "half-open", "closed", "closed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        platform::SkeletonAnimation* hero = MakeHero();
+        auto* control = hero->gameObject()->AddComponent<KeyboardControl>();
+        control->blinkSlot = "eyes";
+        control->restAttachment = c.rest;
+        control->blinkAttachment = c.blink;
+        Step(kIntroFrame);
+        hero->Initialize(true);
+        ASSERT_TRUE(RunUntil([&] { return log().Contains("the blinking stops"); }, 200, kIntroFrame));
+        RunSeconds(8.0f, kIntroFrame);
+        EXPECT_EQ(EyesShow(*hero), c.shownAfter);
+        EXPECT_EQ(log().Count("the blinking stops"), 1);
+        platform::Destroy(hero->gameObject());
+        Step(kIntroFrame);
+        log().Clear();
+    }
 }
 
 }  // namespace
