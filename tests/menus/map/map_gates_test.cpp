@@ -8,6 +8,7 @@
 #include "core/stage_mode.h"
 #include "core/team_level.h"
 #include "menus/map/cleared_stage_hider.h"
+#include "menus/map/mode_object_switch.h"
 #include "menus/map/progress_gate.h"
 #include "menus/map/progress_unlock_group.h"
 #include "platform/canvas/button.h"
@@ -114,6 +115,32 @@ TEST_F(MapGatesTest, AnUnlockGroupGreysAndHidesItsPartWhileLockedAndLeavesOnceOp
         EXPECT_EQ(group->greyGraphics[0]->color(), expected);
         EXPECT_EQ(group->greyLabels[0]->color(), expected);
         EXPECT_EQ(buttonImage->color(), expected);
+    }
+}
+
+TEST_F(MapGatesTest, TheTierSwitchShowsTheChosenTiersObjectAloneAndLeavesATokenStageAlone) {
+    const struct {
+        int level;
+        core::StageMode mode;
+        bool shown[4];
+    } cases[] = {
+        {0, core::StageMode::Regular0, {true, false, false, false}},
+        {2, core::StageMode::Regular2, {false, false, true, false}},
+        // A token stage's tier picks nothing: the objects stay as the scene has them.
+        {2, core::StageMode::Token, {true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level * 10 + static_cast<int>(c.mode));
+        TearDown();
+        SetUp();
+        core::GameState::currentStage->level = c.level;
+        core::GameState::currentStage->mode = c.mode;
+        auto* tiers = MakeComponent<ModeObjectSwitch>("Tiers");
+        for (int tier = 0; tier < 4; ++tier)
+            tiers->objects.emplace_back(MakeObject("Tier" + std::to_string(tier)));
+        Step();
+        for (int tier = 0; tier < 4; ++tier)
+            EXPECT_EQ(tiers->objects[static_cast<std::size_t>(tier)]->activeSelf(), c.shown[tier]) << tier;
     }
 }
 
