@@ -52,6 +52,7 @@ constexpr ContentDataKind kContentDataKinds[] = {
     {.type = "mapRow", .read = &StageMapLayout::ReadRow, .check = nullptr},
     {.type = "mapStage", .read = &StageMapLayout::ReadStage, .check = nullptr},
     {.type = "mapPart", .read = &StageMapLayout::ReadPart, .check = &StageMapLayout::Check},
+    {.type = "mapWidget", .read = &StageMapLayout::ReadWidget, .check = nullptr},
     {.type = "rewardShop", .read = &RewardLayout::ReadShop, .check = nullptr},
     {.type = "gift", .read = &RewardLayout::ReadGift, .check = &RewardLayout::Check},
 };

@@ -197,56 +197,62 @@ void AddSelectOverlay() {
     owner->AddComponent<ui::StageSelectOverlay>();
 }
 
+// A widget where its record puts it; `object` names it when it is not the record's name.
+GameObject* Placed(std::string_view record, GameObject* parent, std::string_view object = {}) {
+    const StageMapLayout::Widget& widget = StageMapLayout::WidgetNamed(record);
+    return MenuBuilder::Widget(object.empty() ? record : object, parent, widget.at, widget.size);
+}
+
+platform::Button* PlacedButton(std::string_view record, GameObject* parent, platform::Behaviour* handler,
+                               std::string_view method) {
+    const StageMapLayout::Widget& widget = StageMapLayout::WidgetNamed(record);
+    return MenuBuilder::Button(record, parent, widget.at, handler, method, widget.size);
+}
+
+platform::Text* PlacedLabel(std::string_view record, GameObject* parent) {
+    const StageMapLayout::Widget& widget = StageMapLayout::WidgetNamed(record);
+    platform::Text* label = MenuBuilder::Label(record, parent, widget.at, widget.text);
+    static_cast<platform::RectTransform*>(label->transform())->SetSizeDelta(widget.size);
+    return label;
+}
+
 void AddChooser(GameObject* canvas) {
     auto* tabs = MenuBuilder::Widget(StageMapContent::tabsObject, canvas, {}, {1.0f, 1.0f})
                      ->AddComponent<ui::StageModeTabs>();
-    GameObject* indicator =
-        MenuBuilder::Widget(ui::StageModeTabs::indicatorName, canvas, {-500.0f, -200.0f}, {60.0f, 60.0f});
-    indicator->AddComponent<platform::Image>();
+    Placed(ui::StageModeTabs::indicatorName, canvas)->AddComponent<platform::Image>();
 
     GameObject* fade = MenuBuilder::Widget("ChooserBackdrop", canvas, {}, kScreen);
     fade->AddComponent<platform::Image>()->SetColor(kClearShade);
     fade->SetActive(false);
     tabs->fade = fade->GetComponent<platform::Image>();
 
-    GameObject* panel =
-        MenuBuilder::Widget(StageMapContent::chooserPanelObject, canvas, {0.0f, 60.0f}, {700.0f, 200.0f});
+    GameObject* panel = Placed(StageMapContent::chooserPanelObject, canvas);
     tabs->panel = panel;
-    tabs->teamLevelText = MenuBuilder::Label("TeamLevelText", panel, {0.0f, 80.0f});
+    tabs->teamLevelText = PlacedLabel("TeamLevelText", panel);
     constexpr std::array<std::string_view, 4> kMethods = {"ChooseLevel0", "ChooseLevel1", "ChooseLevel2",
                                                           "ChooseLevel3"};
     for (std::size_t i = 0; i < kMethods.size(); ++i) {
-        platform::Button* tab = MenuBuilder::Button(StageMapContent::tabObjects[i], panel,
-                                                    {-240.0f + 160.0f * static_cast<float>(i), 0.0f}, tabs,
-                                                    kMethods[i], {140.0f, 60.0f});
+        platform::Button* tab = PlacedButton(StageMapContent::tabObjects[i], panel, tabs, kMethods[i]);
         if (i == 0) continue;
         tabs->tabs[i - 1] = tab;
-        GameObject* lock = MenuBuilder::Widget("Lock", tab->gameObject(), {}, {40.0f, 40.0f});
+        GameObject* lock = Placed("TabLock", tab->gameObject(), "Lock");
         lock->AddComponent<platform::Image>();
         tabs->locks[i - 1] = lock;
-        GameObject* mirror =
-            MenuBuilder::Widget("LockMirror" + std::to_string(i), panel,
-                                {-240.0f + 160.0f * static_cast<float>(i), -50.0f}, {20.0f, 20.0f});
-        tabs->mirrors[i - 1] = mirror;
+        tabs->mirrors[i - 1] = Placed("LockMirror" + std::to_string(i), panel);
     }
-    MenuBuilder::Button(StageMapContent::closeChooserObject, panel, {320.0f, 80.0f}, tabs, "CloseChooser",
-                        {60.0f, 60.0f});
+    PlacedButton(StageMapContent::closeChooserObject, panel, tabs, "CloseChooser");
     panel->SetActive(false);
 }
 
 void AddAdBonus(GameObject* view) {
-    GameObject* owner = MenuBuilder::Widget("AdBonus", view, {-200.0f, -100.0f}, {1.0f, 1.0f});
+    GameObject* owner = Placed("AdBonus", view);
     auto* bonus = owner->AddComponent<ui::AdBonusButton>();
-    platform::Button* button =
-        MenuBuilder::Button(StageMapContent::watchAdObject, owner, {}, bonus, "WatchAd", {120.0f, 50.0f});
+    platform::Button* button = PlacedButton(StageMapContent::watchAdObject, owner, bonus, "WatchAd");
     bonus->image = button->gameObject()->GetComponent<platform::Image>();
     bonus->touch = button;
-    bonus->watchObject =
-        MenuBuilder::Label("WatchAdText", owner, {0.0f, 40.0f}, "Watch a video: +50% XP")->gameObject();
-    bonus->notReadyObject =
-        MenuBuilder::Label("AdNotReadyText", owner, {0.0f, 40.0f}, "No video right now")->gameObject();
-    bonus->grantedObject =
-        MenuBuilder::Label("BoostGrantedText", owner, {0.0f, 40.0f}, "+50% XP")->gameObject();
+    bonus->watchObject = PlacedLabel("WatchAdText", owner)->gameObject();
+    bonus->notReadyObject = PlacedLabel("AdNotReadyText", owner)->gameObject();
+    bonus->grantedObject = PlacedLabel("BoostGrantedText", owner)->gameObject();
     bonus->notReadyObject->SetActive(false);
     bonus->grantedObject->SetActive(false);
 }
@@ -255,32 +261,23 @@ void AddEntryView(GameObject* canvas) {
     GameObject* backdrop = MenuBuilder::Widget("EntryBackdrop", canvas, {}, kScreen);
     backdrop->AddComponent<platform::Image>()->SetColor(kClearShade);
     backdrop->SetActive(false);
-    GameObject* root =
-        MenuBuilder::Widget(StageMapContent::entryViewObject, canvas, {0.0f, 60.0f}, {600.0f, 300.0f});
+    GameObject* root = Placed(StageMapContent::entryViewObject, canvas);
     root->SetActive(false);
     auto* view = root->AddComponent<ui::StageEntryView>();
     view->backdrop = backdrop->GetComponent<platform::Image>();
-    view->nameText = MenuBuilder::Label("StageName", root, {0.0f, 120.0f});
-    view->clearedImage = MenuBuilder::Widget("ClearedMark", root, {240.0f, 120.0f}, {50.0f, 50.0f})
-                             ->AddComponent<platform::Image>();
+    view->nameText = PlacedLabel("StageName", root);
+    view->clearedImage = Placed("ClearedMark", root)->AddComponent<platform::Image>();
     for (std::size_t j = 0; j < kItemSlots; ++j) {
-        GameObject* slot =
-            MenuBuilder::Widget("ItemSlot" + std::to_string(j), root,
-                                {-120.0f + 120.0f * static_cast<float>(j), 50.0f}, {80.0f, 80.0f});
+        GameObject* slot = Placed("ItemSlot" + std::to_string(j), root);
         view->itemSlots.emplace_back(slot->AddComponent<platform::Image>());
-        MenuBuilder::Widget(ui::StageEntryView::badgeName, slot, {30.0f, -30.0f}, {24.0f, 24.0f})
-            ->AddComponent<platform::Image>();
+        Placed("ItemBadge", slot, ui::StageEntryView::badgeName)->AddComponent<platform::Image>();
     }
     for (std::size_t k = 0; k < kPictureSlots; ++k)
-        view->pictureSlots.emplace_back(MenuBuilder::Widget("PictureSlot" + std::to_string(k), root,
-                                                            {-240.0f, 50.0f - 60.0f * static_cast<float>(k)},
-                                                            {50.0f, 50.0f})
-                                            ->AddComponent<platform::Image>());
-    view->modePicture = MenuBuilder::Widget("ModePicture", root, {240.0f, 50.0f}, {60.0f, 60.0f})
-                            ->AddComponent<platform::Image>();
-    MenuBuilder::Button(StageMapContent::startStageObject, root, {0.0f, -40.0f}, view, "StartStage");
-    MenuBuilder::Button(StageMapContent::closeEntryObject, root, {270.0f, 120.0f}, view, "Close",
-                        {60.0f, 60.0f});
+        view->pictureSlots.emplace_back(
+            Placed("PictureSlot" + std::to_string(k), root)->AddComponent<platform::Image>());
+    view->modePicture = Placed("ModePicture", root)->AddComponent<platform::Image>();
+    PlacedButton(StageMapContent::startStageObject, root, view, "StartStage");
+    PlacedButton(StageMapContent::closeEntryObject, root, view, "Close");
     AddAdBonus(root);
     root->SetActive(true);
 }
@@ -340,6 +337,7 @@ void StageMapContent::AddMap(GameObject* map) {
 }
 
 void StageMapContent::AddPanels(GameObject* canvas) {
+    if (StageMapLayout::Current().rows.empty()) return;
     AddChooser(canvas);
     AddEntryView(canvas);
 }

@@ -23,6 +23,14 @@ struct StageMapContent {
     static constexpr std::string_view dragAreaObject = "MapDragArea";
     static constexpr std::string_view tierSwitchObject = "TierPictures";
     static constexpr std::string_view selectOverlayObject = "StageSelectOverlay";
+    // Every widget of the chooser and the entry view that the data places (a mapWidget record each).
+    static constexpr std::string_view widgetNames[] = {
+        "LevelIndicator", "LevelChooserPanel",  "TeamLevelText",    "Level0Tab",        "Level1Tab",
+        "Level2Tab",      "Level3Tab",          "TabLock",          "LockMirror1",      "LockMirror2",
+        "LockMirror3",    "CloseChooserButton", "StageEntryView",   "StageName",        "ClearedMark",
+        "ItemSlot0",      "ItemSlot1",          "ItemSlot2",        "ItemBadge",        "PictureSlot0",
+        "PictureSlot1",   "ModePicture",        "StartStageButton", "CloseStageButton", "AdBonus",
+        "WatchAdButton",  "WatchAdText",        "AdNotReadyText",   "BoostGrantedText"};
     // A stage's cleared icon: the prefix and the stage number.
     static constexpr std::string_view iconPrefix = "StageIcon";
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
 
 #include "content/content_data.h"
+#include "content/stage_map_content.h"
 #include "content/stage_table.h"
 #include "menus/map/stage_button.h"
 
@@ -96,6 +99,16 @@ void MapCheckParts(const StageMapLayout::Records& map, DataErrors& errors) {
     }
 }
 
+void MapCheckWidgets(const StageMapLayout::Records& map, DataErrors& errors, const DataName& first) {
+    for (std::string_view name : StageMapContent::widgetNames) {
+        const bool found = std::any_of(map.widgets.begin(), map.widgets.end(),
+                                       [&](const StageMapLayout::Widget& w) { return w.name == name; });
+        if (found) continue;
+        first.Fail(errors, "no mapWidget \"" + std::string(name) + "\"");
+        return;
+    }
+}
+
 }  // namespace
 
 void StageMapLayout::ReadRow(DataRecord& record, ContentData& data) {
@@ -131,6 +144,20 @@ void StageMapLayout::ReadStage(DataRecord& record, ContentData& data) {
     stage.number = ui::StageButton::NumberFromName(stage.name);
 }
 
+void StageMapLayout::ReadWidget(DataRecord& record, ContentData& data) {
+    Widget& widget = data.map.widgets.emplace_back();
+    widget.place = record.Name("id");
+    widget.name = widget.place.name;
+    widget.at = record.Pair("at");
+    widget.size = record.Pair("size");
+    if (record.Has("text")) widget.text = record.String("text");
+    if (record.failed()) return;
+    const bool known =
+        std::find(std::begin(StageMapContent::widgetNames), std::end(StageMapContent::widgetNames),
+                  widget.name) != std::end(StageMapContent::widgetNames);
+    if (!known) record.Fail(record.ValueOf("id"), "no widget \"" + widget.name + "\" on the map's panels");
+}
+
 void StageMapLayout::ReadPart(DataRecord& record, ContentData& data) {
     Part& part = data.map.parts.emplace_back();
     part.place = record.Name("id");
@@ -155,10 +182,19 @@ void StageMapLayout::Check(ContentData& data, DataErrors& errors) {
     }
     MapCheckStages(data, errors, *first);
     if (!errors.failed()) MapCheckParts(map, errors);
+    if (!errors.failed()) MapCheckWidgets(map, errors, *first);
 }
 
 const StageMapLayout::Records& StageMapLayout::Current() {
     return ContentData::Current().map;
+}
+
+const StageMapLayout::Widget& StageMapLayout::WidgetNamed(std::string_view name) {
+    static const Widget none;
+    const std::vector<Widget>& widgets = Current().widgets;
+    const auto found = std::find_if(widgets.begin(), widgets.end(),
+                                    [name](const Widget& widget) { return widget.name == name; });
+    return found == widgets.end() ? none : *found;
 }
 
 }  // namespace fern::content

@@ -54,20 +54,35 @@ struct StageMapLayout {
         std::vector<DataName> greys;
         DataName place;
     };
+    // A widget of the level chooser or the stage entry view on the home canvas: canvas units from its
+    // parent's centre.
+    struct Widget {
+        std::string name;
+        platform::Vector2 at;
+        platform::Vector2 size;
+        // What a label shows.
+        std::string text;
+        DataName place;
+    };
     struct Records {
         std::vector<Row> rows;
         std::vector<Stage> stages;
         std::vector<Part> parts;
+        std::vector<Widget> widgets;
     };
 
     static void ReadRow(DataRecord& record, ContentData& data);
     static void ReadStage(DataRecord& record, ContentData& data);
     static void ReadPart(DataRecord& record, ContentData& data);
-    // One row; one record for every map stage and none for another stage; parts that name parts.
+    static void ReadWidget(DataRecord& record, ContentData& data);
+    // One row; one record for every map stage and none for another stage; parts that name parts; a record
+    // for every widget the panels build (StageMapContent::widgetNames).
     static void Check(ContentData& data, DataErrors& errors);
 
     // The layout in use (ContentData::Current).
     static const Records& Current();
+    // The widget's record; an empty one when the data has none.
+    static const Widget& WidgetNamed(std::string_view name);
 };
 
 }  // namespace fern::content
