@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/character_progress.h"
+#include "core/companion_kind.h"
 #include "core/game_events.h"
 #include "core/game_state.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/time/time.h"
 
@@ -61,7 +63,8 @@ void BattleLog::OnEnemyPhase() {
 }
 
 void BattleLog::OnCompanionPhase() {
-    platform::Log::Info("Companion phase");
+    const auto kind = static_cast<core::CompanionKind>(core::CharacterProgress::GetBattleKind());
+    platform::Log::Info("Companion phase: " + std::string(platform::EnumName(kind)));
 }
 
 void BattleLog::OnWaveSpawned() {

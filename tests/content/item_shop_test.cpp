@@ -1,5 +1,10 @@
 #include "content/item_shop_content.h"
 
+#include "battle/hud/battle_item_bar.h"
+#include "battle/units/battle_names.h"
+#include "content/battle_hud_content.h"
+#include "core/game_events.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -171,6 +176,28 @@ TEST_F(ItemShopTest, TheBagSlidesOutAndSwitchesOffWhenClosed) {
     OpenShop();
     RunSeconds(0.5f, kShopTick);
     EXPECT_EQ(bag->transform()->position(), home);
+}
+
+TEST_F(ItemShopTest, ItemsBoughtAtHomeAreInTheNextBattlesItemBar) {
+    OpenShop();
+    SetCoins(2 * PriceOf(ItemKind::HealLarge));
+    ASSERT_TRUE(Tap(BuyButton(ItemKind::HealLarge)));
+    ASSERT_TRUE(Tap(BuyButton(ItemKind::HealLarge)));
+    platform::SceneManager::LoadScene(core::Keys::battleSceneName);
+    Step(kShopTick);
+    Step(kShopTick);
+    core::GameEvents::RaiseItemBagToggled(true);
+    RunSeconds(0.5f, kShopTick);
+    GameObject* bag = GameObject::Find(BattleHudContent::itemBagObject);
+    ASSERT_NE(bag, nullptr);
+    int slots = 0;
+    for (battle::BattleItemBar* slot : bag->GetComponentsInChildren<battle::BattleItemBar>(true)) {
+        if (slot->kind != ItemKind::HealLarge) continue;
+        ++slots;
+        ASSERT_TRUE(slot->countLabel);
+        EXPECT_EQ(slot->countLabel->text(), std::string(battle::BattleNames::itemCountPrefix) + "2");
+    }
+    EXPECT_EQ(slots, 1);
 }
 
 }  // namespace
