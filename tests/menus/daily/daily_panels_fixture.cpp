@@ -21,9 +21,10 @@ void DailySignals::OnDisable() {
 
 void DailyPanelsTest::SetUp() {
     ServiceCallTest::SetUp();
-    // A daily stage's entry loads the battle; the client stays, as the game's does.
+    // A daily stage's entry loads the battle; the client stays, as the game's does, and so does the listener.
     platform::DontDestroyOnLoad(Find("WebService"));
     signals = MakeComponent<DailySignals>("DailySignals");
+    platform::DontDestroyOnLoad(signals->gameObject());
 }
 
 void DailyPanelsTest::Build() {
