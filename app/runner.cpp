@@ -15,6 +15,7 @@
 #include "app/auto_button.h"
 #include "app/battle_log.h"
 #include "app/runner_web_service.h"
+#include "app/session_summary.h"
 #include "app/stage_picker.h"
 #include "app/strict_number.h"
 #include "app/title_start.h"
@@ -63,6 +64,8 @@ constexpr std::size_t kHelpWidth = 110;
 constexpr int kHighestTier = 3;
 // A stage run without --frames stops here at the latest: half an hour of game time.
 constexpr float kLongestStageSeconds = 1800.0f;
+// A script run without --frames stops here at the latest: two hours of game time.
+constexpr float kLongestScriptSeconds = 7200.0f;
 // 9999-12-31 23:59:59 UTC, the last moment the calendar holds.
 constexpr std::int64_t kLastUnixSecond = 253402300799;
 
@@ -354,6 +357,26 @@ std::string Runner::Usage() {
            "            128+N stopped by signal N (SIGTERM, SIGINT) after the last saves were flushed\n";
 }
 
+std::string Runner::Ways() {
+    struct Way {
+        std::string_view how;
+        std::string_view what;
+    };
+    constexpr Way kWays[] = {
+        {"fernhollow [--frames N]", "the splash and the title, its start pressed, then the home scene"},
+        {"fernhollow --script FILE", "the same, playing the file's input to its last line"},
+        {"fernhollow --scene NAME [--script FILE]", "straight into that scene, for --frames"},
+        {"fernhollow --stage N [--level T] [--auto]",
+         "the stage map's buttons pressed, the stage fought to its end"},
+    };
+    constexpr std::size_t kColumn = 44;
+    std::string text = "ways to run:\n";
+    for (const Way& way : kWays)
+        text += "  " + std::string(way.how) + std::string(kColumn - way.how.size(), ' ') +
+                std::string(way.what) + "\n";
+    return text;
+}
+
 std::string Runner::ScriptNames() {
     std::string text = "\nobjects a --script taps by name, by scene:\n";
     for (const content::ScriptTargets::Scene& scene : content::ScriptTargets::All()) {
@@ -372,7 +395,7 @@ std::string Runner::ScriptNames() {
 
 std::string Runner::Help() {
     content::ContentRegistry::RegisterAll();
-    return Usage() + HelpStages() + HelpScenes() + HelpScripts() + ScriptNames();
+    return Usage() + Ways() + HelpStages() + HelpScenes() + HelpScripts() + ScriptNames();
 }
 
 ParseResult Runner::Parse(const std::vector<std::string>& args) {
@@ -598,7 +621,11 @@ int Runner::Run(const RunnerOptions& options) {
     engine.LoadScene(first);
 
     const bool untilTheEnd = options.stage >= 0 && !options.framesGiven;
-    const int frameLimit = untilTheEnd ? FramesFor(kLongestStageSeconds, options.frameTime) : options.frames;
+    // A script without a stage or --frames is a session of its own: the run ends with its last line.
+    const bool untilScriptEnds = script && options.stage < 0 && !options.framesGiven;
+    const int frameLimit = untilTheEnd       ? FramesFor(kLongestStageSeconds, options.frameTime)
+                           : untilScriptEnds ? FramesFor(kLongestScriptSeconds, options.frameTime)
+                                             : options.frames;
     bool autoPending = options.autoBattle;
     // Without a stage the run goes on from the title to the home scene, as a player would.
     TitleStart title;
@@ -658,7 +685,7 @@ int Runner::Run(const RunnerOptions& options) {
                 "Script stopped at line " + std::to_string(outcome.line) +
                 (untilTheEnd && battle && battle->Over() ? ": the stage is over" : ": no frames left"));
     }
-    while (step()) {
+    while (!untilScriptEnds && step()) {
     }
     if (StopSignals::Caught() != 0)
         platform::Log::Warning(std::string("Stopping on ") +
@@ -672,6 +699,8 @@ int Runner::Run(const RunnerOptions& options) {
     platform::Log::Info("Stopped after " + std::to_string(frame) + " frames in scene " +
                         engine.activeSceneName());
     platform::SaveFiles::Flush();
+    // A run that went its own way from the first scene closes with what it left on the data folder.
+    if (options.scene.empty()) platform::Log::Info(SessionSummary::Line());
     const int code = EndCode();
     std::cout.flush();
     return code;

@@ -66,10 +66,12 @@ class Runner {
 public:
     static ParseResult Parse(const std::vector<std::string>& args);
     static std::string Usage();
+    // One line for each way a run can go: plain, from a scene, a stage through the map, a script.
+    static std::string Ways();
     // The title, home and battle objects a script taps by name, listed by --help.
     static std::string ScriptNames();
-    // The usage, then the stages with their kinds, the tiers, the scenes, the script commands and the
-    // object names a script can use.
+    // The usage and the ways, then the stages with their kinds, the tiers, the scenes, the script commands
+    // and the object names a script can use.
     static std::string Help();
     static int Main(int argc, char** argv);
     static int Run(const RunnerOptions& options);

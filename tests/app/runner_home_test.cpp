@@ -22,6 +22,7 @@ TEST(RunnerHomeTest, ARunWithoutAStageGoesFromTheTitleToTheHomeSceneAndStays) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(HomeRunHas(run, "Title: start pressed")) << run.output;
     EXPECT_TRUE(HomeRunHas(run, "Stopped after 900 frames in scene HomeScene")) << run.output;
+    EXPECT_TRUE(HomeRunHas(run, "Session summary: progress 0; 0 Coins, 0 Crystals, ")) << run.output;
     EXPECT_FALSE(HomeRunHas(run, "Loading scene LoadingScene"))
         << "the title's start loads the home scene directly";
 }
@@ -49,6 +50,7 @@ TEST(RunnerHomeTest, SceneHomeSceneStartsThereAndHelpNamesItsButtons) {
     const RunnerResult run = RunRunner("--data " + data.path().string() + " --scene HomeScene --frames 3");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(HomeRunHas(run, "Stopped after 3 frames in scene HomeScene")) << run.output;
+    EXPECT_FALSE(HomeRunHas(run, "Session summary")) << "only a run from the first scene sums itself up";
     const RunnerResult help = RunRunner("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* name : {"SettingsButton", "CloseSettingsButton", "HeroesTabButton", "PlayAgainButton"})

@@ -349,6 +349,16 @@ TEST(RunnerScriptTest, ScriptFramesCountAgainstTheFrameLimit) {
     EXPECT_NE(cut.output.find("Stopped after 10 frames"), std::string::npos) << cut.output;
 }
 
+// Without --frames a script is the whole run, however long: it is neither cut at the default frame count
+// nor followed by idle frames.
+TEST(RunnerScriptTest, AScriptWithoutFramesRunsToItsLastLineAndTheRunEndsThere) {
+    test::TempFolder data;
+    const RunnerResult run = RunWithScript(data, "frames 700\nexpect-scene HomeScene\nframes 5\n", "");
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Stopped after 706 frames in scene HomeScene"), std::string::npos)
+        << run.output;
+}
+
 TEST(RunnerScriptTest, AScriptThatOutlivesTheStageEndsWithItAndExitsZero) {
     test::TempFolder data;
     test::OpenMapStages(data.path().string(), 1);

@@ -8,6 +8,8 @@
 
 #include "app/runner.h"
 #include "content/stage_table.h"
+#include "core/hero_saved_value.h"
+#include "core/hero_type.h"
 #include "core/keys.h"
 #include "tests/support/runner_process.h"
 #include "tests/support/temp_folder.h"
@@ -82,7 +84,8 @@ TEST(RunnerStageTest, HelpListsStagesTiersScenesScriptCommandsAndObjectNames) {
     for (const char* part :
          {"0  Meadow Gate (map)", "12  Golden Grove (daily)", "14  Token Vault (token)", "0 to 3",
           "BattleScene", "TitleScene", "move NAME", "drag NAME NAME", "Hero1 Hero2", "Slot0/Sprout",
-          "AutoToggle", "Skill1", "ItemSlotRevive", "Chest0"}) {
+          "AutoToggle", "Skill1", "ItemSlotRevive", "Chest0", "ways to run:\n  fernhollow [--frames N] ",
+          "\n  fernhollow --script FILE ", "\n  fernhollow --scene NAME ", "\n  fernhollow --stage N "}) {
         SCOPED_TRACE(part);
         EXPECT_NE(run.output.find(part), std::string::npos) << run.output;
     }
@@ -145,6 +148,17 @@ TEST(RunnerStageTest, AnAutoVictoryIsToldLineByLineAndOpensTheFreeChest) {
         << run.output;
     EXPECT_EQ(run.output.find("waits for input"), std::string::npos);
     EXPECT_EQ(StoredInt(data.path(), core::Keys::StageRecordCleared(1, 0)), "1");
+    // The run closes with what the victory left on the data folder.
+    const std::size_t summary = run.output.rfind("[info] Session summary: progress 2; ");
+    ASSERT_NE(summary, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('\n', summary), run.output.size() - 1) << "the summary is the last line";
+    const std::string levelIndex = StoredInt(
+        data.path(), core::Keys::HeroSaved(core::HeroType::Hero1, core::HeroSavedValue::LevelIndex));
+    ASSERT_FALSE(levelIndex.empty());
+    EXPECT_NE(
+        run.output.find("heroes Hero1 level " + std::to_string(std::stoi(levelIndex) + 1) + "\n", summary),
+        std::string::npos)
+        << run.output;
 }
 
 TEST(RunnerStageTest, ADefeatShowsNoHitPointsBelowZeroAndABattleWithoutAutoWaitsForInput) {
