@@ -7,6 +7,11 @@
 #include "core/audio_hub.h"
 #include "core/character_progress.h"
 #include "core/companion_kind.h"
+#include "core/message_events.h"
+#include "core/notice_kind.h"
+#include "core/save_store.h"
+#include "core/shop_gate.h"
+#include "menus/companions/character_shop_panel.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/base/math.h"
@@ -114,12 +119,26 @@ void CharacterHatchPanel::Reveal() {
     drawnPreview = companion;
 }
 
+// The free first draw costs nothing; a paid one is charged only now that a slot is sure to take the
+// companion. Should the slot or the Gems have gone meanwhile, the companion waits and nothing is spent.
+bool CharacterHatchPanel::ChargeDraw() {
+    if (CharacterProgress::FirstFreeSlot() == 0) {
+        core::MessageEvents::ShowNotice(core::NoticeKind::CompanionSlotsFull);
+        return false;
+    }
+    if (!CharacterProgress::IsFirstDrawDone()) return true;
+    if (!core::ShopGate::Covers(core::ShopKind::Gems, CharacterShopPanel::drawPrice)) return false;
+    core::SaveStore::ChangeGems(0, CharacterShopPanel::drawPrice);
+    return true;
+}
+
 void CharacterHatchPanel::Collect() {
     // A second press, or one before any reveal, has no companion to store.
     if (drawnKind == 0) {
         platform::Log::Info("CharacterHatchPanel: nothing revealed to collect");
         return;
     }
+    if (!ChargeDraw()) return;
     CharacterProgress::RaiseHatchPanelToggled(false);
     if (resultPanel) resultPanel->SetActive(false);
     if (hiddenWhileHatching) hiddenWhileHatching->SetActive(true);

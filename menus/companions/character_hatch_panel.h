@@ -11,7 +11,7 @@
 namespace fern::ui {
 
 // The egg of the hatch view: each tap shows one more crack, the tap after the last crack reveals a companion
-// of a random kind and tier, and Collect stores it in the first free slot.
+// of a random kind and tier, and Collect charges a paid draw and stores the companion in the first free slot.
 class CharacterHatchPanel : public platform::Behaviour {
 public:
     static constexpr float shakeSeconds = 0.25f;
@@ -52,6 +52,7 @@ public:
 
 private:
     void Crack();
+    bool ChargeDraw();
     void ResetRotation();
 };
 

@@ -5,7 +5,6 @@
 #include "core/event_hub.h"
 #include "core/message_events.h"
 #include "core/notice_kind.h"
-#include "core/save_store.h"
 #include "core/shop_gate.h"
 #include "core/ui_utils.h"
 #include "platform/base/log.h"
@@ -92,9 +91,10 @@ void CharacterShopPanel::Draw() {
         core::MessageEvents::ShowNotice(core::NoticeKind::CompanionSlotsFull);
         return;
     }
+    // A paid draw is charged when its companion is collected (CharacterHatchPanel::Collect), so a hatch
+    // that never ends charges nothing.
     if (CharacterProgress::IsFirstDrawDone()) {
         if (!core::ShopGate::Covers(core::ShopKind::Gems, drawPrice)) return;
-        core::SaveStore::ChangeGems(0, drawPrice);
         CharacterProgress::RaiseHatchPanelToggled(true);
     } else {
         CharacterProgress::RaiseHatchPanelToggled(true);

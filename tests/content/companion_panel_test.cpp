@@ -148,12 +148,14 @@ TEST_F(CompanionPanelTest, TheFirstDrawIsFreeAndEveryLaterOneCostsFiveGems) {
     ASSERT_TRUE(Tap(SlotName(1) + "/" + std::string(Names::chooseButtonName)));
     EXPECT_TRUE(CharacterProgress::IsMarkerSeen());
 
-    // The next draw costs five Gems; a press while the egg is out charges nothing more.
+    // The next draw costs five Gems, charged when its companion is collected; a press while the egg is out
+    // opens no second hatch.
     ASSERT_TRUE(Tap(std::string(Names::drawButtonObject)));
-    EXPECT_EQ(SaveStore::GetGems(), 2);
+    EXPECT_TRUE(Shown(std::string(Names::hatchObject)));
     Find(std::string(Names::shopObject))->SendMessage("Draw");
-    EXPECT_EQ(SaveStore::GetGems(), 2);
+    EXPECT_EQ(SaveStore::GetGems(), 7);
     HatchAndCollect();
+    EXPECT_EQ(SaveStore::GetGems(), 2);
     EXPECT_NE(CharacterProgress::GetSlotKind(2), 0);
 
     // Short of Gems the Gem shop opens and nothing is spent.
@@ -180,6 +182,30 @@ TEST_F(CompanionPanelTest, ADrawWithNoFreeSlotIsRefusedAndSpendsNothing) {
         EXPECT_EQ(CharacterProgress::IsFirstDrawDone(), firstDrawDone);
         LoadHome();
     }
+}
+
+TEST_F(CompanionPanelTest, APaidDrawIsChargedOnlyWhenItsCompanionIsStored) {
+    CharacterProgress::SetFirstDrawDone();
+    CharacterProgress::SetMarkerSeen();
+    SetGems(5);
+    OpenPanel();
+    ASSERT_TRUE(Tap(std::string(Names::drawButtonObject)));
+    for (int tap = 0; tap <= Names::crackCount; ++tap)
+        ASSERT_TRUE(Tap(std::string(Names::eggObject)));
+    // The Gems went elsewhere while the egg hatched: the companion waits, and nothing is spent.
+    SetGems(4);
+    ASSERT_TRUE(Tap(std::string(Names::collectButtonObject)));
+    EXPECT_EQ(CharacterProgress::GetSlotKind(1), 0);
+    EXPECT_EQ(SaveStore::GetGems(), 4);
+    EXPECT_TRUE(Shown(std::string(Names::resultObject)));
+    ASSERT_FALSE(PanelRequests::shops.empty());
+    EXPECT_EQ(PanelRequests::shops.back(), std::make_pair(core::ShopKind::Gems, true));
+    ASSERT_TRUE(Tap("CloseShopButton"));
+    SetGems(5);
+    ASSERT_TRUE(Tap(std::string(Names::collectButtonObject)));
+    EXPECT_NE(CharacterProgress::GetSlotKind(1), 0);
+    EXPECT_EQ(SaveStore::GetGems(), 0);
+    EXPECT_FALSE(Shown(std::string(Names::resultObject)));
 }
 
 TEST_F(CompanionPanelTest, TheTierRollSplitsAtSixtyFiveAndNinetyFive) {
