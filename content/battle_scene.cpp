@@ -19,6 +19,7 @@
 #include "content/stage_clear_rig.h"
 #include "content/stage_layouts.h"
 #include "content/stage_table.h"
+#include "content/tutorial_content.h"
 #include "content/unit_popups_content.h"
 #include "content/wave_tracker_content.h"
 #include "core/stage_backdrop.h"
@@ -130,6 +131,7 @@ void BattleScene::Build() {
     StageClearRig::AddBanner();
     StageClearRig::AddResultButtons(StageClearRig::AddPopup(), buttons);
     AddMenuCanvas(buttons);
+    TutorialContent::AddToBattle();
 }
 
 }  // namespace fern::content

@@ -43,6 +43,7 @@ constexpr ContentDataKind kContentDataKinds[] = {
     {.type = "sprite", .read = &SpriteTable::Read, .check = &SpriteTable::Check},
     {.type = "stage", .read = &StageTable::Read, .check = &StageTable::Check},
     {.type = "text", .read = &TextTable::Read, .check = &TextTable::Check},
+    {.type = "tutorial", .read = &TutorialContent::Read, .check = &TutorialContent::Check},
     {.type = "homeButton", .read = &HomeLayout::ReadButton, .check = nullptr},
     {.type = "homeTab", .read = &HomeLayout::ReadTab, .check = nullptr},
     {.type = "currencyLabel", .read = &HomeLayout::ReadCurrencyLabel, .check = nullptr},

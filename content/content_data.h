@@ -20,6 +20,7 @@
 #include "content/stage_map_layout.h"
 #include "content/stage_table.h"
 #include "content/text_table.h"
+#include "content/tutorial_content.h"
 
 namespace fern::content {
 
@@ -49,6 +50,7 @@ struct ContentData {
     std::vector<CompanionPrefabs::Record> companions;
     std::vector<CompanionTextTable::Record> companionTexts;
     std::vector<SkillTextTable::Record> skills;
+    std::vector<TutorialContent::Record> tutorials;
 
     struct ReadResult {
         std::unique_ptr<ContentData> data;

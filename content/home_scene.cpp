@@ -12,6 +12,7 @@
 #include "content/settings_panel.h"
 #include "content/stage_map_content.h"
 #include "content/store_content.h"
+#include "content/tutorial_content.h"
 #include "core/notice_kind.h"
 #include "menus/heroes/hero_info_panel.h"
 #include "menus/home/home_menu_controller.h"
@@ -248,6 +249,7 @@ void HomeScene::Build() {
     ItemShopContent::Add(canvas);
     StoreContent::Add();
     DailyPanelsContent::Add(canvas);
+    TutorialContent::AddToHome(canvas);
 }
 
 }  // namespace fern::content

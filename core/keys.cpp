@@ -27,6 +27,14 @@ std::string Keys::Attempts(std::string_view objectName) {
     return NameThenText(objectName, attemptsSuffix);
 }
 
+std::string Keys::RatePromptFirstShown(std::string_view objectName) {
+    return NameThenText(objectName, ratePromptFirstSuffix);
+}
+
+std::string Keys::RatePromptSecondShown(std::string_view objectName) {
+    return NameThenText(objectName, ratePromptSecondSuffix);
+}
+
 std::string Keys::DayStamp(std::string_view objectName) {
     return NameThenText(objectName, dayStampSuffix);
 }

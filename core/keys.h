@@ -123,6 +123,12 @@ struct Keys {
     static constexpr std::string_view equipTutorialDoneKey = "TutorialEquipDone";
     static constexpr std::string_view statPointTutorialDoneKey = "TutorialStatPointDone";
     static constexpr std::string_view recruitTutorialDoneKey = "TutorialRecruitDone";
+    // The recruit lesson's 2000 Coins: 1 once paid, never cleared.
+    static constexpr std::string_view recruitCoinGrantKey = "RecruitCoinGrantPaid";
+    // The rating prompt: its object's name, then which milestone's prompt was shown; and the rating given.
+    static constexpr std::string_view ratePromptFirstSuffix = "FirstShown";
+    static constexpr std::string_view ratePromptSecondSuffix = "SecondShown";
+    static constexpr std::string_view ratePromptRatedKey = "RatePromptRated";
 
     // The follow-and-review prompt: starts of its scene since the last prompt, and prompts shown so far.
     static constexpr std::string_view reviewPromptStartsKey = "ReviewPromptStarts";
@@ -185,6 +191,8 @@ struct Keys {
         {equipTutorialDoneKey, "equip tutorial done"},
         {statPointTutorialDoneKey, "stat point tutorial done"},
         {recruitTutorialDoneKey, "recruit tutorial done"},
+        {recruitCoinGrantKey, "recruit coin grant paid"},
+        {ratePromptRatedKey, "rating given"},
         {reviewPromptStartsKey, "review prompt starts"},
         {reviewPromptLevelKey, "review prompt level"},
         {itemUpgradeTipKey, "item upgrade tip shown"},
@@ -202,6 +210,8 @@ struct Keys {
     static std::string ItemCount(ItemKind kind);
     static std::string HeroSkillChoice(HeroType kind);
     static std::string Attempts(std::string_view objectName);
+    static std::string RatePromptFirstShown(std::string_view objectName);
+    static std::string RatePromptSecondShown(std::string_view objectName);
     static std::string DayStamp(std::string_view objectName);
     static std::string AttemptsSet(std::string_view objectName);
     // A treasure node collected at a tier: the node's name, then the tier.

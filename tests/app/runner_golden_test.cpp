@@ -72,7 +72,8 @@ std::string SaveFiles(const std::filesystem::path& folder) {
 }
 
 // One seed and one script playing stage 1: the same log and the same stored data on every run. A change
-// to the battle made on purpose changes the digest; update it in the same commit.
+// to the battle made on purpose changes the digest; update it in the same commit. (Last: a new game's
+// first battle now opens with its lesson, which the script follows before its first drag.)
 TEST(RunnerGoldenTest, ScriptedStageOneGivesTheSameLogAndStoredData) {
     test::TempFolder data;
     const std::string script = std::string(FERN_SOURCE_DIR) + "/tests/app/data/stage1_golden.txt";
@@ -91,7 +92,7 @@ TEST(RunnerGoldenTest, ScriptedStageOneGivesTheSameLogAndStoredData) {
     // The victory marks the tier cleared on the map, though the script opens no chest.
     EXPECT_NE(preferences.find(core::Keys::StageRecordCleared(1, 0) + " 0 1"), std::string::npos)
         << preferences;
-    EXPECT_EQ(digest.value(), 0x2a6211378c761615u) << std::hex << digest.value();
+    EXPECT_EQ(digest.value(), 0x0a9655f71cbbae48u) << std::hex << digest.value();
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 #include "core/stage_mode.h"
 #include "core/stage_record.h"
 #include "core/tags.h"
+#include "core/tutorial_hub.h"
 #include "core/unit_info.h"
+#include "menus/tutorials/first_battle_tutorial.h"
 #include "platform/base/enum_names.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -81,8 +83,25 @@ protected:
     }
 
     // The player drags every ready hero onto the first enemy, one after the other, until the battle is over.
+    // A new game's first battle opens with a lesson that keeps the enemy out of reach until the player has
+    // held the hero and then the enemy, as the hand shows.
+    void FollowFirstBattleLesson(test::PointerDriver& pointer) {
+        RunFrames(2, kBattleSceneFrame);
+        auto* lesson = platform::FindObjectOfType<ui::FirstBattleTutorial>();
+        if (!lesson || !lesson->isActiveAndEnabled()) return;
+        for (GameObject* unit :
+             {GameObject::FindWithTag(core::Tags::hero), GameObject::FindWithTag(core::Tags::enemy)}) {
+            ASSERT_NE(unit, nullptr);
+            pointer.PressObject(unit);
+            RunSeconds(0.5f, kBattleSceneFrame);
+            pointer.Release();
+        }
+        ASSERT_FALSE(core::TutorialHub::inputLock);
+    }
+
     void PlayByDrags() {
         test::PointerDriver pointer([this] { Step(kBattleSceneFrame); });
+        FollowFirstBattleLesson(pointer);
         for (int frame = 0; frame < kBattleSceneFrames && !battle->Over(); ++frame) {
             auto* roster = platform::FindObjectOfType<battle::HeroRoster>();
             GameObject* enemy = GameObject::FindWithTag(core::Tags::enemy);
@@ -188,6 +207,7 @@ TEST_F(BattleSceneTest, AFreshRunReadsBackTheProgressFlagsExperienceAndCoinsOfAW
 TEST_F(BattleSceneTest, HoldingAUnitOrAimingAtOneShowsItsPopupUntilTheRelease) {
     Enter(1);
     test::PointerDriver pointer([this] { Step(kBattleSceneFrame); });
+    FollowFirstBattleLesson(pointer);
     ASSERT_TRUE(RunUntil([this] { return battle->PlayerPhaseSeen(); }, 600, kBattleSceneFrame));
     auto* roster = platform::FindObjectOfType<battle::HeroRoster>();
     ASSERT_TRUE(roster && !roster->turnQueue.empty() && roster->turnQueue.front());

@@ -288,6 +288,24 @@ std::vector<BrokenData> BrokenDataCases() {
            "    {\"name\": \"Idle\", \"length\": 1, \"events\": []},\n"
            "    {\"name\": \"Idle\", \"length\": 2, \"events\": []}\n  ]}\n]\n"}},
          "{folder}/k.json:4:14: duplicate animation \"Idle\""},
+        {"a tutorial short of a control its steps use",
+         {{"t.json", Listed({R"({"type": "tutorial", "id": "EquipTutorial", "controls": ["A", "B"], )"
+                             R"("hints": ["H1", "H2", "H3", "H4"], "objects": [""]})"})}},
+         "{folder}/t.json:2:30: EquipTutorial uses control 11; its controls list has 2",
+         {"tutorials.json"}},
+        {"a tutorial short of a hint",
+         {{"t.json", Listed({R"({"type": "tutorial", "id": "FirstStageHints", "hints": ["H1"]})"})}},
+         "{folder}/t.json:2:30: FirstStageHints takes 3 hints and 0 objects",
+         {"tutorials.json"}},
+        {"a tutorial of no kind",
+         {{"t.json", Listed({R"({"type": "tutorial", "id": "DanceTutorial"})"})}},
+         "{folder}/t.json:2:30: unknown tutorial \"DanceTutorial\"",
+         {"tutorials.json"}},
+        {"a tutorial missing",
+         {{"t.json",
+           Listed({R"({"type": "tutorial", "id": "FirstStageHints", "hints": ["H1", "H2", "H3"]})"})}},
+         "{folder}: no tutorial \"FirstBattleTutorial\"",
+         {"tutorials.json"}},
     };
 }
 

@@ -141,6 +141,14 @@ const std::vector<Family>& Families() {
              for (const std::string& name : ButtonNames())
                  keys.emplace_back(Keys::Attempts(name), Of("attempts", name));
          }},
+        {"RatePromptFirstShown",
+         [](KeyList& keys) {
+             keys.emplace_back(Keys::RatePromptFirstShown("RatePrompt"), "rate prompt 1 shown");
+         }},
+        {"RatePromptSecondShown",
+         [](KeyList& keys) {
+             keys.emplace_back(Keys::RatePromptSecondShown("RatePrompt"), "rate prompt 2 shown");
+         }},
         {"DayStamp",
          [](KeyList& keys) {
              for (const std::string& name : ButtonNames())
