@@ -54,7 +54,12 @@ void StageTable::Read(DataRecord& record, ContentData& data) {
     stage.number = record.Int("id");
     stage.mode = static_cast<int>(record.Enum<core::StageMode>("mode"));
     if (record.Has("daily")) stage.daily = record.Bool("daily");
-    if (record.Has("entryGems")) stage.entryGems = record.Int("entryGems");
+    if (record.Has("entryGems")) {
+        stage.entryGems = record.Int("entryGems");
+        // A negative price would pay the player for each entry.
+        if (stage.entryGems < 0)
+            record.Fail(record.ValueOf("entryGems"), "entryGems is a price of 0 or more");
+    }
     stage.backdrop = record.Enum<core::StageBackdrop>("backdrop");
     stage.music = record.Enum<core::StageMusic>("music");
     stage.layoutName = record.Name("layout");

@@ -71,6 +71,11 @@ std::vector<BrokenData> BrokenDataCases() {
          "{folder}/a.json:3:3: syntax error while parsing object key - unexpected '}'; expected string "
          "literal"},
         {"not a list", {{"a.json", "{}"}}, "{folder}/a.json:1:1: a data file holds a list of records"},
+        {"daily stage that pays for its entry",
+         {{"e.json", Listed({kRaider})},
+          {"s.json", Listed({kRows, Replaced(kStage, "\"gridCount\"",
+                                             "\"daily\": true, \"entryGems\": -3, \"gridCount\"")})}},
+         "{folder}/s.json:3:234: entryGems is a price of 0 or more"},
         {"home button of no handler",
          {{"h.json", Listed({Replaced(kHomeButton, "OpenSettings", "OpenNothing")})}},
          "{folder}/h.json:2:60: no handler \"OpenNothing\" of the main menu's buttons"},
