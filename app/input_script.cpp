@@ -273,6 +273,9 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
         case Kind::Press: {
             const auto point = Locate(command, command.names[0], reason, skipped);
             if (!point) return skipped ? Step::Done : Step::Failed;
+            // A tap is a button pressed in the story of the run; presses and drags are moves of a battle,
+            // which the battle tells itself.
+            if (command.kind == Kind::Tap) platform::Log::Info("Tap " + command.names[0]);
             Input::PointerDown(*point);
             if (!frames(1)) return Step::OutOfFrames;
             if (command.kind == Kind::Tap) {

@@ -15,6 +15,7 @@
 #include "app/auto_button.h"
 #include "app/battle_log.h"
 #include "app/runner_web_service.h"
+#include "app/session_log.h"
 #include "app/session_summary.h"
 #include "app/stage_picker.h"
 #include "app/strict_number.h"
@@ -616,6 +617,8 @@ int Runner::Run(const RunnerOptions& options) {
     platform::GameObject* watcher = platform::GameObject::Create("RunnerBattleLog");
     platform::DontDestroyOnLoad(watcher);
     const platform::Ref<BattleLog> battle(watcher->AddComponent<BattleLog>());
+    // A run from the first scene tells its session; a --scene run keeps to the scene it tests.
+    if (options.scene.empty()) watcher->AddComponent<SessionLog>();
     RunnerWebService web;
     web.Start(options);
     engine.LoadScene(first);
