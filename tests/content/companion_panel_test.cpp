@@ -16,6 +16,7 @@
 #include "core/save_store.h"
 #include "core/shop_kind.h"
 #include "menus/companions/character_hatch_panel.h"
+#include "menus/companions/character_shop_panel.h"
 #include "menus/companions/character_upgrade_panel.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/random.h"
@@ -117,8 +118,13 @@ TEST_F(CompanionPanelTest, TheFirstDrawIsFreeAndEveryLaterOneCostsFiveGems) {
     OpenPanel();
     ASSERT_TRUE(Shown(std::string(Names::panelObject)));
     EXPECT_TRUE(Shown(std::string(Names::drawButtonObject) + "/FreeLabel"));
+    // The guide points at the draw button and keeps the panel open until the first draw.
+    EXPECT_TRUE(Shown("DrawMarker"));
+    ASSERT_TRUE(Tap(std::string(Names::closeButtonObject)));
+    ASSERT_TRUE(Shown(std::string(Names::panelObject)));
 
     ASSERT_TRUE(Tap(std::string(Names::drawButtonObject)));
+    EXPECT_FALSE(Shown("DrawMarker"));
     EXPECT_EQ(SaveStore::GetGems(), 7);
     EXPECT_TRUE(Shown(std::string(Names::hatchObject)));
     // Each tap shows one more crack; the tap after the last one reveals.
@@ -142,11 +148,13 @@ TEST_F(CompanionPanelTest, TheFirstDrawIsFreeAndEveryLaterOneCostsFiveGems) {
     EXPECT_FALSE(Shown(SlotName(1) + "/" + std::string(Names::emptyMarkerName)));
     EXPECT_TRUE(Shown(SlotName(2) + "/" + std::string(Names::emptyMarkerName)));
     EXPECT_TRUE(Shown(std::string(Names::drawButtonObject) + "/PriceLabel"));
-    // The guide holds the draw button back until the new companion is chosen for battle.
+    // The guide then points at the battle choice and holds the draw button back until it is made.
+    EXPECT_TRUE(Shown("ChooseMarker"));
     ASSERT_TRUE(Tap(std::string(Names::drawButtonObject)));
     EXPECT_FALSE(Shown(std::string(Names::hatchObject)));
     ASSERT_TRUE(Tap(SlotName(1) + "/" + std::string(Names::chooseButtonName)));
     EXPECT_TRUE(CharacterProgress::IsMarkerSeen());
+    EXPECT_FALSE(Shown("ChooseMarker"));
 
     // The next draw costs five Gems, charged when its companion is collected; a press while the egg is out
     // opens no second hatch.
@@ -239,7 +247,11 @@ TEST_F(CompanionPanelTest, UpgradeReleaseAndTheBattleChoiceSurviveARestart) {
     EXPECT_EQ(SaveStore::GetCrystals(), 1);
     ASSERT_FALSE(PanelRequests::shops.empty());
     EXPECT_EQ(PanelRequests::shops.back(), std::make_pair(core::ShopKind::Crystals, true));
+    // The previews step aside while a shop is open over the panel.
+    const std::string stage(ui::CharacterShopPanel::companionStageName);
+    EXPECT_FALSE(Shown(stage));
     ASSERT_TRUE(Tap("CloseShopButton"));
+    EXPECT_TRUE(Shown(stage));
 
     ASSERT_TRUE(Tap(SlotName(1) + "/" + std::string(Names::chooseButtonName)));
     EXPECT_EQ(CharacterProgress::GetBattleSlot(), 1);
@@ -256,8 +268,10 @@ TEST_F(CompanionPanelTest, UpgradeReleaseAndTheBattleChoiceSurviveARestart) {
     ASSERT_TRUE(preview);
     ASSERT_TRUE(Tap(SlotName(2) + "/" + std::string(Names::releaseButtonName)));
     ASSERT_TRUE(Shown(std::string(Names::releaseConfirmObject)));
+    EXPECT_FALSE(Shown(stage));
     ASSERT_TRUE(Tap(std::string(Names::cancelReleaseButtonObject)));
     EXPECT_EQ(CharacterProgress::GetSlotKind(2), 1);
+    EXPECT_TRUE(Shown(stage));
     ASSERT_TRUE(Tap(SlotName(2) + "/" + std::string(Names::releaseButtonName)));
     ASSERT_TRUE(Tap(std::string(Names::confirmReleaseButtonObject)));
     EXPECT_EQ(CharacterProgress::GetSlotKind(2), 0);
