@@ -1,10 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +11,8 @@
 #include "app/auto_button.h"
 #include "app/battle_log.h"
 #include "bench/support/allocation_count.h"
+#include "bench/support/runner_process.h"
+#include "bench/support/scratch_folder.h"
 #include "content/content_registry.h"
 #include "content/stage_table.h"
 #include "core/hero_type.h"
@@ -46,10 +43,9 @@ constexpr int kLongestStageFrames = 60 * 60 * 30;
 // pressed at the first player phase.
 class StageRun {
 public:
-    StageRun()
-        : folder_(std::filesystem::temp_directory_path() / ("fern-bench-" + std::to_string(::getpid()))) {
+    StageRun() {
         platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
-        std::filesystem::create_directories(folder_);
+        std::filesystem::create_directories(folder_.path());
         content::ContentRegistry::RegisterAll();
         Start();
     }
@@ -58,8 +54,6 @@ public:
     ~StageRun() {
         engine_.reset();
         platform::ResetStatics();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     // From a fresh game again, up to the first player phase with auto battle on.
@@ -73,11 +67,10 @@ public:
         engine_.reset();
         platform::ResetStatics();
         platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        std::filesystem::create_directories(folder_);
-        platform::Application::SetPersistentDataPath(folder_.string());
-        platform::SaveFiles::SetRoot(folder_);
+        folder_.Clear();
+        std::filesystem::create_directories(folder_.path());
+        platform::Application::SetPersistentDataPath(folder_.text());
+        platform::SaveFiles::SetRoot(folder_.path());
         platform::PlayerPrefs::Use(std::make_unique<platform::MemoryPrefsStore>());
         SaveFullParty();
         platform::Random::InitState(1);
@@ -120,7 +113,7 @@ public:
     int frames() const { return frames_; }
 
 private:
-    std::filesystem::path folder_;
+    bench::ScratchFolder folder_{"stage"};
     std::unique_ptr<platform::Engine> engine_;
     platform::Ref<app::BattleLog> log_;
     int frames_ = 0;
@@ -138,31 +131,16 @@ void OpenStageOne(const std::filesystem::path& data) {
 // counts what it shared with this process when it was forked, so this runs first, while this process is
 // still small.
 void BM_RunnerPeakMemory(benchmark::State& state) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("fern-bench-runner-" + std::to_string(::getpid()));
+    const bench::ScratchFolder data("runner");
     long peakKb = 0;
     for (auto _ : state) {
-        std::error_code ignored;
-        std::filesystem::remove_all(data, ignored);
-        OpenStageOne(data);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, STDOUT_FILENO);
-            ::dup2(quiet, STDERR_FILENO);
-            const std::string folder = data.string();
-            ::execl(FERN_RUNNER_PATH, "fernhollow", "--stage", "1", "--auto", "--quiet", "--data",
-                    folder.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        ::wait4(child, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the runner failed");
-        peakKb = std::max(peakKb, usage.ru_maxrss);
+        data.Clear();
+        OpenStageOne(data.path());
+        const bench::RunnerExit exit =
+            bench::RunRunnerProcess({"--stage", "1", "--auto", "--quiet", "--data", data.text()});
+        if (!exit.ok()) state.SkipWithError("the runner failed");
+        peakKb = std::max(peakKb, exit.usage.ru_maxrss);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
     state.counters["peak_MB"] = benchmark::Counter(static_cast<double>(peakKb) / 1024.0);
 }
 BENCHMARK(BM_RunnerPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -170,30 +148,16 @@ BENCHMARK(BM_RunnerPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The runner from its process start to the first frame of the battle scene (stage 1, one frame, then its
 // exit), by the wall clock, with a fresh data folder each run; the median of the repetitions is the figure.
 void BM_RunnerStartToFirstFrame(benchmark::State& state) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("fern-bench-start-" + std::to_string(::getpid()));
+    const bench::ScratchFolder data("start");
     for (auto _ : state) {
-        std::error_code ignored;
-        std::filesystem::remove_all(data, ignored);
-        const std::string folder = data.string();
+        data.Clear();
         const auto start = std::chrono::steady_clock::now();
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, STDOUT_FILENO);
-            ::dup2(quiet, STDERR_FILENO);
-            ::execl(FERN_RUNNER_PATH, "fernhollow", "--stage", "1", "--frames", "1", "--quiet", "--data",
-                    folder.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        const bench::RunnerExit exit =
+            bench::RunRunnerProcess({"--stage", "1", "--frames", "1", "--quiet", "--data", data.text()});
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the runner failed");
+        if (!exit.ok()) state.SkipWithError("the runner failed");
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
 }
 BENCHMARK(BM_RunnerStartToFirstFrame)
     ->Unit(benchmark::kMillisecond)
@@ -250,29 +214,15 @@ BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
 // process's exit, by the wall clock: what a player waits for from launch to the home screen, less the
 // splash's and the title's own seconds.
 void BM_BootToHome(benchmark::State& state) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("fern-bench-home-" + std::to_string(::getpid()));
+    const bench::ScratchFolder data("home");
     for (auto _ : state) {
         state.PauseTiming();
-        std::error_code ignored;
-        std::filesystem::remove_all(data, ignored);
+        data.Clear();
         state.ResumeTiming();
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, STDOUT_FILENO);
-            ::dup2(quiet, STDERR_FILENO);
-            const std::string folder = data.string();
-            ::execl(FERN_RUNNER_PATH, "fernhollow", "--scene", "HomeScene", "--frames", "1", "--quiet",
-                    "--data", folder.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the runner failed");
+        const bench::RunnerExit exit = bench::RunRunnerProcess(
+            {"--scene", "HomeScene", "--frames", "1", "--quiet", "--data", data.text()});
+        if (!exit.ok()) state.SkipWithError("the runner failed");
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
 }
 BENCHMARK(BM_BootToHome)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,13 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <string>
-#include <system_error>
 
+#include "bench/support/runner_process.h"
+#include "bench/support/scratch_folder.h"
 #include "content/content_data.h"
 
 namespace fern {
@@ -28,29 +24,14 @@ BENCHMARK(BM_ReadContentData)->Unit(benchmark::kMillisecond);
 // The whole boot beside it: the runner as its own process, from exec to exit with no frame run, on a fresh
 // data folder.
 void BM_RunnerBoot(benchmark::State& state) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("fern-bench-boot-" + std::to_string(::getpid()));
+    const bench::ScratchFolder data("boot");
     for (auto _ : state) {
         state.PauseTiming();
-        std::error_code ignored;
-        std::filesystem::remove_all(data, ignored);
+        data.Clear();
         state.ResumeTiming();
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, STDOUT_FILENO);
-            ::dup2(quiet, STDERR_FILENO);
-            const std::string folder = data.string();
-            ::execl(FERN_RUNNER_PATH, "fernhollow", "--frames", "0", "--quiet", "--data", folder.c_str(),
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the runner failed");
+        if (!bench::RunRunnerProcess({"--frames", "0", "--quiet", "--data", data.text()}).ok())
+            state.SkipWithError("the runner failed");
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
 }
 BENCHMARK(BM_RunnerBoot)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -9,6 +9,7 @@
 #include "core/message_events.h"
 #include "core/notice_kind.h"
 #include "core/save_store.h"
+#include "menus/map/currency_reward.h"
 #include "platform/canvas/selectable.h"
 #include "platform/objects/component.h"
 #include "platform/objects/game_object.h"
@@ -50,27 +51,14 @@ void GiftClaimButton::Refresh() {
 
 void GiftClaimButton::Claim() {
     if (claimed()) return;
-    switch (type) {
-        case 0:
-            core::SaveStore::ChangeCoins(amount, 0);
-            break;
-        case 1:
-            core::SaveStore::ChangeCrystals(amount, 0);
-            break;
-        case 2:
-            core::SaveStore::ChangeGems(amount, 0);
-            break;
-        case 3:
-            // All of it or nothing: with too few free bag slots the gift waits, unclaimed.
-            if (core::Inventory::FreeSlotCount() < static_cast<int>(items.size())) {
-                core::MessageEvents::ShowNotice(core::NoticeKind::BagFull);
-                return;
-            }
-            for (const platform::Ref<platform::GameObject>& item : items)
-                if (item) core::Inventory::PutItemInEmptySlot(item->name(), false);
-            break;
-        default:
-            break;
+    if (!CurrencyReward::Credit(type, amount) && type == CurrencyReward::itemsType) {
+        // All of it or nothing: with too few free bag slots the gift waits, unclaimed.
+        if (core::Inventory::FreeSlotCount() < static_cast<int>(items.size())) {
+            core::MessageEvents::ShowNotice(core::NoticeKind::BagFull);
+            return;
+        }
+        for (const platform::Ref<platform::GameObject>& item : items)
+            if (item) core::Inventory::PutItemInEmptySlot(item->name(), false);
     }
     platform::PlayerPrefs::SetInt(core::Keys::GiftClaimed(name()), 1);
     Refresh();

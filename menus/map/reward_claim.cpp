@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/inventory.h"
-#include "core/save_store.h"
 #include "menus/daily/daily_reward_panel.h"
+#include "menus/map/currency_reward.h"
 #include "platform/base/log.h"
 #include "platform/canvas/text.h"
 #include "platform/objects/game_object.h"
@@ -31,22 +31,8 @@ void RewardClaim::Start() {
 }
 
 void RewardClaim::Claim() {
-    switch (type) {
-        case 0:
-            core::SaveStore::ChangeCoins(amount, 0);
-            break;
-        case 1:
-            core::SaveStore::ChangeCrystals(amount, 0);
-            break;
-        case 2:
-            core::SaveStore::ChangeGems(amount, 0);
-            break;
-        case 3:
-            if (target) core::Inventory::PutItemInEmptySlot(target->name(), false);
-            break;
-        default:
-            break;
-    }
+    if (!CurrencyReward::Credit(type, amount) && type == CurrencyReward::itemsType && target)
+        core::Inventory::PutItemInEmptySlot(target->name(), false);
     if (!calendar) calendar = GetComponentInParent<DailyRewardPanel>();
     if (calendar) calendar->PlaceClaimMarker(transform());
 }

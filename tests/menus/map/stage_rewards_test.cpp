@@ -154,5 +154,39 @@ TEST_F(StageRewardsTest, AClaimLineReadsItsAmountFromItsLabelAndABadLabelGrantsN
     EXPECT_TRUE(log().Contains("the label 'xab' holds no amount"));
 }
 
+TEST_F(StageRewardsTest, ClaimsAndGiftsCreditTheCurrencyTheirTypeNamesAndAnUnknownTypeNothing) {
+    struct Balances {
+        int coins, crystals, gems;
+        bool operator==(const Balances&) const = default;
+    };
+    const auto now = [] {
+        return Balances{core::SaveStore::GetCoins(), core::SaveStore::GetCrystals(),
+                        core::SaveStore::GetGems()};
+    };
+    const struct {
+        int type;
+        Balances added;
+    } cases[] = {{0, {40, 0, 0}}, {1, {0, 40, 0}}, {2, {0, 0, 40}}, {7, {0, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto* claim = MakeObject("Day" + std::to_string(c.type))->AddComponent<RewardClaim>();
+        claim->type = c.type;
+        claim->amount = 40;
+        auto* gift = MakeObject("Gift" + std::to_string(c.type))->AddComponent<GiftClaimButton>();
+        gift->type = c.type;
+        gift->amount = 40;
+        const Balances before = now();
+        claim->Claim();
+        EXPECT_EQ(now(), (Balances{before.coins + c.added.coins, before.crystals + c.added.crystals,
+                                   before.gems + c.added.gems}));
+        gift->Claim();
+        EXPECT_TRUE(gift->claimed());
+        // A claimed gift pays once.
+        gift->Claim();
+        EXPECT_EQ(now(), (Balances{before.coins + 2 * c.added.coins, before.crystals + 2 * c.added.crystals,
+                                   before.gems + 2 * c.added.gems}));
+    }
+}
+
 }  // namespace
 }  // namespace fern::ui

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <thread>
 
+#include "tests/support/completion_waiter.h"
 #include "tests/support/loopback_server.h"
 
 namespace fern::test {
@@ -17,39 +16,7 @@ using platform::HttpOutcome;
 using platform::HttpRequest;
 using platform::HttpStatus;
 
-// The outcome of one request, handed over from the worker thread; waits are bounded.
-class OutcomeBox {
-public:
-    std::function<void(HttpOutcome)> Receiver() {
-        return [this](HttpOutcome outcome) {
-            std::lock_guard lock(mutex_);
-            ++calls_;
-            thread_ = std::this_thread::get_id();
-            outcome_ = std::move(outcome);
-            ready_.notify_all();
-        };
-    }
-    std::optional<HttpOutcome> Wait() {
-        std::unique_lock lock(mutex_);
-        ready_.wait_for(lock, std::chrono::seconds(10), [this] { return outcome_.has_value(); });
-        return outcome_;
-    }
-    int calls() {
-        std::lock_guard lock(mutex_);
-        return calls_;
-    }
-    std::thread::id thread() {
-        std::lock_guard lock(mutex_);
-        return thread_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::optional<HttpOutcome> outcome_;
-    std::thread::id thread_;
-    int calls_ = 0;
-};
+using OutcomeBox = CompletionWaiter<HttpOutcome>;
 
 TEST(HttpRequest, PutWritesItsBodyThroughTheRequestStreamAndAnswersOnAWorkerThread) {
     LoopbackServer server([](const ReceivedRequest&) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/base/synchronization_context.h"
+#include "tests/support/completion_waiter.h"
 #include "tests/support/loopback_server.h"
 
 namespace fern::test {
@@ -20,39 +21,7 @@ using services::HttpResult;
 using services::HttpResultKind;
 using services::HttpTransport;
 
-// The completion of one send, handed over from whichever thread ran it; waits are bounded.
-class Completed {
-public:
-    HttpTransport::Completion Receiver() {
-        return [this](const HttpResult& result, const auto&) {
-            std::lock_guard lock(mutex_);
-            ++calls_;
-            thread_ = std::this_thread::get_id();
-            result_ = result;
-            ready_.notify_all();
-        };
-    }
-    std::optional<HttpResult> Wait() {
-        std::unique_lock lock(mutex_);
-        ready_.wait_for(lock, std::chrono::seconds(10), [this] { return result_.has_value(); });
-        return result_;
-    }
-    int calls() {
-        std::lock_guard lock(mutex_);
-        return calls_;
-    }
-    std::thread::id thread() {
-        std::lock_guard lock(mutex_);
-        return thread_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::optional<HttpResult> result_;
-    std::thread::id thread_;
-    int calls_ = 0;
-};
+using Completed = CompletionWaiter<HttpResult>;
 
 // A context that runs what is posted to it when the test thread says so.
 class QueueContext : public platform::SynchronizationContext {
