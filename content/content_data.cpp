@@ -1,22 +1,25 @@
 #include "content/content_data.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <sstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "content/data_file.h"
 #include "content/data_record.h"
+#include "content/data_value.h"
 
 namespace fern::content {
-
-using nlohmann::json;
 
 namespace {
 
@@ -69,31 +72,69 @@ std::unique_ptr<ContentData>& ContentInUse() {
     return data;
 }
 
+// The whole file in one read, into a text of its size.
 bool ContentReadText(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    text = std::move(bytes).str();
-    return !in.bad();
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure) return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    text.resize(static_cast<std::size_t>(size));
+    const std::size_t read = std::fread(text.data(), 1, text.size(), file);
+    // A byte more would mean the file grew since its size was taken.
+    const bool whole = read == text.size() && std::fgetc(file) == EOF;
+    std::fclose(file);
+    return whole;
 }
 
 // The id as the duplicate check compares it: a text or a whole number.
-std::string ContentIdOf(const json& id) {
-    return id.is_string() ? id.get<std::string>() : id.dump();
+std::string ContentIdOf(const DataValue& id) {
+    if (id.IsText()) return std::string(id.Text());
+    return id.type() == DataValue::Type::Unsigned ? std::to_string(id.Unsigned())
+                                                  : std::to_string(id.Integer());
 }
+
+// A record's type and id, as views of the type table and of the file's tree, which outlive the load.
+struct ContentIdKey {
+    const ContentDataKind* kind;
+    const DataValue* id;
+
+    bool operator==(const ContentIdKey& other) const {
+        if (kind != other.kind || id->type() != other.id->type()) return false;
+        switch (id->type()) {
+            case DataValue::Type::Text:
+                return id->Text() == other.id->Text();
+            case DataValue::Type::Unsigned:
+                return id->Unsigned() == other.id->Unsigned();
+            default:
+                return id->Integer() == other.id->Integer();
+        }
+    }
+};
+
+struct ContentIdHash {
+    std::size_t operator()(const ContentIdKey& key) const {
+        const std::size_t value =
+            key.id->IsText()
+                ? std::hash<std::string_view>{}(key.id->Text())
+                : std::hash<std::uint64_t>{}(key.id->type() == DataValue::Type::Unsigned
+                                                 ? key.id->Unsigned()
+                                                 : static_cast<std::uint64_t>(key.id->Integer()));
+        return value ^ (std::hash<const void*>{}(key.kind) << 1);
+    }
+};
 
 class ContentLoader {
 public:
-    explicit ContentLoader(ContentData& data) : data_(data) {}
+    explicit ContentLoader(ContentData& data) : data_(data) { seen_.reserve(1024); }
 
     void LoadFile(const DataFile& file) {
-        const json& root = file.root();
-        if (!root.is_array()) {
+        const DataValue& root = file.root();
+        if (!root.IsList()) {
             errors_.Fail(file, root, "a data file holds a list of records");
             return;
         }
-        for (const json& object : root) {
+        for (const DataValue& object : root) {
             if (errors_.failed()) return;
             LoadRecord(file, object);
         }
@@ -102,8 +143,8 @@ public:
     DataErrors& errors() { return errors_; }
 
 private:
-    void LoadRecord(const DataFile& file, const json& object) {
-        if (!object.is_object()) {
+    void LoadRecord(const DataFile& file, const DataValue& object) {
+        if (!object.IsObject()) {
             errors_.Fail(file, object, "a record is an object");
             return;
         }
@@ -112,26 +153,27 @@ private:
         if (errors_.failed()) return;
         const ContentDataKind* kind = ContentKindOf(type);
         if (!kind) {
-            record.Fail(object.at("type"), "unknown type \"" + type + "\"");
+            record.Fail(record.ValueOf("type"), "unknown type \"" + type + "\"");
             return;
         }
-        if (!NewId(file, record, object, type)) return;
+        if (!NewId(file, record, object, *kind)) return;
         kind->read(record, data_);
         record.Finish();
     }
 
-    // Marks the id as read for the record's reader.
-    bool NewId(const DataFile& file, DataRecord& record, const json& object, const std::string& type) {
-        const auto id = object.find("id");
-        if (id == object.end() || !(id->is_string() || id->is_number_integer())) {
+    // Leaves the id for the record's reader to read.
+    bool NewId(const DataFile& file, DataRecord& record, const DataValue& object,
+               const ContentDataKind& kind) {
+        const DataValue* id = object.Find("id");
+        if (!id || !(id->IsText() || id->IsWhole())) {
             record.String("id");
             return false;
         }
-        const auto [first, added] = seen_.try_emplace({type, ContentIdOf(*id)}, &file, &*id);
+        const auto [first, added] = seen_.try_emplace(ContentIdKey{&kind, id}, &file);
         if (!added) {
             errors_.Fail(file, *id,
-                         "duplicate " + type + " \"" + ContentIdOf(*id) + "\" (first at " +
-                             first->second.first->Where(*first->second.second) + ")");
+                         "duplicate " + std::string(kind.type) + " \"" + ContentIdOf(*id) + "\" (first at " +
+                             first->second->Where(*first->first.id) + ")");
             return false;
         }
         return true;
@@ -139,7 +181,7 @@ private:
 
     ContentData& data_;
     DataErrors errors_;
-    std::map<std::pair<std::string, std::string>, std::pair<const DataFile*, const json*>> seen_;
+    std::unordered_map<ContentIdKey, const DataFile*, ContentIdHash> seen_;
 };
 
 struct ParsedDataFile {
@@ -175,12 +217,12 @@ ContentData::ReadResult ContentData::Read(const std::filesystem::path& folder) {
     std::string error;
     const std::vector<std::filesystem::path> paths = ContentFiles(folder, error);
     if (!error.empty()) return {nullptr, error};
-    // The records keep pointing into their files' trees until the checks are done.
-    std::vector<DataFile> files;
-    files.reserve(paths.size());
     auto data = std::make_unique<ContentData>();
     data->folder = folder.string();
     ContentLoader loader(*data);
+    // The records keep pointing into their files' trees until the checks are done.
+    std::vector<DataFile> files;
+    files.reserve(paths.size());
     for (const std::filesystem::path& path : paths) {
         ParsedDataFile parsed = ParseDataFile(path);
         if (!parsed.file) return {nullptr, parsed.error};

@@ -1,20 +1,23 @@
 #include "content/data_file.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
-namespace fern::content {
+#include <nlohmann/json.hpp>
 
-using nlohmann::json;
+#include "content/data_tree_builder.h"
+
+namespace fern::content {
 
 namespace {
 
-// Walks a text that the strict parser has accepted, beside the tree it made, to the offset of one node.
+// Walks a text that the strict parser has accepted, beside the tree it made, to the offset of one value.
 class DataPlaceFinder {
 public:
-    DataPlaceFinder(std::string_view text, const json* target) : text_(text), target_(target) {}
+    DataPlaceFinder(std::string_view text, const DataValue* target) : text_(text), target_(target) {}
 
-    std::optional<std::size_t> Find(const json& root) {
+    std::optional<std::size_t> Find(const DataValue& root) {
         Value(root);
         return found_;
     }
@@ -26,21 +29,14 @@ private:
             ++at_;
     }
 
-    // Past a string token; its text, unescaped by the parser when it holds escapes.
-    std::string String() {
-        const std::size_t start = at_++;
-        bool escaped = false;
+    // Past a string token.
+    void String() {
+        ++at_;
         while (at_ < text_.size() && text_[at_] != '"') {
-            if (text_[at_] == '\\') {
-                escaped = true;
-                ++at_;
-            }
+            if (text_[at_] == '\\') ++at_;
             ++at_;
         }
         ++at_;
-        const std::string_view token = text_.substr(start, at_ - start);
-        if (!escaped) return std::string(token.substr(1, token.size() - 2));
-        return json::parse(token).get<std::string>();
     }
 
     void Scalar() {
@@ -49,29 +45,35 @@ private:
             ++at_;
     }
 
-    void Value(const json& node) {
+    // Members and entries stand in the tree in the order of the text.
+    void Value(const DataValue& node) {
         SkipSpace();
         if (found_) return;
         if (&node == target_) {
             found_ = at_;
             return;
         }
-        if (node.is_object()) {
+        if (node.IsObject()) {
             ++at_;
-            for (SkipSpace(); !found_ && text_[at_] != '}'; SkipSpace()) {
-                const std::string key = String();
+            for (const DataValue& member : node) {
+                SkipSpace();
+                String();
                 SkipSpace();
                 ++at_;  // the colon
-                Value(node.at(key));
+                Value(member);
+                if (found_) return;
             }
+            SkipSpace();
             ++at_;
-        } else if (node.is_array()) {
+        } else if (node.IsList()) {
             ++at_;
-            std::size_t index = 0;
-            for (SkipSpace(); !found_ && text_[at_] != ']'; SkipSpace())
-                Value(node.at(index++));
+            for (const DataValue& entry : node) {
+                Value(entry);
+                if (found_) return;
+            }
+            SkipSpace();
             ++at_;
-        } else if (node.is_string()) {
+        } else if (node.IsText()) {
             String();
         } else {
             Scalar();
@@ -79,14 +81,13 @@ private:
     }
 
     std::string_view text_;
-    const json* target_;
+    const DataValue* target_;
     std::size_t at_ = 0;
     std::optional<std::size_t> found_;
 };
 
 // nlohmann's message reads "[json.exception.parse_error.101] parse error at line 1, column 2: reason".
-std::string ParseReason(const json::parse_error& error) {
-    std::string_view what = error.what();
+std::string ParseReason(std::string_view what) {
     const std::size_t column = what.find("column ");
     const std::size_t colon = what.find(": ", column == std::string_view::npos ? 0 : column);
     return std::string(colon == std::string_view::npos ? what : what.substr(colon + 2));
@@ -94,24 +95,25 @@ std::string ParseReason(const json::parse_error& error) {
 
 }  // namespace
 
-DataFile::DataFile(std::string path, std::string text, json root)
-    : path_(std::move(path)), text_(std::move(text)), root_(std::move(root)) {}
+DataFile::DataFile(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
 
 std::optional<DataFile> DataFile::Parse(std::string path, std::string text, std::string& error) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& failure) {
-        const DataFile empty(std::move(path), std::move(text), json());
+    DataFile file(std::move(path), std::move(text));
+    DataTreeBuilder builder(file.text_.size());
+    const char* begin = file.text_.data();
+    if (!nlohmann::json::sax_parse(begin, begin + file.text_.size(), &builder)) {
         // The byte the parser stopped at counts from one.
-        error = empty.WhereOffset(failure.byte == 0 ? 0 : failure.byte - 1) + ": " + ParseReason(failure);
+        const std::size_t byte = builder.errorByte();
+        error = file.WhereOffset(byte == 0 ? 0 : byte - 1) + ": " + ParseReason(builder.errorMessage());
         return std::nullopt;
     }
-    return DataFile(std::move(path), std::move(text), std::move(root));
+    file.values_ = builder.TakeValues();
+    file.texts_ = builder.TakeTexts();
+    return file;
 }
 
-std::string DataFile::Where(const json& value) const {
-    return WhereOffset(DataPlaceFinder(text_, &value).Find(root_).value_or(0));
+std::string DataFile::Where(const DataValue& value) const {
+    return WhereOffset(DataPlaceFinder(text_, &value).Find(root()).value_or(0));
 }
 
 std::string DataFile::WhereOffset(std::size_t offset) const {

@@ -1,41 +1,45 @@
 #include "content/data_record.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace fern::content {
 
-using nlohmann::json;
+using Type = DataValue::Type;
 
 namespace {
 
-std::string_view DataTypeName(const json& value) {
+constexpr std::size_t kMaskBits = 64;
+
+std::string_view DataTypeName(const DataValue& value) {
     switch (value.type()) {
-        case json::value_t::null:
+        case Type::Null:
             return "null";
-        case json::value_t::boolean:
+        case Type::Boolean:
             return "true or false";
-        case json::value_t::string:
+        case Type::Text:
             return "a text";
-        case json::value_t::array:
+        case Type::List:
             return "a list";
-        case json::value_t::object:
+        case Type::Object:
             return "an object";
-        case json::value_t::number_float:
+        case Type::Fraction:
             return "a fraction";
         default:
             return "a whole number";
     }
 }
 
-bool DataIsNumber(const json& value) {
-    return value.is_number();
+bool DataIsNumber(const DataValue& value) {
+    return value.IsNumber();
 }
 
 }  // namespace
 
-void DataErrors::Fail(const DataFile& file, const json& value, std::string_view reason) {
+void DataErrors::Fail(const DataFile& file, const DataValue& value, std::string_view reason) {
     if (!failed()) Fail(file.Where(value), reason);
 }
 
@@ -50,98 +54,114 @@ void DataErrors::Fail(std::string where, std::string_view reason) {
     first_ += reason;
 }
 
-DataRecord::DataRecord(const DataFile& file, const json& object, DataErrors& errors)
-    : file_(&file), object_(&object), errors_(&errors) {
-    read_.reserve(16);
-}
+DataRecord::DataRecord(const DataFile& file, const DataValue& object, DataErrors& errors)
+    : file_(&file), object_(&object), errors_(&errors) {}
 
 bool DataRecord::Has(std::string_view field) const {
-    return object_->is_object() && object_->contains(field);
+    return object_->Find(field) != nullptr;
 }
 
-const json* DataRecord::Field(std::string_view field, json::value_t type, std::string_view kind) {
-    read_.push_back(field);
-    const auto found = object_->find(field);
-    if (found == object_->end()) {
+const DataValue* DataRecord::Read(std::string_view field) {
+    const DataValue* found = object_->Find(field);
+    if (!found) return nullptr;
+    const auto place = static_cast<std::size_t>(found - object_->begin());
+    if (place < kMaskBits) {
+        readMask_ |= std::uint64_t{1} << place;
+    } else {
+        readBeyond_.resize(object_->size() - kMaskBits);
+        readBeyond_[place - kMaskBits] = true;
+    }
+    return found;
+}
+
+const DataValue* DataRecord::Field(std::string_view field, Type type, std::string_view kind) {
+    const DataValue* found = Read(field);
+    if (!found) {
         Fail("missing field \"" + std::string(field) + "\"");
         return nullptr;
     }
-    const bool matches = type == json::value_t::number_float ? DataIsNumber(*found) : found->type() == type;
+    const bool matches = type == Type::Fraction ? DataIsNumber(*found) : found->type() == type;
     if (!matches) {
         Fail(*found, "\"" + std::string(field) + "\" should be " + std::string(kind) + ", not " +
                          std::string(DataTypeName(*found)));
         return nullptr;
     }
-    return &*found;
+    return found;
 }
 
-const json* DataRecord::Number(std::string_view field) {
-    return Field(field, json::value_t::number_float, "a number");
+const DataValue* DataRecord::Number(std::string_view field) {
+    return Field(field, Type::Fraction, "a number");
 }
 
 int DataRecord::Int(std::string_view field) {
-    const auto found = object_->find(field);
-    if (found != object_->end() && (found->is_number_integer() || found->is_number_unsigned())) {
-        read_.push_back(field);
-        const auto value = found->get<std::int64_t>();
-        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
-            return static_cast<int>(value);
+    const DataValue* found = object_->Find(field);
+    if (found && found->IsWhole()) {
+        Read(field);
+        const bool fits =
+            found->type() == Type::Unsigned
+                ? found->Unsigned() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                : found->Integer() >= std::numeric_limits<int>::min() &&
+                      found->Integer() <= std::numeric_limits<int>::max();
+        if (fits)
+            return static_cast<int>(found->type() == Type::Unsigned
+                                        ? static_cast<std::int64_t>(found->Unsigned())
+                                        : found->Integer());
         Fail(*found, "\"" + std::string(field) + "\" is out of range");
         return 0;
     }
-    Field(field, json::value_t::number_integer, "a whole number");
+    Field(field, Type::Integer, "a whole number");
     return 0;
 }
 
 float DataRecord::Float(std::string_view field) {
-    const json* value = Number(field);
-    return value ? static_cast<float>(value->get<double>()) : 0.0f;
+    const DataValue* value = Number(field);
+    return value ? static_cast<float>(value->Number()) : 0.0f;
 }
 
 bool DataRecord::Bool(std::string_view field) {
-    const json* value = Field(field, json::value_t::boolean, "true or false");
-    return value && value->get<bool>();
+    const DataValue* value = Field(field, Type::Boolean, "true or false");
+    return value && value->Boolean();
 }
 
 std::string DataRecord::String(std::string_view field) {
-    const json* value = Field(field, json::value_t::string, "a text");
-    return value ? value->get<std::string>() : std::string();
+    const DataValue* value = Field(field, Type::Text, "a text");
+    return value ? std::string(value->Text()) : std::string();
 }
 
-DataName DataRecord::NameOf(const json& value, std::string_view field) {
-    if (!value.is_string()) {
+DataName DataRecord::NameOf(const DataValue& value, std::string_view field) {
+    if (!value.IsText()) {
         Fail(value,
              "\"" + std::string(field) + "\" should hold names, not " + std::string(DataTypeName(value)));
         return {};
     }
-    return {value.get<std::string>(), file_, &value};
+    return {std::string(value.Text()), file_, &value};
 }
 
 DataName DataRecord::Name(std::string_view field) {
-    const json* value = Field(field, json::value_t::string, "a name");
+    const DataValue* value = Field(field, Type::Text, "a name");
     return value ? NameOf(*value, field) : DataName{};
 }
 
-bool DataRecord::NumbersOf(const json& array, float* out, std::size_t count, std::string_view field) {
-    const bool fits = array.size() == count && std::all_of(array.begin(), array.end(), &DataIsNumber);
+bool DataRecord::NumbersOf(const DataValue& list, float* out, std::size_t count, std::string_view field) {
+    const bool fits = list.size() == count && std::all_of(list.begin(), list.end(), &DataIsNumber);
     if (!fits) {
-        Fail(array, "\"" + std::string(field) + "\" should be " + std::to_string(count) + " numbers");
+        Fail(list, "\"" + std::string(field) + "\" should be " + std::to_string(count) + " numbers");
         return false;
     }
     for (std::size_t i = 0; i < count; ++i)
-        out[i] = static_cast<float>(array[i].get<double>());
+        out[i] = static_cast<float>(list[i].Number());
     return true;
 }
 
 platform::Vector2 DataRecord::Pair(std::string_view field) {
-    const json* value = Field(field, json::value_t::array, "a list");
+    const DataValue* value = Field(field, Type::List, "a list");
     float xy[2] = {0.0f, 0.0f};
     if (value) NumbersOf(*value, xy, 2, field);
     return {xy[0], xy[1]};
 }
 
 platform::Vector3 DataRecord::Point(std::string_view field) {
-    const json* value = Field(field, json::value_t::array, "a list");
+    const DataValue* value = Field(field, Type::List, "a list");
     float xyz[3] = {0.0f, 0.0f, 0.0f};
     if (value) NumbersOf(*value, xyz, 3, field);
     return {xyz[0], xyz[1], xyz[2]};
@@ -149,18 +169,18 @@ platform::Vector3 DataRecord::Point(std::string_view field) {
 
 std::vector<DataName> DataRecord::Names(std::string_view field) {
     std::vector<DataName> names;
-    if (const json* value = Field(field, json::value_t::array, "a list"))
-        for (const json& entry : *value)
+    if (const DataValue* value = Field(field, Type::List, "a list"))
+        for (const DataValue& entry : *value)
             names.push_back(NameOf(entry, field));
     return names;
 }
 
 std::vector<platform::Vector3> DataRecord::Points(std::string_view field) {
     std::vector<platform::Vector3> points;
-    if (const json* value = Field(field, json::value_t::array, "a list")) {
-        for (const json& entry : *value) {
+    if (const DataValue* value = Field(field, Type::List, "a list")) {
+        for (const DataValue& entry : *value) {
             float xyz[3] = {0.0f, 0.0f, 0.0f};
-            if (entry.is_array())
+            if (entry.IsList())
                 NumbersOf(entry, xyz, 3, field);
             else
                 Fail(entry, "\"" + std::string(field) + "\" should hold lists of 3 numbers");
@@ -172,7 +192,7 @@ std::vector<platform::Vector3> DataRecord::Points(std::string_view field) {
 
 std::vector<float> DataRecord::Floats(std::string_view field) {
     std::vector<float> numbers;
-    if (const json* value = Field(field, json::value_t::array, "a list")) {
+    if (const DataValue* value = Field(field, Type::List, "a list")) {
         numbers.resize(value->size());
         NumbersOf(*value, numbers.data(), numbers.size(), field);
     }
@@ -180,17 +200,17 @@ std::vector<float> DataRecord::Floats(std::string_view field) {
 }
 
 std::optional<DataRecord> DataRecord::Object(std::string_view field) {
-    const json* value = Field(field, json::value_t::object, "an object");
+    const DataValue* value = Field(field, Type::Object, "an object");
     if (!value) return std::nullopt;
     return DataRecord(*file_, *value, *errors_);
 }
 
 std::vector<DataRecord> DataRecord::Records(std::string_view field) {
     std::vector<DataRecord> records;
-    const json* value = Field(field, json::value_t::array, "a list");
+    const DataValue* value = Field(field, Type::List, "a list");
     if (!value) return records;
-    for (const json& entry : *value) {
-        if (!entry.is_object()) {
+    for (const DataValue& entry : *value) {
+        if (!entry.IsObject()) {
             Fail(entry, "\"" + std::string(field) + "\" should hold objects, not " +
                             std::string(DataTypeName(entry)));
             continue;
@@ -202,30 +222,42 @@ std::vector<DataRecord> DataRecord::Records(std::string_view field) {
 
 std::vector<std::vector<DataName>> DataRecord::NameRows(std::string_view field) {
     std::vector<std::vector<DataName>> rows;
-    const json* value = Field(field, json::value_t::array, "a list");
+    const DataValue* value = Field(field, Type::List, "a list");
     if (!value) return rows;
-    for (const json& row : *value) {
-        if (!row.is_array()) {
+    for (const DataValue& row : *value) {
+        if (!row.IsList()) {
             Fail(row, "\"" + std::string(field) + "\" should hold lists of names, not " +
                           std::string(DataTypeName(row)));
             continue;
         }
         std::vector<DataName>& names = rows.emplace_back();
-        for (const json& entry : row)
+        for (const DataValue& entry : row)
             names.push_back(NameOf(entry, field));
     }
     return rows;
 }
 
-const json& DataRecord::ValueOf(std::string_view field) const {
-    const auto found = object_->find(field);
-    return found == object_->end() ? *object_ : *found;
+const DataValue& DataRecord::ValueOf(std::string_view field) const {
+    const DataValue* found = object_->Find(field);
+    return found ? *found : *object_;
 }
 
+// A field no read asked for is misspelt; a field written twice would hide its first value.
 void DataRecord::Finish() {
-    for (const auto& [key, value] : object_->items()) {
-        if (std::find(read_.begin(), read_.end(), key) == read_.end())
-            Fail(value, "unknown field \"" + key + "\"");
+    const DataValue* members = object_->begin();
+    for (std::size_t place = 0; place < object_->size(); ++place) {
+        const DataValue& member = members[place];
+        const bool read = place < kMaskBits
+                              ? (readMask_ >> place & 1u) != 0
+                              : place - kMaskBits < readBeyond_.size() && readBeyond_[place - kMaskBits];
+        if (object_->Find(member.key()) != &member) {
+            Fail(member, "duplicate field \"" + std::string(member.key()) + "\"");
+            return;
+        }
+        if (!read) {
+            Fail(member, "unknown field \"" + std::string(member.key()) + "\"");
+            return;
+        }
     }
 }
 

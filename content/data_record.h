@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "content/data_file.h"
+#include "content/data_value.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/math.h"
 
@@ -16,7 +16,7 @@ namespace fern::content {
 // The first fault a load finds, as `FILE:LINE:COLUMN: reason`; later ones are not looked at.
 class DataErrors {
 public:
-    void Fail(const DataFile& file, const nlohmann::json& value, std::string_view reason);
+    void Fail(const DataFile& file, const DataValue& value, std::string_view reason);
     void Fail(std::string where, std::string_view reason);
     bool failed() const { return !first_.empty(); }
     const std::string& first() const { return first_; }
@@ -30,7 +30,7 @@ private:
 struct DataName {
     std::string name;
     const DataFile* file = nullptr;
-    const nlohmann::json* value = nullptr;
+    const DataValue* value = nullptr;
 
     // Reports `reason` at the name's place.
     void Fail(DataErrors& errors, std::string_view reason) const;
@@ -41,11 +41,11 @@ struct DataName {
 // the first fault. `Finish` reports a field that no read asked for: a misspelt optional field.
 class DataRecord {
 public:
-    DataRecord(const DataFile& file, const nlohmann::json& object, DataErrors& errors);
+    DataRecord(const DataFile& file, const DataValue& object, DataErrors& errors);
 
     bool Has(std::string_view field) const;
     // The field's value as it stands, for a fault found in it; the record itself when it has none.
-    const nlohmann::json& ValueOf(std::string_view field) const;
+    const DataValue& ValueOf(std::string_view field) const;
     bool failed() const { return errors_->failed(); }
     int Int(std::string_view field);
     float Float(std::string_view field);
@@ -69,29 +69,33 @@ public:
 
     template <class E>
     E Enum(std::string_view field) {
-        const nlohmann::json* value = Field(field, nlohmann::json::value_t::string, "a name");
+        const DataValue* value = Field(field, DataValue::Type::Text, "a name");
         if (!value) return E{};
-        const auto parsed = platform::ParseEnum<E>(value->get_ref<const std::string&>());
-        if (!parsed) Fail(*value, "unknown " + std::string(field) + " \"" + value->get<std::string>() + "\"");
+        const auto parsed = platform::ParseEnum<E>(value->Text());
+        if (!parsed)
+            Fail(*value, "unknown " + std::string(field) + " \"" + std::string(value->Text()) + "\"");
         return parsed.value_or(E{});
     }
 
-    void Fail(const nlohmann::json& value, std::string_view reason) { errors_->Fail(*file_, value, reason); }
+    void Fail(const DataValue& value, std::string_view reason) { errors_->Fail(*file_, value, reason); }
     void Fail(std::string_view reason) { errors_->Fail(*file_, *object_, reason); }
     void Finish();
 
 private:
     // The field's value when it is there and of the given type; otherwise reported.
-    const nlohmann::json* Field(std::string_view field, nlohmann::json::value_t type, std::string_view kind);
-    const nlohmann::json* Number(std::string_view field);
-    DataName NameOf(const nlohmann::json& value, std::string_view field);
-    bool NumbersOf(const nlohmann::json& array, float* out, std::size_t count, std::string_view field);
+    const DataValue* Field(std::string_view field, DataValue::Type type, std::string_view kind);
+    const DataValue* Number(std::string_view field);
+    // The member of that name, marked as read; none when the record has no such field.
+    const DataValue* Read(std::string_view field);
+    DataName NameOf(const DataValue& value, std::string_view field);
+    bool NumbersOf(const DataValue& list, float* out, std::size_t count, std::string_view field);
 
     const DataFile* file_;
-    const nlohmann::json* object_;
+    const DataValue* object_;
     DataErrors* errors_;
-    // The fields asked for; callers name them by literals, which outlive the record.
-    std::vector<std::string_view> read_;
+    // Which members were read, by their place in the record: a bit each for the first 64, a list beyond.
+    std::uint64_t readMask_ = 0;
+    std::vector<bool> readBeyond_;
 };
 
 }  // namespace fern::content
