@@ -16,4 +16,10 @@ void MarkerPulse::Start(platform::GameObject* marker, float from, float to, floa
                          {.loops = -1, .loopType = platform::LoopType::Yoyo});
 }
 
+void MarkerPulse::Stop(platform::GameObject* marker) {
+    if (!marker) return;
+    platform::Tweens::Kill(marker->transform());
+    marker->SetActive(false);
+}
+
 }  // namespace fern::ui

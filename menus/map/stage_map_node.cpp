@@ -54,7 +54,7 @@ void StageMapNode::Refresh() {
     if (visited()) {
         core::UiUtils::SetSpriteByName(image.get(), visitedSprite);
         SetTouch(false);
-        if (marker) marker->SetActive(false);
+        MarkerPulse::Stop(marker.get());
         return;
     }
     core::UiUtils::SetSpriteByName(image.get(), unvisitedSprite);
@@ -68,7 +68,7 @@ void StageMapNode::Refresh() {
     if (image) image->SetColor({1.0f, 1.0f, 1.0f, kFadedNode});
     if (secondGraphic) secondGraphic->SetColor({1.0f, 1.0f, 1.0f, kFadedSecond});
     SetTouch(false);
-    if (marker) marker->SetActive(false);
+    MarkerPulse::Stop(marker.get());
 }
 
 void StageMapNode::OnClick() {
@@ -77,7 +77,7 @@ void StageMapNode::OnClick() {
                                   1);
     SetTouch(false);
     core::EventHub::RaiseMapNodeClicked(transform()->position());
-    if (marker) marker->SetActive(false);
+    MarkerPulse::Stop(marker.get());
 }
 
 void StageMapNode::SetTouch(bool on) {

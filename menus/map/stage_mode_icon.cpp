@@ -44,7 +44,7 @@ void StageModeIcon::Refresh() {
         return;
     }
     if (image) image->SetColor({1.0f, 1.0f, 1.0f, kDimAlpha});
-    if (marker) marker->SetActive(false);
+    MarkerPulse::Stop(marker.get());
     if (!core::GameFlags::skipTutorials) SetTouch(false);
 }
 

@@ -28,6 +28,7 @@
 #include "platform/objects/transform.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/render/camera.h"
+#include "platform/tween/tweens.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/pointer_driver.h"
 
@@ -241,6 +242,7 @@ TEST_F(StageMapTest, ClearedIconsAndTreasureMarkersPulseAndFollowTheTier) {
 
     ChooseLevel(1);
     EXPECT_FALSE(icon->marker->activeSelf());
+    EXPECT_FALSE(platform::Tweens::IsTweening(icon->marker->transform())) << "no pulse left out of sight";
     EXPECT_FALSE(icon->touchable());
     EXPECT_EQ(icon->image->color().a, 0.5f);
     ChooseLevel(0);
