@@ -21,7 +21,9 @@
 #include "core/shop_kind.h"
 #include "menus/shops/capacity_upgrade_panel.h"
 #include "menus/shops/item_buy_button.h"
+#include "platform/base/application.h"
 #include "platform/base/enum_names.h"
+#include "platform/base/system_language.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/objects/engine.h"
@@ -198,6 +200,22 @@ TEST_F(ItemShopTest, ItemsBoughtAtHomeAreInTheNextBattlesItemBar) {
         EXPECT_EQ(slot->countLabel->text(), std::string(battle::BattleNames::itemCountPrefix) + "2");
     }
     EXPECT_EQ(slots, 1);
+}
+
+TEST_F(ItemShopTest, TheBagFullNoticeNamesTheCapacityInTheDeviceLanguage) {
+    const std::pair<platform::SystemLanguage, std::string> cases[] = {
+        {platform::SystemLanguage::English, "The bag is full: at most 4 of each item"},
+        {platform::SystemLanguage::Chinese, "The bag is full: at most 4 of each item"},
+        {platform::SystemLanguage::ChineseSimplified, "背包已满: 每种道具最多 4 个"},
+    };
+    SaveStore::UpgradeCapacity();
+    for (const auto& [language, text] : cases) {
+        SCOPED_TRACE(static_cast<int>(language));
+        platform::Application::SetSystemLanguage(language);
+        core::MessageEvents::ShowNotice(core::NoticeKind::BagFull);
+        Step(kShopTick);
+        EXPECT_EQ(TextOf(std::string(platform::EnumName(core::NoticeKind::BagFull))), text);
+    }
 }
 
 }  // namespace
