@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/daily_panels_content.h"
+#include "core/game_state.h"
 #include "core/keys.h"
 #include "core/save_store.h"
 #include "menus/daily/daily_stage_button.h"
@@ -12,6 +13,8 @@
 #include "platform/canvas/text.h"
 #include "platform/objects/game_object.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/web/web_request.h"
+#include "services/daily_reward_events.h"
 #include "services/timed_reward_events.h"
 #include "tests/menus/daily/daily_panels_fixture.h"
 #include "tests/support/loopback_server.h"
@@ -208,6 +211,26 @@ TEST_F(TimedRewardPanelTest, AnAnswerLaterThanTheIndicatorsFiveSecondsIsIgnored)
     ASSERT_TRUE(OpenTimerAt(kStart));
     EXPECT_FALSE(services::TimedRewardEvents::requestTimedOut);
     EXPECT_EQ(StoredReset(), "01/02/2026 00:00:00 local");
+}
+
+// The answers hold the panels by a checked reference: one that comes after its panel went with the scene
+// finds nothing to call.
+TEST_F(TimedRewardPanelTest, AnAnswerAfterThePanelsAreGoneReachesNothing) {
+    Build();
+    core::GameState::SetProgress(5);
+    test::LoopbackServer server([](const test::ReceivedRequest&) {
+        return test::RawAnswer{test::LoopbackServer::Reply(200, "OK", R"({"unixTime":1767225600})"), 100};
+    });
+    UseBaseUrl(server.Url("/1/"));
+    services::TimedRewardEvents::RaiseOpenRequested(true);
+    services::DailyRewardEvents::RaiseOpenRequested(true);
+    platform::Destroy(Find("Canvas"));
+    Step();
+    ASSERT_TRUE(RunUntilWebAnswered([&server] { return server.received().size() >= 2; }));
+    platform::WebRequests::WaitUntilSettled(2000);
+    RunFrames(3);
+    EXPECT_FALSE(PlayerPrefs::HasKey(core::Keys::refillResetKey));
+    EXPECT_FALSE(PlayerPrefs::HasKey(core::Keys::loginDateKey));
 }
 
 TEST_F(TimedRewardPanelTest, WithoutANetworkThePanelSaysSoAndAsksNothing) {
