@@ -13,7 +13,6 @@
 #include "content/equipment_items.h"
 #include "content/hero_gear_look.h"
 #include "content/hero_prefabs.h"
-#include "content/hero_screen_test_scene.h"
 #include "content/home_scene.h"
 #include "content/loading_scene.h"
 #include "content/pickup_prefabs.h"
@@ -54,8 +53,6 @@ void ContentRegistry::RegisterAll() {
     platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::homeSceneName), &HomeScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::battleSceneName), &BattleScene::Build);
-    platform::SceneRegistry::Register(std::string(HeroScreenTestScene::sceneName),
-                                      &HeroScreenTestScene::Build);
 }
 
 std::string_view ContentRegistry::FirstScene() {

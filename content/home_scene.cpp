@@ -5,6 +5,7 @@
 #include "content/audio_rig.h"
 #include "content/companion_panel_content.h"
 #include "content/daily_panels_content.h"
+#include "content/hero_screen_content.h"
 #include "content/home_layout.h"
 #include "content/item_shop_content.h"
 #include "content/menu_builder.h"
@@ -14,7 +15,6 @@
 #include "content/store_content.h"
 #include "content/tutorial_content.h"
 #include "core/notice_kind.h"
-#include "menus/heroes/hero_info_panel.h"
 #include "menus/home/home_menu_controller.h"
 #include "menus/home/main_menu_buttons.h"
 #include "menus/home/screen_anchor.h"
@@ -108,8 +108,7 @@ void AddHomeMenu(GameObject* canvas) {
     menu->overlay = overlay;
 
     GameObject* heroes = MenuBuilder::Widget(Layout::heroPanelObject, root, {}, kScreenSize);
-    MenuBuilder::Widget("HeroInfoPanel", heroes, {300.0f, 0.0f}, {300.0f, 400.0f})
-        ->AddComponent<ui::HeroInfoPanel>();
+    HeroScreenContent::AddScreen(heroes, overlay);
     GameObject* badge = MenuBuilder::Widget("PointsBadge", heroes, {-300.0f, 200.0f}, {40.0f, 40.0f});
     badge->AddComponent<ui::CounterLabel>();
     MenuBuilder::Label("Count", badge, {});
@@ -233,6 +232,7 @@ void HomeScene::Build() {
     AddHomeCamera();
     AudioRig::Build();
     AddStageMap();
+    HeroScreenContent::AddFormation();
     AddCornerMarker();
     GameObject* canvas = MenuBuilder::Canvas(Layout::canvasObject);
     AddHomeMenu(canvas);
@@ -241,6 +241,7 @@ void HomeScene::Build() {
     AddCategoryPopup(canvas);
     AddTogglePopup(canvas);
     AddReviewPrompt(canvas);
+    HeroScreenContent::AddPopups(canvas);
     AddNoticeToast(canvas);
     SettingsPanel::Add(canvas);
     StageMapContent::AddPanels(canvas);

@@ -3,6 +3,7 @@
 #include "content/battle_scene.h"
 #include "content/companion_panel_content.h"
 #include "content/daily_panels_content.h"
+#include "content/hero_screen_content.h"
 #include "content/home_layout.h"
 #include "content/item_shop_content.h"
 #include "content/reward_panel_content.h"
@@ -48,6 +49,8 @@ std::vector<ScriptTargets::Scene> ScriptTargets::All() {
     for (std::string_view name : CompanionPanelContent::scriptTargets)
         home.names.push_back(name);
     for (std::string_view name : ItemShopContent::scriptTargets)
+        home.names.push_back(name);
+    for (std::string_view name : HeroScreenContent::ScriptTargets())
         home.names.push_back(name);
     ScriptTargetsOfSettings(home.names, false);
     StoreContent::AddScriptTargets(home.names);

@@ -116,6 +116,8 @@ struct Keys {
 
     // Unspent hero points shown on the badges.
     static constexpr std::string_view heroPointsCountKey = "HeroPointsBadge";
+    // 1 once the hero carousel's swipe hint has been dismissed.
+    static constexpr std::string_view swipeHintSeenKey = "SwipeHintSeen";
 
     // The tutorials' one-time flags: 1 once that tutorial or prompt has been seen through.
     static constexpr std::string_view stagePromptSeenKey = "TutorialStagePromptSeen";
@@ -182,6 +184,7 @@ struct Keys {
         {companionFirstDrawDoneKey, "first companion draw done"},
         {companionMarkerSeenKey, "companion marker seen"},
         {heroPointsCountKey, "hero points badge"},
+        {swipeHintSeenKey, "swipe hint seen"},
         {teamLevelKey, "team level"},
         {defaultMemberGivenKey, "default formation member given"},
         {battleSpeedKey, "battle speed setting"},

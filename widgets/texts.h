@@ -36,6 +36,22 @@ struct Texts {
     static constexpr std::string_view countPrefix = "x";
     static constexpr std::string_view previewLinePrefix = "\n+";
     static constexpr std::string_view previewLevelSeparator = " +";
+    // The hero screen: the carousel's input axis and centre marker, number formats, text pieces and the
+    // rank texts of the team-score box.
+    static constexpr std::string_view swipeAxisName = "Mouse X";
+    static constexpr std::string_view carouselCentreName = "CarouselCentre";
+    static constexpr std::string_view statNumberFormat = "0";
+    static constexpr std::string_view chanceFormat = "0.0";
+    static constexpr std::string_view wholeNumberFormat = "0";
+    static constexpr std::string_view experienceSeparator = " / ";
+    static constexpr std::string_view pointsPrefixEnglish = "Points: ";
+    static constexpr std::string_view pointsPrefixChinese = "\u70b9\u6570: ";
+    static constexpr std::string_view pricePrefix = "x";
+    static constexpr std::string_view skillLevelPrefix = "Lv.";
+    static constexpr std::string_view skillPricePrefix = "x";
+    static constexpr std::string_view unlockButtonChineseSprite = "UnlockButtonChinese";
+    static constexpr std::string_view noRankText = "-";
+    static constexpr std::string_view rankBeyondText = "9999+";
     // Before the amount a Coin prize shows; one character, as the reward labels are read back.
     static constexpr std::string_view coinRewardPrefix = "+";
 };

@@ -9,7 +9,6 @@
 
 #include "battle/heroes/hero_unit.h"
 #include "content/equipment_items.h"
-#include "content/hero_screen_test_scene.h"
 #include "core/equipment_item.h"
 #include "core/equipment_kind.h"
 #include "core/event_hub.h"
@@ -123,9 +122,9 @@ TEST(GearSlotNames, TheLevelKeyIsTheItemKeyFollowedByTheLevelSuffix) {
 
 class HeroEquipmentTest : public test::EngineTest {
 protected:
-    // The hero screen's heroes, with what is stored for them when they start.
+    // The home scene's heroes, with what is stored for them when they start.
     void OpenScreen() {
-        platform::SceneManager::LoadScene(content::HeroScreenTestScene::sceneName);
+        platform::SceneManager::LoadScene(Keys::homeSceneName);
         RunFrames(2);
     }
 

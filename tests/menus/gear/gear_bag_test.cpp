@@ -6,7 +6,6 @@
 
 #include "battle/heroes/hero_unit.h"
 #include "content/equipment_items.h"
-#include "content/hero_screen_test_scene.h"
 #include "core/audio_hub.h"
 #include "core/checked_prefs.h"
 #include "core/equipment_item.h"
@@ -29,14 +28,12 @@
 #include "platform/objects/game_object.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/persistence/player_prefs.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/pointer_driver.h"
+#include "tests/support/hero_screen_fixture.h"
 
 namespace fern::ui {
 namespace {
 
 using content::EquipmentItems;
-using content::HeroScreenTestScene;
 using core::EquipmentKind;
 using core::GearNames;
 using core::HeroType;
@@ -79,17 +76,11 @@ public:
     int statsChanged = 0;
 };
 
-class GearBagTest : public test::EngineTest {
+class GearBagTest : public test::HeroScreenTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        platform::Screen::SetSize(1136, 640);
-    }
-
-    // Loads the screen, runs its starts and picks the hero, as the hero list does.
+    // Opens the home scene's hero screen and picks the hero, as the hero list does.
     void OpenScreen(HeroType hero = HeroType::Hero1) {
-        platform::SceneManager::LoadScene(HeroScreenTestScene::sceneName);
-        RunFrames(2);
+        OpenHeroScreen();
         listener = MakeComponent<Listener>("Listener");
         SelectHero(hero);
     }
@@ -130,10 +121,6 @@ protected:
     }
     static GameObject* Trash() { return GameObject::Find(GearNames::trashSlotName); }
     static GameObject* Cell(int cell) { return GameObject::Find("MergeCell" + std::to_string(cell)); }
-    static battle::HeroUnit* Hero(HeroType hero) {
-        GameObject* object = GameObject::Find(platform::EnumName(hero));
-        return object ? object->GetComponent<battle::HeroUnit>() : nullptr;
-    }
     static std::string Picture(GameObject* slot) {
         return slot->GetComponent<platform::Image>()->spriteName();
     }
@@ -156,7 +143,6 @@ protected:
     }
 
     Listener* listener = nullptr;
-    test::PointerDriver pointer{[this] { Step(); }};
 };
 
 TEST_F(GearBagTest, TheGridIsNumberedColumnByColumnAndPublishedAsTheBag) {
@@ -180,11 +166,12 @@ TEST_F(GearBagTest, TheGridIsNumberedColumnByColumnAndPublishedAsTheBag) {
 TEST_F(GearBagTest, TheGridListensForARewardPanelObjectWhileItIsEnabled) {
     EXPECT_FALSE(core::ProgressEvents::PanelObjectChosen.HasHandlers());
     OpenScreen();
-    EXPECT_EQ(core::ProgressEvents::PanelObjectChosen.HandlerCount(),
-              platform::FindObjectsOfType<GridSpawner>().size());
+    const std::size_t listening = core::ProgressEvents::PanelObjectChosen.HandlerCount();
+    const std::size_t grids = platform::FindObjectsOfType<GridSpawner>().size();
+    ASSERT_GE(listening, grids);
     for (GridSpawner* spawner : platform::FindObjectsOfType<GridSpawner>())
         spawner->SetEnabled(false);
-    EXPECT_FALSE(core::ProgressEvents::PanelObjectChosen.HasHandlers());
+    EXPECT_EQ(core::ProgressEvents::PanelObjectChosen.HandlerCount(), listening - grids);
 }
 
 TEST_F(GearBagTest, BagToBagMovesOrSwapsItemsWithTheirLevels) {
