@@ -74,15 +74,16 @@ constexpr Vector2 kButton{60.0f, 50.0f};
 constexpr Vector2 kSlotSize{56.0f, 56.0f};
 constexpr Vector2 kBadgeSize{20.0f, 20.0f};
 constexpr Vector2 kBadgeOffset{20.0f, -20.0f};
-constexpr Vector2 kFirstBagSlot{-410.0f, 150.0f};
-constexpr float kBagSpacing = 64.0f;
+constexpr Vector2 kFirstBagSlot{-410.0f, 145.0f};
+constexpr float kBagSpacing = 56.0f;
 constexpr float kGearX = 520.0f;
-constexpr float kGearTop = 215.0f;
-constexpr float kGearSpacing = 65.0f;
-constexpr Vector2 kTrash{450.0f, -45.0f};
+constexpr float kGearTop = 230.0f;
+constexpr float kGearSpacing = 58.0f;
+constexpr Vector2 kTrash{450.0f, -5.0f};
 constexpr float kPageSpacing = 300.0f;
-constexpr float kControlsY = -210.0f;
-constexpr float kPopupButtonsY = -260.0f;
+// Below the stage map's drag strip, which a press on the controls would otherwise drag too.
+constexpr float kControlsY = -250.0f;
+constexpr float kPopupButtonsY = -295.0f;
 constexpr Vector2 kScreen{1136.0f, 640.0f};
 // Pop-ups rest far below the screen, scaled to nothing, until they open.
 constexpr Vector2 kUpgradeHome{0.0f, 700.0f};
@@ -196,7 +197,8 @@ void AddCarousel(GameObject* screen) {
     carousel->pageIndicator = indicator->transform();
     carousel->dotTemplate = dot->transform();
     carousel->dotSpacing = 30.0f;
-    carousel->previousArrow = Button(Names::previousHeroButton, screen, {-215.0f, 40.0f}, carousel, "PreviousPage");
+    carousel->previousArrow =
+        Button(Names::previousHeroButton, screen, {-215.0f, 40.0f}, carousel, "PreviousPage");
     carousel->nextArrow = Button(Names::nextHeroButton, screen, {-20.0f, 40.0f}, carousel, "NextPage");
     MenuBuilder::Widget(Names::swipeLeftObject, screen, {-180.0f, 40.0f}, {2.0f, 2.0f});
     MenuBuilder::Widget(Names::swipeRightObject, screen, {-60.0f, 40.0f}, {2.0f, 2.0f});
@@ -247,8 +249,8 @@ void AddSkillPanel(GameObject* screen) {
     auto* panel = object->AddComponent<ui::SkillPanel>();
     static constexpr const char* kMethods[] = {"SelectSkill1", "SelectSkill2", "SelectSkill3"};
     for (std::size_t i = 0; i < panel->nameTexts.size(); ++i) {
-        GameObject* row = Button(Names::skillRows[i], screen, {-140.0f + 70.0f * static_cast<float>(i), kControlsY},
-                                 panel, kMethods[i]);
+        GameObject* row = Button(Names::skillRows[i], screen,
+                                 {-140.0f + 70.0f * static_cast<float>(i), kControlsY}, panel, kMethods[i]);
         panel->rowAnchors[i] = row;
         panel->nameTexts[i] = Label("Name", row, {0.0f, 10.0f});
         panel->levelTexts[i] = Label("Level", row, {0.0f, -10.0f});
@@ -276,7 +278,8 @@ void AddUnlockButton(GameObject* screen, ui::HeroSelectList* list) {
 }
 
 void AddInfoPanel(GameObject* screen) {
-    GameObject* object = MenuBuilder::Widget(Names::infoPanelObject, screen, {300.0f, -120.0f}, {200.0f, 80.0f});
+    GameObject* object =
+        MenuBuilder::Widget(Names::infoPanelObject, screen, {300.0f, -120.0f}, {200.0f, 80.0f});
     auto* info = object->AddComponent<ui::HeroInfoPanel>();
     // The hero screen is switched off before its parts wake, so the panel's resting place is set here.
     info->homePosition = object->transform()->position();
@@ -360,7 +363,8 @@ void AddSkillPopup(GameObject* canvas) {
     popup->levelText = Label("Level", object, {0.0f, 80.0f});
     popup->descriptionText = Label("Description", object, {0.0f, 60.0f});
     popup->nextLevelText = Label("NextLevel", object, {0.0f, 40.0f});
-    popup->upgradeButton = Button(Names::skillUpgradeButton, object, {-80.0f, kPopupButtonsY}, popup, "Upgrade");
+    popup->upgradeButton =
+        Button(Names::skillUpgradeButton, object, {-80.0f, kPopupButtonsY}, popup, "Upgrade");
     popup->upgradeCost = Shown("UpgradeCost", object, {-80.0f, 20.0f});
     popup->priceText = Label("Price", popup->upgradeCost.get());
     popup->upgradeCaption = Shown("UpgradeCaption", popup->upgradeButton.get(), {});
@@ -371,7 +375,8 @@ void AddSkillPopup(GameObject* canvas) {
     popup->icon = icon->AddComponent<platform::Image>();
     popup->icon->SetRaycastTarget(false);
     popup->chosenMarker = Shown("ChosenMarker", object, {0.0f, 0.0f});
-    popup->chooseButton = Button(Names::skillChooseButton, object, {0.0f, kPopupButtonsY}, popup, "ChooseSkill");
+    popup->chooseButton =
+        Button(Names::skillChooseButton, object, {0.0f, kPopupButtonsY}, popup, "ChooseSkill");
     Button(Names::skillCloseButton, object, {80.0f, kPopupButtonsY}, popup, "Close");
 }
 
@@ -386,7 +391,8 @@ void AddRecruitPopup(GameObject* canvas) {
 }
 
 void AddTeamScoreBox(GameObject* canvas) {
-    GameObject* object = MenuBuilder::Widget(Names::teamScoreObject, canvas, {300.0f, -200.0f}, {120.0f, 50.0f});
+    GameObject* object =
+        MenuBuilder::Widget(Names::teamScoreObject, canvas, {300.0f, -200.0f}, {120.0f, 50.0f});
     auto* panel = object->AddComponent<ui::LeaderboardPanel>();
     panel->scoreText = Label("Score", object, {0.0f, 15.0f});
     panel->rankText = Label("Rank", object, {0.0f, -15.0f});
@@ -395,8 +401,8 @@ void AddTeamScoreBox(GameObject* canvas) {
     Button(Names::teamScoreButton, object, {}, panel, "OpenBoard", {120.0f, 50.0f});
 }
 
-platform::Button* UpgradeButton(std::string_view name, GameObject* parent, Vector2 at, ui::ItemUpgradePanel* panel,
-                                std::string_view method) {
+platform::Button* UpgradeButton(std::string_view name, GameObject* parent, Vector2 at,
+                                ui::ItemUpgradePanel* panel, std::string_view method) {
     return MenuBuilder::Button(name, parent, at, panel, method, {90.0f, 40.0f});
 }
 
@@ -409,11 +415,13 @@ std::vector<platform::Color> RarityColours() {
 // buttons below it.
 void AddUpgradePanel(GameObject* canvas) {
     GameObject* root = MenuBuilder::Widget("ItemUpgradeRoot", canvas, {0.0f, -700.0f}, {600.0f, 100.0f});
-    GameObject* object = MenuBuilder::Widget(Names::upgradePanelObject, canvas, kUpgradeHome, {600.0f, 400.0f});
+    GameObject* object =
+        MenuBuilder::Widget(Names::upgradePanelObject, canvas, kUpgradeHome, {600.0f, 400.0f});
     auto* panel = object->AddComponent<ui::ItemUpgradePanel>();
     for (int i = 0; i < 3; ++i) {
-        GameObject* cell = MenuBuilder::Widget("MergeCell" + std::to_string(i + 1), object,
-                                               {static_cast<float>(i - 1) * kCellSpacing, 0.0f}, {80.0f, 80.0f});
+        GameObject* cell =
+            MenuBuilder::Widget("MergeCell" + std::to_string(i + 1), object,
+                                {static_cast<float>(i - 1) * kCellSpacing, 0.0f}, {80.0f, 80.0f});
         cell->SetTag(std::string(GearNames::mergeCellTag));
         Picture(cell, GearNames::mergeCellSprite);
         AddBadge(cell);
@@ -422,7 +430,8 @@ void AddUpgradePanel(GameObject* canvas) {
     }
     panel->buyButton = UpgradeButton("Buy", object, {0.0f, -150.0f}, panel, "Buy")->gameObject();
     panel->cancelButton = UpgradeButton("Cancel", object, {170.0f, -150.0f}, panel, "Cancel")->gameObject();
-    panel->collectButton = UpgradeButton("Collect", object, {-150.0f, -150.0f}, panel, "Collect")->gameObject();
+    panel->collectButton =
+        UpgradeButton("Collect", object, {-150.0f, -150.0f}, panel, "Collect")->gameObject();
     panel->closeButton = UpgradeButton("Close", object, {250.0f, 170.0f}, panel, "Close")->gameObject();
     panel->collectButton->SetActive(false);
     panel->dropHint = MenuBuilder::Widget("DropHint", object, {0.0f, 100.0f}, {300.0f, 40.0f});
@@ -442,8 +451,8 @@ void AddUpgradePanel(GameObject* canvas) {
                               ->AddComponent<platform::Image>();
     panel->frameGraphic->SetRaycastTarget(false);
     panel->rarityColours = RarityColours();
-    panel->mergeEffect =
-        MenuBuilder::Widget("MergeEffect", object, {}, {10.0f, 10.0f})->AddComponent<platform::ParticleSystem>();
+    panel->mergeEffect = MenuBuilder::Widget("MergeEffect", object, {}, {10.0f, 10.0f})
+                             ->AddComponent<platform::ParticleSystem>();
     panel->mergeEffect->playOnAwake = false;
     panel->panelRoot = root;
     root->SetActive(false);
@@ -520,8 +529,8 @@ void HeroScreenContent::AddScreen(GameObject* heroScreen, GameObject* teamView) 
     AddBag(heroScreen);
     AddGearSlots(heroScreen);
     if (teamView && formation)
-        Button(confirmFormationButton, teamView, {480.0f, -180.0f}, formation->GetComponent<battle::PartyFormation>(),
-               "ConfirmFormation", {100.0f, 50.0f});
+        Button(confirmFormationButton, teamView, {480.0f, -180.0f},
+               formation->GetComponent<battle::PartyFormation>(), "ConfirmFormation", {100.0f, 50.0f});
 }
 
 void HeroScreenContent::AddPopups(GameObject* canvas) {
@@ -535,12 +544,14 @@ void HeroScreenContent::AddPopups(GameObject* canvas) {
 }
 
 std::vector<std::string_view> HeroScreenContent::ScriptTargets() {
-    std::vector<std::string_view> names = {swipeLeftObject, swipeRightObject, previousHeroButton, nextHeroButton};
+    std::vector<std::string_view> names = {swipeLeftObject, swipeRightObject, previousHeroButton,
+                                           nextHeroButton};
     names.insert(names.end(), std::begin(addPointButtons), std::end(addPointButtons));
     names.insert(names.end(), {respecOpenButton, respecConfirmButton, respecCloseButton});
     names.insert(names.end(), std::begin(skillRows), std::end(skillRows));
-    names.insert(names.end(), {skillUpgradeButton, skillChooseButton, skillCloseButton, unlockButton,
-                               recruitConfirmButton, recruitCloseButton, teamScoreButton, confirmFormationButton});
+    names.insert(names.end(),
+                 {skillUpgradeButton, skillChooseButton, skillCloseButton, unlockButton, recruitConfirmButton,
+                  recruitCloseButton, teamScoreButton, confirmFormationButton});
     for (std::string_view slot : GearNames::slotNames)
         names.push_back(slot);
     names.push_back(GearNames::trashSlotName);

@@ -5,8 +5,8 @@
 #include "battle/heroes/hero_unit.h"
 #include "core/audio_hub.h"
 #include "core/event_hub.h"
-#include "core/message_events.h"
 #include "core/save_store.h"
+#include "core/shop_gate.h"
 #include "core/shop_kind.h"
 #include "core/ui_utils.h"
 #include "platform/base/enum_names.h"
@@ -45,10 +45,7 @@ void HeroRecruitPanel::Confirm() {
     }
     // The Coins may have gone elsewhere since the unlock button looked.
     const int price = stats->GetUnlockPrice();
-    if (core::SaveStore::GetCoins() < price) {
-        core::MessageEvents::OpenShop(core::ShopKind::Coins, true);
-        return;
-    }
+    if (!core::ShopGate::Covers(core::ShopKind::Coins, price)) return;
     currentHero = nullptr;
     stats->Unlock();
     core::SaveStore::ChangeCoins(0, price);

@@ -48,7 +48,7 @@ void HeroSelectList::OnItemSelected(const SelectedItemInfo& info) {
             continue;
         }
         core::EventHub::RaiseHeroChanged(hero, hero->GetComponent<core::UnitInfo>());
-        core::Inventory::SetHeroFilter(static_cast<int>(hero->HeroKind()));
+        core::Inventory::SetHeroFilter(hero->HeroKind());
         const core::HeroStats* stats = hero->Stats();
         const bool unlocked = stats && stats->IsUnlocked();
         ShowLockMarker(!unlocked);

@@ -28,7 +28,8 @@ void Show(const platform::Ref<platform::Text>& text, std::string value) {
 }
 
 std::string Range(platform::Vector2 range) {
-    return NumberFormat::ToString(range.x) + std::string(Texts::rangeSeparator) + NumberFormat::ToString(range.y);
+    return NumberFormat::ToString(range.x) + std::string(Texts::rangeSeparator) +
+           NumberFormat::ToString(range.y);
 }
 
 std::string Chance(float percent) {
@@ -90,8 +91,9 @@ void HeroStatsPanel::ShowTexts(core::HeroBody& hero) {
 
 void HeroStatsPanel::ShowPoints(int points) {
     if (!pointsText) return;
-    const bool chinese = platform::Application::systemLanguage() == platform::SystemLanguage::ChineseSimplified &&
-                         !core::GameFlags::forceEnglish;
+    const bool chinese =
+        platform::Application::systemLanguage() == platform::SystemLanguage::ChineseSimplified &&
+        !core::GameFlags::forceEnglish;
     if (chinese) {
         core::UiUtils::ApplyLanguageFont(pointsText->gameObject());
         pointsText->SetText(std::string(Texts::pointsPrefixChinese) + NumberFormat::ToString(points));
@@ -162,7 +164,8 @@ void HeroStatsPanel::AddPoint(int attribute) {
             break;
     }
     core::EventHub::RaiseHeroStatsChanged(hero);
-    core::AudioHub::PlaySfx(Texts::selectSound, core::SfxVolume(1.0f), core::SfxPitch(spendPitch), false, 0.0f);
+    core::AudioHub::PlaySfx(Texts::selectSound, core::SfxVolume(1.0f), core::SfxPitch(spendPitch), false,
+                            0.0f);
     core::EventHub::RaiseStatPointSpent();
     core::NoticeCounter::Change(0, 1);
 }

@@ -6,8 +6,7 @@
 #include "core/audio_hub.h"
 #include "core/event_hub.h"
 #include "core/game_flags.h"
-#include "core/message_events.h"
-#include "core/save_store.h"
+#include "core/shop_gate.h"
 #include "core/shop_kind.h"
 #include "core/ui_utils.h"
 #include "platform/base/application.h"
@@ -43,10 +42,7 @@ void HeroUnlockButton::OnClick() {
         platform::Log::Warning("Unlock: no current hero");
         return;
     }
-    if (core::SaveStore::GetCoins() < stats->GetUnlockPrice()) {
-        core::MessageEvents::OpenShop(core::ShopKind::Coins, true);
-        return;
-    }
+    if (!core::ShopGate::Covers(core::ShopKind::Coins, stats->GetUnlockPrice())) return;
     core::EventHub::RaiseHeroUnlockRequested(currentHero.get());
     platform::Log::Info("Unlock requested: " + std::string(platform::EnumName(currentHero->HeroKind())));
     core::AudioHub::PlaySfx(Texts::clickSound, core::SfxVolume(1.0f), core::SfxPitch(1.0f), false, 0.0f);

@@ -45,7 +45,8 @@ void LeaderboardPanel::SlideIn() {
     platform::Tweens::Kill(transform());
     const Vector3 home = transform()->position();
     transform()->SetPosition(home - Vector3{slideFrom, 0.0f, 0.0f});
-    platform::Tweens::To(transform(), slideSeconds, "position", home, {.ease = platform::EaseType::EaseOutSine});
+    platform::Tweens::To(transform(), slideSeconds, "position", home,
+                         {.ease = platform::EaseType::EaseOutSine});
     if (loadingObject) loadingObject->SetActive(true);
     if (rankText) rankText->gameObject()->SetActive(false);
 }
@@ -62,7 +63,8 @@ void LeaderboardPanel::LoadRank() {
 
 void LeaderboardPanel::OnScoresLoaded(const platform::Leaderboard& board) {
     const std::optional<platform::Score>& mine = board.localUserScore();
-    platform::Log::Info("Team score board loaded: rank " + (mine ? std::to_string(mine->rank) : std::string("none")));
+    platform::Log::Info("Team score board loaded: rank " +
+                        (mine ? std::to_string(mine->rank) : std::string("none")));
     if (rankText) {
         if (!mine) {
             rankText->SetText(std::string(Texts::noRankText));

@@ -60,8 +60,12 @@ void LevelUpMarkers::Refresh() {
         }
         if (marker || !markerPrefab) continue;
         auto* collider = object->GetComponent<platform::Collider2D>();
-        const platform::Vector3 corner = collider ? collider->bounds().max() : object->transform()->position();
-        platform::Instantiate(markerPrefab.get(), corner, platform::Quaternion::identity(), object->transform());
+        const platform::Vector3 corner =
+            collider ? collider->bounds().max() : object->transform()->position();
+        platform::GameObject* copy = platform::Instantiate(
+            markerPrefab.get(), corner, platform::Quaternion::identity(), object->transform());
+        // The template waits switched off in the scene.
+        if (copy) copy->SetActive(true);
     }
 }
 

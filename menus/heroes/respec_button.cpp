@@ -44,7 +44,8 @@ void RespecButton::OnRespecPanelToggled(bool shown) {
     Fade(backdropAlpha);
     const core::HeroStats* stats = currentHero ? currentHero->Stats() : nullptr;
     price = stats ? stats->level * pricePerLevel : 0;
-    if (priceText) priceText->SetText(std::string(Texts::pricePrefix) + platform::NumberFormat::ToString(price));
+    if (priceText)
+        priceText->SetText(std::string(Texts::pricePrefix) + platform::NumberFormat::ToString(price));
 }
 
 void RespecButton::Confirm() {

@@ -36,7 +36,7 @@ void SkillPanel::OnHeroChanged(core::HeroBody* hero, core::UnitInfo*) {
 
 void SkillPanel::Refresh() {
     for (std::size_t i = 0; i < nameTexts.size(); ++i) {
-        const core::SkillData skill(heroKind, static_cast<int>(i) + 1);
+        const core::SkillData skill(heroKind, static_cast<SkillSlot>(i + 1));
         if (nameTexts[i]) nameTexts[i]->SetText(skill.name);
         if (levelTexts[i])
             levelTexts[i]->SetText(std::string(Texts::skillLevelPrefix) +
@@ -50,10 +50,11 @@ void SkillPanel::Refresh() {
 }
 
 SkillSlot SkillPanel::ChosenSkill(core::HeroType kind) {
-    const int stored = core::SaveStore::GetHeroSkillChoice(kind);
-    if (platform::EnumNames<SkillSlot>::Has(static_cast<SkillSlot>(stored))) return static_cast<SkillSlot>(stored);
-    platform::Log::Warning("Skills: the stored skill choice " + std::to_string(stored) + " of " +
-                           std::string(platform::EnumName(kind)) + " is no skill slot; it reads as the first");
+    const SkillSlot stored = core::SaveStore::GetHeroSkillChoice(kind);
+    if (platform::EnumNames<SkillSlot>::Has(stored)) return stored;
+    platform::Log::Warning("Skills: the stored skill choice " + std::to_string(static_cast<int>(stored)) +
+                           " of " + std::string(platform::EnumName(kind)) +
+                           " is no skill slot; it reads as the first");
     return SkillSlot::Skill1;
 }
 
@@ -71,8 +72,8 @@ void SkillPanel::SelectSkill3() {
 
 void SkillPanel::Select(SkillSlot slot) {
     core::EventHub::RaiseSkillSelected(heroKind, slot);
-    core::AudioHub::PlaySfx(Texts::selectSound, core::SfxVolume(selectVolume), core::SfxPitch(selectPitch), false,
-                            0.0f);
+    core::AudioHub::PlaySfx(Texts::selectSound, core::SfxVolume(selectVolume), core::SfxPitch(selectPitch),
+                            false, 0.0f);
 }
 
 void SkillPanel::RegisterMethods(platform::MethodTable& table) {

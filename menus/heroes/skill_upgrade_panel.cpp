@@ -4,8 +4,8 @@
 
 #include "core/audio_hub.h"
 #include "core/event_hub.h"
-#include "core/message_events.h"
 #include "core/save_store.h"
+#include "core/shop_gate.h"
 #include "core/shop_kind.h"
 #include "core/skill_data.h"
 #include "core/tutorial_hub.h"
@@ -57,14 +57,15 @@ void SkillUpgradePanel::OnSkillSelected(core::HeroType kind, core::SkillSlot ski
 }
 
 void SkillUpgradePanel::Refresh() {
-    const core::SkillData s(heroKind, SlotNumber());
+    const core::SkillData s(heroKind, slot);
     if (nameText) nameText->SetText(s.name);
     if (levelText)
         levelText->SetText(std::string(Texts::skillLevelPrefix) +
                            platform::NumberFormat::Format(s.level, Texts::statNumberFormat));
     if (descriptionText) descriptionText->SetText(s.description);
     if (nextLevelText) nextLevelText->SetText(s.nextText);
-    if (priceText) priceText->SetText(std::string(Texts::skillPricePrefix) + platform::NumberFormat::ToString(s.price));
+    if (priceText)
+        priceText->SetText(std::string(Texts::skillPricePrefix) + platform::NumberFormat::ToString(s.price));
     SetShown(lockIcon, s.locked);
     if (icon) core::UiUtils::SetSpriteByName(icon.get(), s.key);
 
@@ -92,29 +93,27 @@ void SkillUpgradePanel::ShowUpgradeControls(bool shown) {
 }
 
 void SkillUpgradePanel::Upgrade() {
-    const core::SkillData s(heroKind, SlotNumber());
+    const core::SkillData s(heroKind, slot);
     // At the cap (or the fixed skill unlocked) there is no next level to pay for.
     if (!s.locked && (s.level >= core::SaveStore::GetMaxSkillLevel() || IsFixedSkill(heroKind, slot))) {
         platform::Log::Info("Skill pop-up: the skill is at its highest level");
         return;
     }
-    if (core::SaveStore::GetCrystals() < s.price) {
-        core::MessageEvents::OpenShop(core::ShopKind::Crystals, true);
-        return;
-    }
+    if (!core::ShopGate::Covers(core::ShopKind::Crystals, s.price)) return;
     if (s.locked) {
-        core::SkillData::Unlock(heroKind, SlotNumber());
+        core::SkillData::Unlock(heroKind, slot);
     } else {
-        core::SkillData::LevelUp(heroKind, SlotNumber());
+        core::SkillData::LevelUp(heroKind, slot);
     }
     Refresh();
     core::SaveStore::ChangeCrystals(0, s.price);
-    core::AudioHub::PlaySfx(Texts::selectSound, core::SfxVolume(1.0f), core::SfxPitch(upgradePitch), false, 0.0f);
+    core::AudioHub::PlaySfx(Texts::selectSound, core::SfxVolume(1.0f), core::SfxPitch(upgradePitch), false,
+                            0.0f);
     core::TutorialHub::RaiseSkillUpgraded();
 }
 
 void SkillUpgradePanel::ChooseSkill() {
-    core::SaveStore::SetHeroSkillChoice(heroKind, SlotNumber());
+    core::SaveStore::SetHeroSkillChoice(heroKind, slot);
     SetShown(chosenMarker, true);
     SetShown(chooseButton, false);
     core::AudioHub::PlaySfx(Texts::clickSound, core::SfxVolume(1.0f), core::SfxPitch(1.0f), false, 0.0f);

@@ -107,7 +107,8 @@ void SwipeCarousel::NextPage() {
         SelectionEvents::RaiseSelectionCleared();
         SelectionEvents::RaiseNextPage();
     }
-    core::AudioHub::PlaySfx(Texts::selectSound, core::SfxVolume(1.0f), core::SfxPitch(selectPitch), false, 0.0f);
+    core::AudioHub::PlaySfx(Texts::selectSound, core::SfxVolume(1.0f), core::SfxPitch(selectPitch), false,
+                            0.0f);
 }
 
 void SwipeCarousel::PreviousPage() {
@@ -117,7 +118,8 @@ void SwipeCarousel::PreviousPage() {
         SelectionEvents::RaiseSelectionCleared();
         SelectionEvents::RaisePreviousPage();
     }
-    core::AudioHub::PlaySfx(Texts::selectSound, core::SfxVolume(1.0f), core::SfxPitch(selectPitch), false, 0.0f);
+    core::AudioHub::PlaySfx(Texts::selectSound, core::SfxVolume(1.0f), core::SfxPitch(selectPitch), false,
+                            0.0f);
 }
 
 void SwipeCarousel::ResetToFirstPage() {

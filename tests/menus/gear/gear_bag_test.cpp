@@ -415,6 +415,9 @@ TEST_F(MergeTest, ACancelledMergeGivesThePicturesBackAndStoresNothing) {
     OpenWithThreeEqual();
     pointer.TapObject(Panel()->buyButton.get());
     EXPECT_EQ(core::SaveStore::GetCoins(), 100);
+    // The short Coins opened the currency shop over the panel; it is closed first.
+    ASSERT_TRUE(pointer.TapObject(GameObject::Find("CloseShopButton")));
+    RunSeconds(0.5f);
     pointer.TapObject(Panel()->cancelButton.get());
     for (int number = 1; number <= 3; ++number) {
         SCOPED_TRACE(number);

@@ -65,8 +65,10 @@ protected:
     void Settle() { RunSeconds(0.5f); }
     // A quick flick across the touch area: right to left turns forward.
     void Swipe(bool forward) {
-        const std::string_view from = forward ? HeroScreenContent::swipeRightObject : HeroScreenContent::swipeLeftObject;
-        const std::string_view to = forward ? HeroScreenContent::swipeLeftObject : HeroScreenContent::swipeRightObject;
+        const std::string_view from =
+            forward ? HeroScreenContent::swipeRightObject : HeroScreenContent::swipeLeftObject;
+        const std::string_view to =
+            forward ? HeroScreenContent::swipeLeftObject : HeroScreenContent::swipeRightObject;
         pointer.PressObject(Named(from));
         pointer.MoveToObject(Named(to));
         pointer.Release();
@@ -84,7 +86,7 @@ TEST_F(SwipeCarouselTest, OpeningTheScreenAnnouncesTheFirstPageAndItsHero) {
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), "hero Hero1");
     EXPECT_NE(std::find(heard.begin(), heard.end(), "selected Hero1"), heard.end());
-    EXPECT_EQ(core::Inventory::heroFilter, 1);
+    EXPECT_EQ(core::Inventory::heroFilter, HeroType::Hero1);
 }
 
 TEST_F(SwipeCarouselTest, ArrowsAndSwipesTurnOnePageAndAnnounceTheSettledHero) {
@@ -98,8 +100,7 @@ TEST_F(SwipeCarouselTest, ArrowsAndSwipesTurnOnePageAndAnnounceTheSettledHero) {
         int page;
     };
     const Step steps[] = {
-        {"next arrow", Step::Next,
-         {"cleared", "next", "sound Select", "selected Hero2", "hero Hero2"}, 1},
+        {"next arrow", Step::Next, {"cleared", "next", "sound Select", "selected Hero2", "hero Hero2"}, 1},
         {"swipe forward", Step::SwipeForward, {"cleared", "selected Hero3", "hero Hero3"}, 2},
         {"swipe forward to the last", Step::SwipeForward, {"cleared", "selected Hero4", "hero Hero4"}, 3},
         // On the last page a forward swipe turns nothing; the page did not move, so nothing is announced.
@@ -107,8 +108,10 @@ TEST_F(SwipeCarouselTest, ArrowsAndSwipesTurnOnePageAndAnnounceTheSettledHero) {
         // The arrow is hidden there; pressed by scene wiring it only sounds.
         {"next arrow on the last", Step::NextByWiring, {"sound Select"}, 3},
         {"swipe back", Step::SwipeBack, {"cleared", "selected Hero3", "hero Hero3"}, 2},
-        {"previous arrow", Step::Previous,
-         {"cleared", "previous", "sound Select", "selected Hero2", "hero Hero2"}, 1},
+        {"previous arrow",
+         Step::Previous,
+         {"cleared", "previous", "sound Select", "selected Hero2", "hero Hero2"},
+         1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.label);
