@@ -50,7 +50,9 @@ protected:
         ASSERT_TRUE(Tap(HeroScreenContent::unlockButton));
         RunSeconds(0.5f);
     }
-    static float PopupScale() { return Named(HeroScreenContent::recruitPopupObject)->transform()->localScale().x; }
+    static float PopupScale() {
+        return Named(HeroScreenContent::recruitPopupObject)->transform()->localScale().x;
+    }
     static float LockMarkerScale() {
         return Named(HeroScreenContent::lockMarkerObject)->transform()->localScale().x;
     }

@@ -120,7 +120,8 @@ TEST_F(HeroStatsPanelTest, EachPointButtonSpendsOnePointOnItsAttribute) {
 
 TEST_F(HeroStatsPanelTest, ValuesTheGearRaisesAreHighlightedAndTheOthersStayNormal) {
     // A rare sword: damage and strength, nothing else.
-    const std::string sword = content::EquipmentItems::ItemName(HeroType::Hero1, core::EquipmentKind::Weapon, 2);
+    const std::string sword =
+        content::EquipmentItems::ItemName(HeroType::Hero1, core::EquipmentKind::Weapon, 2);
     platform::PlayerPrefs::SetString(core::Keys::GearItem(HeroType::Hero1, core::GearNames::slot1), sword);
     OpenHeroScreen();
     const core::GearBonusRecord& gear = Stats().gear;
@@ -135,10 +136,14 @@ TEST_F(HeroStatsPanelTest, ValuesTheGearRaisesAreHighlightedAndTheOthersStayNorm
         bool raised;
     };
     const Case cases[] = {
-        {"damage", &HeroStatsPanel::damageText, true},   {"strength", &HeroStatsPanel::attribute1Text, true},
-        {"critical", &HeroStatsPanel::criticalText, false}, {"magic", &HeroStatsPanel::magicText, false},
-        {"hit points", &HeroStatsPanel::hitPointsText, false}, {"agility", &HeroStatsPanel::attribute2Text, false},
-        {"intellect", &HeroStatsPanel::attribute3Text, false}, {"vitality", &HeroStatsPanel::attribute4Text, false},
+        {"damage", &HeroStatsPanel::damageText, true},
+        {"strength", &HeroStatsPanel::attribute1Text, true},
+        {"critical", &HeroStatsPanel::criticalText, false},
+        {"magic", &HeroStatsPanel::magicText, false},
+        {"hit points", &HeroStatsPanel::hitPointsText, false},
+        {"agility", &HeroStatsPanel::attribute2Text, false},
+        {"intellect", &HeroStatsPanel::attribute3Text, false},
+        {"vitality", &HeroStatsPanel::attribute4Text, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -34,7 +34,9 @@ protected:
             sum += Hero(kind.value)->Stats()->Power();
         return sum;
     }
-    static std::vector<std::int64_t> Reports() { return test::ReportedScores(LeaderboardService::TeamScoreBoardId); }
+    static std::vector<std::int64_t> Reports() {
+        return test::ReportedScores(LeaderboardService::TeamScoreBoardId);
+    }
     static LeaderboardPanel* Box() {
         return Named(HeroScreenContent::teamScoreObject)->GetComponent<LeaderboardPanel>();
     }

@@ -56,7 +56,9 @@ protected:
     static SkillUpgradePanel* Popup() {
         return Named(HeroScreenContent::skillPopupObject)->GetComponent<SkillUpgradePanel>();
     }
-    static bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shown(const platform::Ref<platform::GameObject>& object) {
+        return object && object->activeSelf();
+    }
 };
 
 TEST_F(SkillUpgradePanelTest, CrystalsUnlockAndRaiseASkillUpToTheCap) {
@@ -139,7 +141,9 @@ TEST_F(SkillUpgradePanelTest, TheChosenSkillGoesToBattleAndTheListMarksItWhenThe
 
     auto* list = Named(HeroScreenContent::skillPanelObject)->GetComponent<SkillPanel>();
     const auto markerAt = [list] { return list->choiceMarker->transform()->position(); };
-    const auto rowAt = [list](int row) { return list->rowAnchors[static_cast<std::size_t>(row)]->transform()->position(); };
+    const auto rowAt = [list](int row) {
+        return list->rowAnchors[static_cast<std::size_t>(row)]->transform()->position();
+    };
     EXPECT_EQ(markerAt(), rowAt(0));
     EXPECT_TRUE(list->lockOverlays[0]->activeSelf());
     ASSERT_TRUE(Tap(HeroScreenContent::skillCloseButton));

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/runner_process.h"
+#include "tests/support/temp_folder.h"
+
+namespace fern::app {
+namespace {
+
+using test::RunnerResult;
+using test::RunRunner;
+
+// The stored value of one preference key, as text; empty when there is none.
+std::string Stored(const std::filesystem::path& data, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value;
+    const std::string file = (data / "prefs.sqlite").string();
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &query, nullptr);
+        sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (query && sqlite3_step(query) == SQLITE_ROW)
+            if (const unsigned char* text = sqlite3_column_text(query, 0))
+                value = reinterpret_cast<const char*>(text);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// The damage of the first hit the log tells, or -1.
+int FirstHit(const std::string& log) {
+    const std::size_t hit = log.find("Hit Slot");
+    if (hit == std::string::npos) return -1;
+    const std::size_t colon = log.find(": ", hit);
+    if (colon == std::string::npos) return -1;
+    return std::stoi(log.substr(colon + 2));
+}
+
+// A player's first steps: stage 0 won (the first hero levels up, the free chest drops an item), the points
+// spent and the item put on in the hero screen, then stage 1 fought by a stronger hero than without them.
+TEST(RunnerHeroesTest, PointsSpentAndGearPutOnInTheHeroScreenMakeTheNextStageHitHarder) {
+    test::TempFolder folder;
+    const std::filesystem::path data = folder.path() / "player";
+    const std::filesystem::path untouched = folder.path() / "untouched";
+    // The free chest holds an item or Coins, as the draws fall: the seed is chosen for an item.
+    RunnerResult won;
+    std::string seed;
+    for (int tried = 1; tried <= 5 && Stored(data, "BagSlot1").empty(); ++tried) {
+        std::filesystem::remove_all(data);
+        seed = std::to_string(tried);
+        won = RunRunner("--data " + data.string() + " --seed " + seed + " --stage 0 --auto");
+        ASSERT_EQ(won.exitCode, 0) << won.output;
+    }
+    ASSERT_FALSE(Stored(data, "BagSlot1").empty()) << won.output;
+    ASSERT_NE(won.output.find("Stage 0 cleared"), std::string::npos) << won.output;
+    ASSERT_NE(won.output.find("Level up: Hero1 reaches level 4"), std::string::npos) << won.output;
+    ASSERT_EQ(Stored(data, "Hero1UnspentPoints"), "3");
+    const std::string item = Stored(data, "BagSlot1");
+    std::filesystem::copy(data, untouched, std::filesystem::copy_options::recursive);
+
+    const std::filesystem::path script = folder.path() / "hero_screen.txt";
+    std::ofstream(script) << "tap HeroPanelButton\nwait 0.5\n"
+                          << "tap AddPoint1Button\ntap AddPoint1Button\ntap AddPoint4Button\n"
+                          << "drag BagSlot1 SlotWeapon\nwait 0.5\n";
+    const RunnerResult home =
+        RunRunner("--data " + data.string() + " --scene HomeScene --frames 240 --script " + script.string());
+    ASSERT_EQ(home.exitCode, 0) << home.output;
+    EXPECT_EQ(Stored(data, "Hero1SpentStrength"), "2");
+    EXPECT_EQ(Stored(data, "Hero1SpentVitality"), "1");
+    EXPECT_EQ(Stored(data, "Hero1UnspentPoints"), "0");
+    EXPECT_EQ(Stored(data, "Hero1SlotWeapon"), item);
+    EXPECT_EQ(Stored(data, "BagSlot1"), "");
+
+    const RunnerResult stronger = RunRunner("--data " + data.string() + " --seed " + seed + " --stage 1 --auto");
+    const RunnerResult weaker = RunRunner("--data " + untouched.string() + " --seed " + seed + " --stage 1 --auto");
+    ASSERT_EQ(stronger.exitCode, 0) << stronger.output;
+    ASSERT_EQ(weaker.exitCode, 0) << weaker.output;
+    EXPECT_NE(stronger.output.find("Stage 1 cleared"), std::string::npos) << stronger.output;
+    EXPECT_GT(FirstHit(stronger.output), FirstHit(weaker.output)) << stronger.output << weaker.output;
+}
+
+}  // namespace
+}  // namespace fern::app
