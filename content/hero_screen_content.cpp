@@ -15,6 +15,7 @@
 #include "core/hero_type.h"
 #include "core/item_level.h"
 #include "core/keys.h"
+#include "core/skill_slot.h"
 #include "menus/gear/equipment_info_panel.h"
 #include "menus/gear/equipment_slot_view.h"
 #include "menus/gear/grid_spawner.h"
@@ -541,6 +542,15 @@ void HeroScreenContent::AddPopups(GameObject* canvas) {
     AddTooltip(canvas);
     AddTeamScoreBox(canvas);
     AddDragIcon(canvas);
+}
+
+std::vector<std::string> HeroScreenContent::ShownSprites() {
+    std::vector<std::string> names;
+    for (const auto& hero : platform::EnumNames<core::HeroType>::members())
+        for (const auto& slot : platform::EnumNames<core::SkillSlot>::members())
+            names.push_back(Keys::Skill(hero.value, slot.value));
+    names.emplace_back(ui::Texts::unlockButtonChineseSprite);
+    return names;
 }
 
 std::vector<std::string_view> HeroScreenContent::ScriptTargets() {

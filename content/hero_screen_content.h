@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct HeroScreenContent {
     // screen is hidden.
     static void AddPopups(platform::GameObject* canvas);
 
+    // The pictures the screen shows by name: every skill's icon and the Chinese unlock button.
+    static std::vector<std::string> ShownSprites();
     // Every control above, for the runner's help.
     static std::vector<std::string_view> ScriptTargets();
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content/content_data.h"
+#include "content/hero_screen_content.h"
 #include "content/loading_scene.h"
 #include "content/splash_scene.h"
 #include "content/stage_map_content.h"
@@ -34,6 +35,8 @@ std::vector<std::string> SpriteShownNames() {
     for (int level = 0; level <= core::ItemLevel::maxLevel; ++level)
         names.push_back(core::ItemLevel::SpriteName(level));
     for (std::string& name : StageMapContent::ShownSprites())
+        names.push_back(std::move(name));
+    for (std::string& name : HeroScreenContent::ShownSprites())
         names.push_back(std::move(name));
     for (std::string_view name : {UnitPopupsContent::physicalIconSprite, UnitPopupsContent::magicIconSprite})
         names.emplace_back(name);

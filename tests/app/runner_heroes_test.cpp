@@ -77,8 +77,10 @@ TEST(RunnerHeroesTest, PointsSpentAndGearPutOnInTheHeroScreenMakeTheNextStageHit
     EXPECT_EQ(Stored(data, "Hero1SlotWeapon"), item);
     EXPECT_EQ(Stored(data, "BagSlot1"), "");
 
-    const RunnerResult stronger = RunRunner("--data " + data.string() + " --seed " + seed + " --stage 1 --auto");
-    const RunnerResult weaker = RunRunner("--data " + untouched.string() + " --seed " + seed + " --stage 1 --auto");
+    const RunnerResult stronger =
+        RunRunner("--data " + data.string() + " --seed " + seed + " --stage 1 --auto");
+    const RunnerResult weaker =
+        RunRunner("--data " + untouched.string() + " --seed " + seed + " --stage 1 --auto");
     ASSERT_EQ(stronger.exitCode, 0) << stronger.output;
     ASSERT_EQ(weaker.exitCode, 0) << weaker.output;
     EXPECT_NE(stronger.output.find("Stage 1 cleared"), std::string::npos) << stronger.output;
