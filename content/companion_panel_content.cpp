@@ -75,9 +75,9 @@ GameObject* Marker(std::string_view name, GameObject* parent, Vector2 at) {
     return marker;
 }
 
-platform::GameObject* Button(std::string_view name, GameObject* parent, Vector2 at,
-                             platform::Behaviour* handler, std::string_view method, std::string_view text,
-                             Vector2 size = {120.0f, 50.0f}) {
+platform::GameObject* LabelledButton(std::string_view name, GameObject* parent, Vector2 at,
+                                     platform::Behaviour* handler, std::string_view method,
+                                     std::string_view text, Vector2 size = {120.0f, 50.0f}) {
     platform::Button* button = MenuBuilder::Button(name, parent, at, handler, method, size);
     MenuBuilder::Label("Text", button->gameObject(), {}, text);
     return button->gameObject();
@@ -95,16 +95,16 @@ ui::CharacterUpgradePanel* AddSlot(int slot, GameObject* slots) {
     panel->levelText = MenuBuilder::Label("Level", view, {0.0f, 30.0f});
     panel->priceText = MenuBuilder::Label("Price", view, {0.0f, -40.0f});
     panel->tierColours.assign(std::begin(kTierColours), std::end(kTierColours));
-    Button(ui::CharacterUpgradePanel::upgradeButtonName, view, {0.0f, -90.0f}, panel, "TryUpgrade",
-           "Upgrade");
+    LabelledButton(ui::CharacterUpgradePanel::upgradeButtonName, view, {0.0f, -90.0f}, panel, "TryUpgrade",
+                   "Upgrade");
     GameObject* top = MenuBuilder::Widget(ui::CharacterUpgradePanel::maxLevelMarkerName, view, {0.0f, -90.0f},
                                           {140.0f, 50.0f});
     MenuBuilder::Label("Text", top, {}, "Top level");
     top->SetActive(false);
     panel->chooseButton =
-        Button(Names::chooseButtonName, view, {-70.0f, -150.0f}, panel, "ChooseForBattle", "Fight");
+        LabelledButton(Names::chooseButtonName, view, {-70.0f, -150.0f}, panel, "ChooseForBattle", "Fight");
     panel->releaseButton =
-        Button(Names::releaseButtonName, view, {70.0f, -150.0f}, panel, "Release", "Release");
+        LabelledButton(Names::releaseButtonName, view, {70.0f, -150.0f}, panel, "Release", "Release");
     // Drawn over the slot, so an empty slot takes no presses.
     GameObject* empty = MenuBuilder::Widget(Names::emptyMarkerName, view, {}, {300.0f, 380.0f});
     empty->AddComponent<platform::Image>();
@@ -164,7 +164,7 @@ ui::CharacterHatchPanel* AddHatch(ui::CharacterShopPanel* shop, GameObject* canv
     panel->revealParticles = Particles("HatchRevealEffect");
     GameObject* result = MenuBuilder::Widget(Names::resultObject, canvas, {0.0f, -220.0f}, {400.0f, 120.0f});
     MenuBuilder::Label("Title", result, {0.0f, 40.0f}, "A new companion!");
-    Button(Names::collectButtonObject, result, {0.0f, -20.0f}, panel, "Collect", "Collect");
+    LabelledButton(Names::collectButtonObject, result, {0.0f, -20.0f}, panel, "Collect", "Collect");
     result->SetActive(false);
     panel->resultPanel = result;
     GameObject* hint =
@@ -193,8 +193,8 @@ void AddReleasePopup(GameObject* canvas) {
     popup->backdrop = backdrop;
     GameObject* confirm = MenuBuilder::Widget(Names::releaseConfirmObject, canvas, {}, {400.0f, 220.0f});
     MenuBuilder::Label("Question", confirm, {0.0f, 60.0f}, "Let this companion go?");
-    Button(Names::confirmReleaseButtonObject, confirm, {-80.0f, -50.0f}, popup, "Confirm", "Release");
-    Button(Names::cancelReleaseButtonObject, confirm, {80.0f, -50.0f}, popup, "Close", "Keep");
+    LabelledButton(Names::confirmReleaseButtonObject, confirm, {-80.0f, -50.0f}, popup, "Confirm", "Release");
+    LabelledButton(Names::cancelReleaseButtonObject, confirm, {80.0f, -50.0f}, popup, "Close", "Keep");
     confirm->SetActive(false);
     popup->confirmPanel = confirm;
 }
@@ -241,13 +241,13 @@ void CompanionPanelContent::Add(GameObject* canvas) {
     shop->backdrop = backdrop;
     shop->panelRoot = panelRoot;
     GameObject* draw =
-        Button(drawButtonObject, panelRoot, {0.0f, -260.0f}, shop, "Draw", "Draw", {160.0f, 60.0f});
+        LabelledButton(drawButtonObject, panelRoot, {0.0f, -260.0f}, shop, "Draw", "Draw", {160.0f, 60.0f});
     shop->freeLabel = MenuBuilder::Label("FreeLabel", draw, {0.0f, -40.0f}, "Free")->gameObject();
     shop->priceLabel = MenuBuilder::Label("PriceLabel", draw, {0.0f, -40.0f},
                                           std::to_string(ui::CharacterShopPanel::drawPrice) + " Gems")
                            ->gameObject();
-    GameObject* close =
-        Button(closeButtonObject, panelRoot, {500.0f, 270.0f}, shop, "Close", "Close", {60.0f, 60.0f});
+    GameObject* close = LabelledButton(closeButtonObject, panelRoot, {500.0f, 270.0f}, shop, "Close", "Close",
+                                       {60.0f, 60.0f});
 
     GameObject* slots = MenuBuilder::Widget("CompanionSlots", panelRoot, {}, kPanelScreen);
     ui::CharacterUpgradePanel* first = nullptr;

@@ -81,7 +81,7 @@ void CharacterShopPanel::OnShopToggled(bool shown, bool /*gemsTab*/) {
 }
 
 void CharacterShopPanel::Draw() {
-    // A second press while the egg is out would charge again for the one companion it holds.
+    // A second press while the egg is out would start the hatch over and lose the companion it holds.
     if (hatchOpen_) {
         platform::Log::Info("CharacterShopPanel: a hatch is open; the draw waits for its companion");
         return;
