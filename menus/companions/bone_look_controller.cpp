@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/time/time.h"
 
 namespace fern::ui {

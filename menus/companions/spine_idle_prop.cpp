@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/skeleton/skeleton_animation.h"
 
 namespace fern::ui {

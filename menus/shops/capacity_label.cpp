@@ -5,6 +5,7 @@
 #include "core/message_events.h"
 #include "core/save_store.h"
 #include "platform/base/application.h"
+#include "platform/objects/game_object.h"
 
 namespace fern::ui {
 
