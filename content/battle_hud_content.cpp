@@ -15,6 +15,8 @@
 #include "battle/hud/item_bag.h"
 #include "battle/units/battle_names.h"
 #include "content/content_data.h"
+#include "content/layout_fields.h"
+#include "content/widget_place.h"
 #include "core/game_events.h"
 #include "core/hero_type.h"
 #include "core/item_kind.h"
@@ -46,35 +48,66 @@ using platform::SystemLanguage;
 using platform::Vector2;
 using platform::Vector3;
 
-// Named rather than anonymous: the content library is compiled in batches of sources.
 namespace hud_content {
 
-// The formation row, from the front: where the heroes stand and how far they walk at the victory.
-constexpr float kFieldY = -1.5f;
-constexpr float kFrontX = -2.0f;
-constexpr float kSpacing = 1.5f;
-constexpr float kVictoryWalk = 1.0f;
-// The canvas hangs this far in front of the camera, on the battle's plane.
-constexpr float kCanvasDistance = 10.0f;
+using Layout = BattleHudContent::Layout;
 
-constexpr Vector2 kIconSize{100.0f, 100.0f};
-constexpr Vector2 kItemSize{90.0f, 90.0f};
-constexpr float kItemSpacing = 96.0f;
-constexpr Vector2 kBagSize{500.0f, 120.0f};
-constexpr Vector2 kSpeedPanelSize{180.0f, 80.0f};
-constexpr float kSkillPanelHomeY = -400.0f;
+constexpr LayoutField<Layout> kLayoutFields[] = {
+    {.name = "fieldY", .number = &Layout::fieldY},
+    {.name = "frontX", .number = &Layout::frontX},
+    {.name = "spacing", .number = &Layout::spacing},
+    {.name = "victoryWalk", .number = &Layout::victoryWalk},
+    {.name = "canvasDistance", .number = &Layout::canvasDistance},
+    {.name = "coinsLabel", .place = &Layout::coinsLabel},
+    {.name = "xpLabel", .place = &Layout::xpLabel},
+    {.name = "xpBoostBadge", .place = &Layout::xpBoostBadge},
+    {.name = "tokenPart", .place = &Layout::tokenPart},
+    {.name = "counterALabel", .place = &Layout::counterALabel},
+    {.name = "counterBLabel", .place = &Layout::counterBLabel},
+    {.name = "stageBanner", .place = &Layout::stageBanner},
+    {.name = "speedPanel", .place = &Layout::speedPanel},
+    {.name = "speedButton", .place = &Layout::speedButton},
+    {.name = "autoToggle", .place = &Layout::autoToggle},
+    {.name = "autoToggleGraphic", .place = &Layout::autoToggleGraphic},
+    {.name = "itemBagButton", .place = &Layout::itemBagButton},
+    {.name = "phaseBannerAnchor", .place = &Layout::phaseBannerAnchor},
+    {.name = "phaseBanner", .place = &Layout::phaseBanner},
+    {.name = "phaseBannerImage", .place = &Layout::phaseBannerImage},
+    {.name = "itemPopup", .place = &Layout::itemPopup},
+    {.name = "itemPopupLabel", .place = &Layout::itemPopupLabel},
+    {.name = "itemBag", .place = &Layout::itemBag},
+    {.name = "itemSlots", .place = &Layout::itemSlots},
+    {.name = "closeBagButton", .place = &Layout::closeBagButton},
+    {.name = "itemSlot", .place = &Layout::itemSlot},
+    {.name = "itemCount", .place = &Layout::itemCount},
+    {.name = "itemSpacing", .number = &Layout::itemSpacing},
+    {.name = "skillPanelAnchor", .place = &Layout::skillPanelAnchor},
+    {.name = "skillPanel", .place = &Layout::skillPanel},
+    {.name = "skillIcon", .place = &Layout::skillIcon},
+    {.name = "skillIconSpacing", .number = &Layout::skillIconSpacing},
+    {.name = "skillTooltip", .place = &Layout::skillTooltip},
+    {.name = "tooltipName", .place = &Layout::tooltipName},
+    {.name = "tooltipDescription", .place = &Layout::tooltipDescription},
+    {.name = "tooltipLevel", .place = &Layout::tooltipLevel},
+    {.name = "tooltipIcon", .place = &Layout::tooltipIcon},
+    {.name = "tooltipHint", .place = &Layout::tooltipHint},
+};
 
-GameObject* Widget(std::string_view name, GameObject* parent, Vector2 at, Vector2 size = {100.0f, 100.0f}) {
+const Layout& Places() {
+    return ContentData::Current().battleHud;
+}
+
+GameObject* Widget(std::string_view name, GameObject* parent, const WidgetPlace& place) {
     GameObject* object = GameObject::Create(std::string(name), std::make_unique<platform::RectTransform>());
     auto* rect = static_cast<platform::RectTransform*>(object->transform());
     rect->SetParent(parent->transform(), false);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(place.size);
+    rect->SetAnchoredPosition(place.at);
     return object;
 }
 
-platform::Text* Label(std::string_view name, GameObject* parent, Vector2 at) {
-    return Widget(name, parent, at, {160.0f, 40.0f})->AddComponent<platform::Text>();
+platform::Text* Label(std::string_view name, GameObject* parent, const WidgetPlace& place) {
+    return Widget(name, parent, place)->AddComponent<platform::Text>();
 }
 
 void AddBoxCollider(GameObject* object, Vector2 size) {
@@ -97,23 +130,24 @@ GameObject* AddCanvas() {
     const float worldPerPixel =
         2.0f * camera->orthographicSize / static_cast<float>(platform::Screen::height());
     canvas->transform()->SetParent(camera->transform(), false);
-    canvas->transform()->SetLocalPosition({0.0f, 0.0f, kCanvasDistance});
+    canvas->transform()->SetLocalPosition({0.0f, 0.0f, Places().canvasDistance});
     canvas->transform()->SetLocalScale(Vector3::one() * worldPerPixel);
     return canvas;
 }
 
 void AddCounters(battle::BattleHud& hud, GameObject* canvas) {
-    hud.coinsLabel = Label(BattleNames::coinCounterObject, canvas, {-450.0f, 280.0f});
-    hud.xpLabel = Label("XpLabel", canvas, {-250.0f, 280.0f});
-    GameObject* badge = Widget("XpBoostBadge", canvas, {-150.0f, 280.0f}, {40.0f, 40.0f});
+    const Layout& places = Places();
+    hud.coinsLabel = Label(BattleNames::coinCounterObject, canvas, places.coinsLabel);
+    hud.xpLabel = Label("XpLabel", canvas, places.xpLabel);
+    GameObject* badge = Widget("XpBoostBadge", canvas, places.xpBoostBadge);
     badge->AddComponent<platform::Image>();
     badge->SetActive(false);
     hud.boostBadge = badge;
-    GameObject* token = Widget("TokenPart", canvas, {250.0f, 280.0f}, {300.0f, 60.0f});
-    hud.counterALabel = Label("CounterALabel", token, {-70.0f, 0.0f});
-    hud.counterBLabel = Label("CounterBLabel", token, {70.0f, 0.0f});
+    GameObject* token = Widget("TokenPart", canvas, places.tokenPart);
+    hud.counterALabel = Label("CounterALabel", token, places.counterALabel);
+    hud.counterBLabel = Label("CounterBLabel", token, places.counterBLabel);
     hud.tokenPart = token;
-    GameObject* stageBanner = Widget("StageBanner", canvas, {0.0f, 280.0f}, {200.0f, 60.0f});
+    GameObject* stageBanner = Widget("StageBanner", canvas, places.stageBanner);
     stageBanner->AddComponent<platform::Image>();
     hud.normalPartA = stageBanner;
 }
@@ -125,32 +159,32 @@ void AddUsableOnlyInPlayerPhase(GameObject* control, platform::Behaviour* touchT
 }
 
 void AddAutoToggle(battle::BattleHud& hud, GameObject* canvas) {
-    GameObject* object =
-        Widget(BattleHudContent::autoToggleObject, canvas, {480.0f, -270.0f}, {90.0f, 90.0f});
+    GameObject* object = Widget(BattleHudContent::autoToggleObject, canvas, Places().autoToggle);
     object->AddComponent<platform::Image>();
     auto* toggle = object->AddComponent<platform::Toggle>();
     toggle->SetIsOnWithoutNotify(false);
     toggle->onValueChanged.AddPersistentListener(&hud, "ToggleAuto");
-    Widget(BattleNames::toggleGraphicChild, object, {0.0f, 0.0f}, {90.0f, 90.0f})
+    Widget(BattleNames::toggleGraphicChild, object, Places().autoToggleGraphic)
         ->AddComponent<platform::Image>();
     hud.autoToggle = toggle;
 }
 
 void AddSpeedPanel(battle::BattleHud& hud, GameObject* canvas) {
-    GameObject* panel = Widget("SpeedPanel", canvas, {380.0f, -270.0f}, kSpeedPanelSize);
+    GameObject* panel = Widget("SpeedPanel", canvas, Places().speedPanel);
     panel->AddComponent<platform::Image>();
-    GameObject* button = Widget(BattleHudContent::speedButtonObject, panel, {0.0f, 0.0f}, {60.0f, 60.0f});
+    GameObject* button = Widget(BattleHudContent::speedButtonObject, panel, Places().speedButton);
     hud.speedIcon = button->AddComponent<platform::Image>();
     button->AddComponent<platform::Button>()->onClick.AddPersistentListener(&hud, "ToggleSpeed");
     hud.speedPanel = static_cast<platform::RectTransform*>(panel->transform());
 }
 
 void AddPhaseBanners(GameObject* canvas) {
-    GameObject* anchor = Widget("PhaseBannerAnchor", canvas, {0.0f, 200.0f}, {400.0f, 80.0f});
-    GameObject* panel = Widget("PhaseBanner", anchor, {0.0f, 300.0f}, {400.0f, 80.0f});
+    const Layout& places = Places();
+    GameObject* anchor = Widget("PhaseBannerAnchor", canvas, places.phaseBannerAnchor);
+    GameObject* panel = Widget("PhaseBanner", anchor, places.phaseBanner);
     auto* animator = panel->AddComponent<battle::EventPopupAnimator>();
     for (std::string_view name : {"PlayerPhaseBanner", "EnemyPhaseBanner"}) {
-        auto* banner = Widget(name, panel, {0.0f, 0.0f}, {400.0f, 80.0f})->AddComponent<platform::Image>();
+        auto* banner = Widget(name, panel, places.phaseBannerImage)->AddComponent<platform::Image>();
         banner->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
         banner->SetRaycastTarget(false);
         (animator->firstGraphic ? animator->secondGraphic : animator->firstGraphic) = banner;
@@ -161,11 +195,12 @@ void AddPhaseBanners(GameObject* canvas) {
 void AddItemSlot(GameObject* slots, const BattleHudContent::ItemRecord& item, float x) {
     const std::string name =
         std::string(BattleHudContent::itemSlotPrefix) + std::string(platform::EnumName(item.kind));
-    GameObject* slot = Widget(name, slots, {x, 0.0f}, kItemSize);
+    const Layout& places = Places();
+    GameObject* slot = Widget(name, slots, {{x, places.itemSlot.at.y}, places.itemSlot.size});
     slot->AddComponent<platform::Image>();
     // The count comes first: the dragged copy hides it.
-    Label("Count", slot, {0.0f, -35.0f});
-    AddBoxCollider(slot, kItemSize);
+    Label("Count", slot, places.itemCount);
+    AddBoxCollider(slot, places.itemSlot.size);
     auto* bar = slot->AddComponent<battle::BattleItemBar>();
     bar->kind = item.kind;
     bar->healAmount = item.heal;
@@ -176,31 +211,29 @@ void AddItemSlot(GameObject* slots, const BattleHudContent::ItemRecord& item, fl
 
 void AddItemBag(GameObject* canvas) {
     // Made first, so the slots find it as they wake.
-    GameObject* popup = Widget(BattleNames::itemPopupObject, canvas, {0.0f, -100.0f}, {300.0f, 80.0f});
+    const Layout& places = Places();
+    GameObject* popup = Widget(BattleNames::itemPopupObject, canvas, places.itemPopup);
     popup->AddComponent<platform::Image>()->SetRaycastTarget(false);
-    Label("Description", popup, {0.0f, 0.0f})->SetRaycastTarget(false);
+    Label("Description", popup, places.itemPopupLabel)->SetRaycastTarget(false);
     popup->transform()->SetLocalScale(Vector3::zero());
 
-    const float hiddenX = 568.0f + kBagSize.x / 2.0f;
-    GameObject* bagObject = Widget(BattleHudContent::itemBagObject, canvas, {hiddenX, -150.0f}, kBagSize);
+    GameObject* bagObject = Widget(BattleHudContent::itemBagObject, canvas, places.itemBag);
     bagObject->AddComponent<platform::Image>();
     auto* bag = bagObject->AddComponent<battle::ItemBag>();
-    GameObject* slots = Widget("ItemSlots", bagObject, {0.0f, 0.0f}, kBagSize);
-    float x = -2.0f * kItemSpacing;
+    GameObject* slots = Widget("ItemSlots", bagObject, places.itemSlots);
+    float x = places.itemSlot.at.x;
     for (const BattleHudContent::ItemRecord& item : ContentData::Current().battleItems) {
         AddItemSlot(slots, item, x);
-        x += kItemSpacing;
+        x += places.itemSpacing;
     }
-    GameObject* close = Widget(BattleHudContent::closeBagButtonObject, slots,
-                               {kBagSize.x / 2.0f - 25.0f, kBagSize.y / 2.0f - 25.0f}, {40.0f, 40.0f});
+    GameObject* close = Widget(BattleHudContent::closeBagButtonObject, slots, places.closeBagButton);
     close->AddComponent<platform::Image>();
     close->AddComponent<platform::Button>()->onClick.AddPersistentListener(bag, "CloseBag");
     bag->panel = slots;
 }
 
 void AddItemBagButton(GameObject* canvas) {
-    GameObject* object =
-        Widget(BattleHudContent::itemBagButtonObject, canvas, {480.0f, -170.0f}, {90.0f, 90.0f});
+    GameObject* object = Widget(BattleHudContent::itemBagButtonObject, canvas, Places().itemBagButton);
     object->AddComponent<platform::Image>();
     auto* button = object->AddComponent<platform::Button>();
     button->onClick.AddListener([] { core::GameEvents::RaiseItemBagToggled(true); }, button);
@@ -208,44 +241,44 @@ void AddItemBagButton(GameObject* canvas) {
 }
 
 core::SkillTooltip* AddSkillTooltip(GameObject* parent) {
-    GameObject* object =
-        Widget(BattleHudContent::skillTooltipObject, parent, {0.0f, 150.0f}, {360.0f, 160.0f});
+    const Layout& places = Places();
+    GameObject* object = Widget(BattleHudContent::skillTooltipObject, parent, places.skillTooltip);
     object->AddComponent<platform::Image>()->SetRaycastTarget(false);
     auto* tooltip = object->AddComponent<core::SkillTooltip>();
-    tooltip->nameText = Label("Name", object, {0.0f, 50.0f});
-    tooltip->descriptionText = Label("Description", object, {0.0f, 0.0f});
-    tooltip->levelText = Label("Level", object, {0.0f, -50.0f});
-    tooltip->icon = Widget("Icon", object, {-140.0f, 50.0f}, {50.0f, 50.0f})->AddComponent<platform::Image>();
-    tooltip->hint = Widget("Hint", object, {140.0f, 50.0f}, {50.0f, 50.0f});
+    tooltip->nameText = Label("Name", object, places.tooltipName);
+    tooltip->descriptionText = Label("Description", object, places.tooltipDescription);
+    tooltip->levelText = Label("Level", object, places.tooltipLevel);
+    tooltip->icon = Widget("Icon", object, places.tooltipIcon)->AddComponent<platform::Image>();
+    tooltip->hint = Widget("Hint", object, places.tooltipHint);
     object->SetActive(false);
     return tooltip;
 }
 
 void AddSkillPanel(GameObject* canvas) {
-    GameObject* anchor = Widget("SkillPanelAnchor", canvas, {0.0f, -200.0f}, {400.0f, 120.0f});
-    GameObject* panelObject =
-        Widget(BattleHudContent::skillPanelObject, anchor, {0.0f, kSkillPanelHomeY}, {400.0f, 120.0f});
+    const Layout& places = Places();
+    GameObject* anchor = Widget("SkillPanelAnchor", canvas, places.skillPanelAnchor);
+    GameObject* panelObject = Widget(BattleHudContent::skillPanelObject, anchor, places.skillPanel);
     auto* panel = panelObject->AddComponent<battle::BattleSkillPanel>();
     core::SkillTooltip* tooltip = AddSkillTooltip(panelObject);
     std::array<platform::Ref<platform::Image>*, 3> icons{&panel->skillIcon1, &panel->skillIcon2,
                                                          &panel->skillIcon3};
-    float x = -130.0f;
+    float x = places.skillIcon.at.x;
     for (const auto& [slot, name] : platform::EnumNames<core::SkillSlot>::members()) {
-        GameObject* icon = Widget(name, panelObject, {x, 0.0f}, kIconSize);
+        GameObject* icon = Widget(name, panelObject, {{x, places.skillIcon.at.y}, places.skillIcon.size});
         icon->SetTag(std::string(core::Tags::skillIcon));
         *icons[static_cast<std::size_t>(slot) - 1] = icon->AddComponent<platform::Image>();
-        AddBoxCollider(icon, kIconSize);
+        AddBoxCollider(icon, places.skillIcon.size);
         auto* skillSlot = icon->AddComponent<battle::BattleSkillSlot>();
         skillSlot->slot = slot;
         skillSlot->tooltip = tooltip;
-        x += 130.0f;
+        x += places.skillIconSpacing;
     }
 }
 
 void RegisterSprite(const std::string& name) {
     platform::Resources::Register<platform::Sprite>(
         std::string(core::Keys::spritePrefix) + name,
-        std::make_shared<const platform::Sprite>(platform::Sprite{name, kIconSize}));
+        std::make_shared<const platform::Sprite>(platform::Sprite{name, Places().skillIcon.size}));
 }
 
 }  // namespace hud_content
@@ -278,6 +311,14 @@ void BattleHudContent::ReadItem(DataRecord& record, ContentData& data) {
     item.chinese = record.String("chinese");
 }
 
+void BattleHudContent::ReadLayout(DataRecord& record, ContentData& data) {
+    ReadLayoutRecord(record, data.battleHud, "battleHud", hud_content::kLayoutFields);
+}
+
+void BattleHudContent::CheckLayout(ContentData& data, DataErrors& errors) {
+    CheckLayoutRecord(data.battleHud.read, "battleHud", data, errors);
+}
+
 void BattleHudContent::CheckItems(ContentData& data, DataErrors& errors) {
     for (const auto& kind : platform::EnumNames<core::ItemKind>::members()) {
         const auto named = [&kind](const ItemRecord& item) { return item.kind == kind.value; };
@@ -291,15 +332,16 @@ battle::PartyFormation* BattleHudContent::AddFormation() {
     // The list is filled before the component wakes: its awake places the heroes.
     object->SetActive(false);
     auto* formation = object->AddComponent<battle::PartyFormation>();
+    const Layout& places = hud_content::Places();
     for (int i = 0; i < formationSlots; ++i) {
-        const float x = hud_content::kFrontX - hud_content::kSpacing * static_cast<float>(i);
+        const float x = places.frontX - places.spacing * static_cast<float>(i);
         GameObject* slot = GameObject::Create(core::Keys::FormationSlot(i));
         slot->SetTag(std::string(BattleNames::formationSlotTag));
         slot->transform()->SetParent(object->transform(), false);
-        slot->transform()->SetPosition({x, hud_content::kFieldY, 0.0f});
+        slot->transform()->SetPosition({x, places.fieldY, 0.0f});
         GameObject* point = GameObject::Create(std::string(victoryPointPrefix) + std::to_string(i));
         point->transform()->SetParent(object->transform(), false);
-        point->transform()->SetPosition({x + hud_content::kVictoryWalk, hud_content::kFieldY, 0.0f});
+        point->transform()->SetPosition({x + places.victoryWalk, places.fieldY, 0.0f});
         formation->slots.emplace_back(slot);
         formation->victoryPoints.emplace_back(point->transform());
     }

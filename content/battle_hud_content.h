@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/data_record.h"
+#include "content/widget_place.h"
 #include "core/item_kind.h"
 
 namespace fern::battle {
@@ -51,6 +52,32 @@ struct BattleHudContent {
         std::string english;
         std::string chinese;
     };
+
+    // Where the formation stands and where each of the HUD's widgets sits, from the "battleHud" record.
+    struct Layout {
+        bool read = false;
+        // The formation row, from the front: where the heroes stand and how far they walk at the victory.
+        float fieldY = 0.0f;
+        float frontX = 0.0f;
+        float spacing = 0.0f;
+        float victoryWalk = 0.0f;
+        // How far in front of the camera the canvas hangs, on the battle's plane.
+        float canvasDistance = 0.0f;
+        WidgetPlace coinsLabel, xpLabel, xpBoostBadge, tokenPart, counterALabel, counterBLabel, stageBanner;
+        WidgetPlace speedPanel, speedButton, autoToggle, autoToggleGraphic, itemBagButton;
+        WidgetPlace phaseBannerAnchor, phaseBanner, phaseBannerImage;
+        WidgetPlace itemPopup, itemPopupLabel, itemBag, itemSlots, closeBagButton;
+        // The first item slot; the others follow `itemSpacing` apart.
+        WidgetPlace itemSlot, itemCount;
+        float itemSpacing = 0.0f;
+        WidgetPlace skillPanelAnchor, skillPanel;
+        // The first skill icon; the others follow `skillIconSpacing` apart. Its size is the HUD sprites' too.
+        WidgetPlace skillIcon;
+        float skillIconSpacing = 0.0f;
+        WidgetPlace skillTooltip, tooltipName, tooltipDescription, tooltipLevel, tooltipIcon, tooltipHint;
+    };
+    static void ReadLayout(DataRecord& record, ContentData& data);
+    static void CheckLayout(ContentData& data, DataErrors& errors);
 
     // Hit points the three heal items restore.
     static int HealAmount(int kind);

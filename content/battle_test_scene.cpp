@@ -10,8 +10,10 @@
 #include "battle/units/hero_roster.h"
 #include "content/battle_hud_content.h"
 #include "content/battle_rig.h"
+#include "content/content_data.h"
 #include "content/drill_wave.h"
 #include "content/hero_prefabs.h"
+#include "content/layout_fields.h"
 #include "content/stage_clear_rig.h"
 #include "content/stage_layouts.h"
 #include "content/unit_prefabs.h"
@@ -31,22 +33,30 @@ using platform::Vector3;
 namespace {
 
 constexpr int kMaxHeroes = 4;
-constexpr float kTestFieldY = -1.5f;
-constexpr float kTestHeroX = -2.0f;
-constexpr float kEnemyX = 2.0f;
-constexpr float kTestSpacing = 1.5f;
-constexpr float kTestCameraZ = -10.0f;
+
+using Field = BattleTestScene::Field;
+
+constexpr LayoutField<Field> kFieldFields[] = {
+    {.name = "fieldY", .number = &Field::fieldY},   {.name = "heroX", .number = &Field::heroX},
+    {.name = "enemyX", .number = &Field::enemyX},   {.name = "spacing", .number = &Field::spacing},
+    {.name = "cameraZ", .number = &Field::cameraZ},
+};
+
+const Field& Places() {
+    return ContentData::Current().practiceField;
+}
 
 void AddTestCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(std::string(platform::kMainCameraTag));
-    camera->transform()->SetPosition({0.0f, 0.0f, kTestCameraZ});
+    camera->transform()->SetPosition({0.0f, 0.0f, Places().cameraZ});
     camera->AddComponent<platform::Camera>();
 }
 
 void AddHeroes(int count, bool heroKinds) {
     for (int i = 0; i < std::min(count, kMaxHeroes); ++i) {
-        const Vector3 at{kTestHeroX - kTestSpacing * static_cast<float>(i), kTestFieldY, 0.0f};
+        const Field& places = Places();
+        const Vector3 at{places.heroX - places.spacing * static_cast<float>(i), places.fieldY, 0.0f};
         const auto kind = static_cast<core::HeroType>(i + 1);
         GameObject* prefab =
             Resources::LoadPrefab(heroKinds ? HeroPrefabs::Name(kind) : UnitPrefabs::drillHero);
@@ -60,12 +70,17 @@ void AddHeroes(int count, bool heroKinds) {
 // Where the companion chosen for battle stands; with none chosen it stays empty.
 void AddCompanionSpot() {
     GameObject* spot = GameObject::Create("CompanionSpot");
-    spot->transform()->SetPosition({kTestHeroX + kTestSpacing, kTestFieldY, 0.0f});
+    spot->transform()->SetPosition({Places().heroX + Places().spacing, Places().fieldY, 0.0f});
     spot->AddComponent<battle::CharacterPreview>();
 }
 
 constexpr int kAnyStage = 2;
 constexpr int kTokenStagesOnly = 1;
+
+Vector3 SlotAt(int index) {
+    const Field& places = Places();
+    return {places.enemyX + places.spacing * static_cast<float>(index), places.fieldY, 0.0f};
+}
 
 // The wave fills the first slots; the manager summons into any of them, as a stage's spawner hands it its
 // layout's slots.
@@ -78,14 +93,10 @@ void AddEnemies(int count, int freeSlots, std::string_view prefab) {
     for (int i = 0; i < count + freeSlots; ++i) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(i));
         slot->transform()->SetParent(manager->transform(), false);
-        slot->transform()->SetPosition({kEnemyX + kTestSpacing * static_cast<float>(i), kTestFieldY, 0.0f});
+        slot->transform()->SetPosition(SlotAt(i));
         if (i < count) wave->slots.emplace_back(slot->transform());
         enemies->slots.emplace_back(slot->transform());
     }
-}
-
-Vector3 SlotAt(int index) {
-    return {kEnemyX + kTestSpacing * static_cast<float>(index), kTestFieldY, 0.0f};
 }
 
 void AddStageManagers() {
@@ -122,6 +133,14 @@ void BattleTestScene::Build(Layout layout) {
         AddEnemies(layout.enemies, layout.freeSlots, layout.enemyPrefab);
     }
     if (layout.hud) BattleHudContent::AddHud();
+}
+
+void BattleTestScene::ReadField(DataRecord& record, ContentData& data) {
+    ReadLayoutRecord(record, data.practiceField, "practiceField", kFieldFields);
+}
+
+void BattleTestScene::CheckField(ContentData& data, DataErrors& errors) {
+    CheckLayoutRecord(data.practiceField.read, "practiceField", data, errors);
 }
 
 }  // namespace fern::content

@@ -2,9 +2,12 @@
 
 #include <string_view>
 
+#include "content/data_record.h"
 #include "content/unit_prefabs.h"
 
 namespace fern::content {
+
+struct ContentData;
 
 // A small battle: camera, hero roster, effect spawner and one enemy manager, with practice heroes on the
 // left and practice enemies spawned into slots on the right when the scene starts. Tests register it under
@@ -34,6 +37,19 @@ struct BattleTestScene {
     };
 
     static void Build(Layout layout);
+
+    // Where its camera, heroes and enemy slots stand, from the "practiceField" record.
+    struct Field {
+        bool read = false;
+        float fieldY = 0.0f;
+        // The first hero; the others stand `spacing` apart behind it, the enemy slots as far apart.
+        float heroX = 0.0f;
+        float enemyX = 0.0f;
+        float spacing = 0.0f;
+        float cameraZ = 0.0f;
+    };
+    static void ReadField(DataRecord& record, ContentData& data);
+    static void CheckField(ContentData& data, DataErrors& errors);
 };
 
 }  // namespace fern::content

@@ -33,9 +33,15 @@ struct ContentDataKind {
 
 constexpr ContentDataKind kContentDataKinds[] = {
     {.type = "battleItem", .read = &BattleHudContent::ReadItem, .check = &BattleHudContent::CheckItems},
+    {.type = "battleHud", .read = &BattleHudContent::ReadLayout, .check = &BattleHudContent::CheckLayout},
+    {.type = "stageClear", .read = &StageClearRig::ReadLayout, .check = &StageClearRig::CheckLayout},
+    {.type = "practiceField", .read = &BattleTestScene::ReadField, .check = &BattleTestScene::CheckField},
+    {.type = "effects", .read = &EffectPrefabs::ReadLook, .check = &EffectPrefabs::CheckLook},
+    {.type = "pickups", .read = &PickupPrefabs::ReadLook, .check = &PickupPrefabs::CheckLook},
     {.type = "companion", .read = &CompanionPrefabs::Read, .check = &CompanionPrefabs::Check},
     {.type = "companionText", .read = &CompanionTextTable::Read, .check = &CompanionTextTable::Check},
     {.type = "enemy", .read = &EnemyPrefabs::Read, .check = &EnemyPrefabs::Check},
+    {.type = "gearAttachment", .read = &HeroGearLook::Read, .check = nullptr},
     {.type = "hero", .read = &HeroPrefabs::Read, .check = &HeroPrefabs::Check},
     {.type = "item", .read = &EquipmentItems::Read, .check = &EquipmentItems::Check},
     {.type = "layout", .read = &StageTable::ReadSlotLayout, .check = nullptr},

@@ -6,17 +6,22 @@
 #include <vector>
 
 #include "content/battle_hud_content.h"
+#include "content/battle_test_scene.h"
 #include "content/companion_prefabs.h"
 #include "content/companion_text_table.h"
+#include "content/effect_prefabs.h"
 #include "content/enemy_prefabs.h"
 #include "content/equipment_items.h"
+#include "content/hero_gear_look.h"
 #include "content/hero_prefabs.h"
 #include "content/home_layout.h"
+#include "content/pickup_prefabs.h"
 #include "content/reward_layout.h"
 #include "content/skeleton_table.h"
 #include "content/skill_text_table.h"
 #include "content/sound_table.h"
 #include "content/sprite_table.h"
+#include "content/stage_clear_rig.h"
 #include "content/stage_map_layout.h"
 #include "content/stage_table.h"
 #include "content/text_table.h"
@@ -50,6 +55,12 @@ struct ContentData {
     std::vector<CompanionPrefabs::Record> companions;
     std::vector<CompanionTextTable::Record> companionTexts;
     std::vector<SkillTextTable::Record> skills;
+    BattleHudContent::Layout battleHud;
+    StageClearRig::Layout stageClear;
+    BattleTestScene::Field practiceField;
+    EffectPrefabs::Look effects;
+    PickupPrefabs::Look pickups;
+    std::vector<HeroGearLook::Attachment> gearAttachments;
     std::vector<TutorialContent::Record> tutorials;
 
     struct ReadResult {

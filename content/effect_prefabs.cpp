@@ -8,6 +8,8 @@
 #include "battle/effects/self_destruct_timer.h"
 #include "battle/enemies/hit_tween_object.h"
 #include "battle/units/battle_names.h"
+#include "content/content_data.h"
+#include "content/layout_fields.h"
 #include "core/keys.h"
 #include "platform/base/enum_names.h"
 #include "platform/objects/game_object.h"
@@ -25,7 +27,17 @@ using platform::PrefabRegistry;
 
 namespace {
 
-constexpr platform::Color kDamageColour{1.0f, 0.9f, 0.2f, 1.0f};
+using Look = EffectPrefabs::Look;
+
+constexpr LayoutField<Look> kLookFields[] = {
+    {.name = "damageColour", .colour = &Look::damageColour},
+    {.name = "particleSeconds", .number = &Look::particleSeconds},
+    {.name = "sweepSize", .pair = &Look::sweepSize},
+};
+
+const Look& Looks() {
+    return ContentData::Current().effects;
+}
 
 std::string Joined(std::string_view prefix, std::string_view name) {
     return std::string(prefix) + std::string(name);
@@ -35,7 +47,7 @@ GameObject* WithParticles(std::string_view name) {
     GameObject* object = GameObject::Create(std::string(name));
     auto* particles = object->AddComponent<platform::ParticleSystem>();
     particles->loop = false;
-    particles->duration = 1.0f;
+    particles->duration = Looks().particleSeconds;
     return object;
 }
 
@@ -58,7 +70,7 @@ void RegisterKinds() {
 
 GameObject* BuildHitNumber() {
     GameObject* number = GameObject::Create("HitNumber");
-    number->AddComponent<platform::Tk2dTextMesh>()->SetColor(kDamageColour);
+    number->AddComponent<platform::Tk2dTextMesh>()->SetColor(Looks().damageColour);
     number->AddComponent<battle::DamageNumber>();
     return number;
 }
@@ -84,7 +96,7 @@ GameObject* BuildSweep() {
     sweep->AddComponent<platform::Rigidbody2D>()->isKinematic = true;
     auto* collider = sweep->AddComponent<platform::BoxCollider2D>();
     collider->isTrigger = true;
-    collider->size = {1.0f, 10.0f};
+    collider->size = Looks().sweepSize;
     sweep->AddComponent<battle::HitTweenObject>();
     return sweep;
 }
@@ -132,6 +144,14 @@ void EffectPrefabs::RegisterAll() {
     RegisterKinds();
     RegisterMarkers();
     RegisterDrops();
+}
+
+void EffectPrefabs::ReadLook(DataRecord& record, ContentData& data) {
+    ReadLayoutRecord(record, data.effects, "effects", kLookFields);
+}
+
+void EffectPrefabs::CheckLook(ContentData& data, DataErrors& errors) {
+    CheckLayoutRecord(data.effects.read, "effects", data, errors);
 }
 
 }  // namespace fern::content

@@ -1,8 +1,10 @@
 #include "content/hero_gear_look.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
+#include "content/content_data.h"
 #include "content/equipment_items.h"
 #include "core/equipment_kind.h"
 #include "core/gear_names.h"
@@ -17,20 +19,6 @@ using core::HeroType;
 using core::Keys;
 
 namespace {
-
-constexpr int kHeroWithTwoWeapons = 4;
-
-// Gear slots that show an attachment, with the item kind drawn there.
-struct AttachmentSlot {
-    std::string_view slot;
-    EquipmentKind kind;
-};
-
-constexpr AttachmentSlot kAttachmentSlots[] = {
-    {GearNames::slot1, EquipmentKind::Weapon},
-    {GearNames::slot3, EquipmentKind::Helmet},
-    {GearNames::slot4, EquipmentKind::Shield},
-};
 
 std::shared_ptr<const platform::Attachment> Region(std::string name, std::string path) {
     auto region = std::make_shared<platform::RegionAttachment>(std::move(name));
@@ -69,14 +57,13 @@ void HeroGearLook::AddTo(platform::SkeletonData& data, HeroType hero) {
         data.defaultSkin = defaults;
     }
     const int body = AddSlot(data, bodySlot);
-    for (const AttachmentSlot& gear : kAttachmentSlots) {
+    for (const Attachment& gear : ContentData::Current().gearAttachments) {
         const int slot = AddSlot(data, gear.slot);
-        defaults->AddAttachment(
-            slot, std::string(gear.slot),
-            Region(std::string(gear.slot), std::string(platform::EnumName(hero)) + std::string(gear.slot)));
+        defaults->AddAttachment(slot, gear.slot,
+                                Region(gear.slot, std::string(platform::EnumName(hero)) + gear.slot));
         AddItemsOfKind(*defaults, slot, hero, gear.kind);
-        if (gear.kind == EquipmentKind::Shield && static_cast<int>(hero) == kHeroWithTwoWeapons)
-            AddItemsOfKind(*defaults, slot, hero, EquipmentKind::Weapon);
+        for (const Attachment::Extra& extra : gear.also)
+            if (extra.hero == hero) AddItemsOfKind(*defaults, slot, hero, extra.kind);
     }
     const std::string plainArmor(platform::EnumName(EquipmentKind::Armor));
     data.skins.push_back(BodySkin(plainArmor, body, std::string(platform::EnumName(hero)) + plainArmor));
@@ -94,6 +81,20 @@ void HeroGearLook::RegisterAll() {
         data->name = name;
         AddTo(*data, hero);
         platform::Resources::Register<platform::SkeletonData>(name, std::move(data));
+    }
+}
+
+void HeroGearLook::Read(DataRecord& record, ContentData& data) {
+    Attachment& gear = data.gearAttachments.emplace_back();
+    gear.slot = record.String("id");
+    const auto& slots = GearNames::slotNames;
+    if (!record.failed() && std::find(slots.begin(), slots.end(), gear.slot) == slots.end())
+        record.Fail(record.ValueOf("id"), "unknown gear slot \"" + gear.slot + "\"");
+    gear.kind = record.Enum<EquipmentKind>("kind");
+    if (!record.Has("also")) return;
+    for (DataRecord& entry : record.Records("also")) {
+        gear.also.push_back({entry.Enum<HeroType>("hero"), entry.Enum<EquipmentKind>("kind")});
+        entry.Finish();
     }
 }
 

@@ -8,6 +8,8 @@
 #include "battle/units/battle_names.h"
 #include "battle/units/stage_clear_popup.h"
 #include "battle/units/wave_intro_banner.h"
+#include "content/content_data.h"
+#include "content/layout_fields.h"
 #include "content/prefab_parts.h"
 #include "menus/home/main_menu_buttons.h"
 #include "platform/canvas/image.h"
@@ -27,16 +29,26 @@ using platform::Vector3;
 
 namespace {
 
-constexpr float kChestSpacing = 1.5f;
-constexpr float kChestRowY = 0.5f;
-// The row and the buttons start below the screen and slide up.
-constexpr float kRowStartY = -6.0f;
-constexpr float kButtonsStartY = -8.0f;
-// The result buttons rest below the chest row, so a press on one never lands on a chest.
-constexpr float kResultButtonsY = -1.0f;
-// Where the banner's parts wait off screen, and where its first part rests while the field is fought.
-constexpr float kBannerOffX = 12.0f;
-constexpr float kBannerY = 2.0f;
+using Layout = StageClearRig::Layout;
+
+constexpr LayoutField<Layout> kLayoutFields[] = {
+    {.name = "chestSpacing", .number = &Layout::chestSpacing},
+    {.name = "chestRowY", .number = &Layout::chestRowY},
+    {.name = "rowStartY", .number = &Layout::rowStartY},
+    {.name = "buttonsStartY", .number = &Layout::buttonsStartY},
+    {.name = "resultButtonsY", .number = &Layout::resultButtonsY},
+    {.name = "playAgainX", .number = &Layout::playAgainX},
+    {.name = "homeX", .number = &Layout::homeX},
+    {.name = "chestSize", .pair = &Layout::chestSize},
+    {.name = "resultButtonSize", .pair = &Layout::resultButtonSize},
+    {.name = "bannerOffX", .number = &Layout::bannerOffX},
+    {.name = "bannerY", .number = &Layout::bannerY},
+};
+
+const Layout& Places() {
+    return ContentData::Current().stageClear;
+}
+
 constexpr platform::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 platform::ParticleSystem* Particles(GameObject* parent, std::string name) {
@@ -54,11 +66,12 @@ GameObject* BuildCoinPrize() {
 }
 
 battle::BattleChest* AddChest(GameObject* row, int index) {
-    GameObject* object = PrefabParts::Child(row, "Chest" + std::to_string(index),
-                                            {kChestSpacing * static_cast<float>(index - 1), 0.0f, 0.0f});
+    GameObject* object =
+        PrefabParts::Child(row, "Chest" + std::to_string(index),
+                           {Places().chestSpacing * static_cast<float>(index - 1), 0.0f, 0.0f});
     // Popped in to full size when the row is shown.
     object->transform()->SetLocalScale(Vector3::zero());
-    object->AddComponent<platform::BoxCollider2D>()->size = {1.0f, 1.0f};
+    object->AddComponent<platform::BoxCollider2D>()->size = Places().chestSize;
     object->AddComponent<platform::Tk2dSprite>();
     object->AddComponent<platform::Tk2dUIItem>();
     auto* chest = object->AddComponent<battle::BattleChest>();
@@ -76,18 +89,19 @@ void StageClearRig::RegisterAll() {
 GameObject* StageClearRig::AddBanner() {
     GameObject* banner = GameObject::Create("WaveBanner");
     auto* intro = banner->AddComponent<battle::WaveIntroBanner>();
-    GameObject* a = PrefabParts::Child(banner, "Title", {0.0f, kBannerY, 0.0f});
+    const Layout& places = Places();
+    GameObject* a = PrefabParts::Child(banner, "Title", {0.0f, places.bannerY, 0.0f});
     intro->partA = a->transform();
-    intro->partB = PrefabParts::Child(banner, "Ribbon", {-kBannerOffX, 0.0f, 0.0f})->transform();
-    intro->partC = PrefabParts::Child(banner, "Number", {kBannerOffX, 0.0f, 0.0f})->transform();
-    intro->partD = PrefabParts::Child(banner, "Shine", {0.0f, kBannerOffX, 0.0f})->transform();
+    intro->partB = PrefabParts::Child(banner, "Ribbon", {-places.bannerOffX, 0.0f, 0.0f})->transform();
+    intro->partC = PrefabParts::Child(banner, "Number", {places.bannerOffX, 0.0f, 0.0f})->transform();
+    intro->partD = PrefabParts::Child(banner, "Shine", {0.0f, places.bannerOffX, 0.0f})->transform();
     return banner;
 }
 
 GameObject* StageClearRig::AddPopup(int chests) {
     GameObject* root = GameObject::Create("StageClearPopup");
-    // The chests sit a little above the middle of the field.
-    root->transform()->SetPosition({0.0f, kChestRowY, 0.0f});
+    const Layout& places = Places();
+    root->transform()->SetPosition({0.0f, places.chestRowY, 0.0f});
     auto* popup = root->AddComponent<battle::StageClearPopup>();
     // The shade is a widget in the popup's own space.
     GameObject* backdrop = GameObject::Create("Backdrop", std::make_unique<platform::RectTransform>());
@@ -99,12 +113,13 @@ GameObject* StageClearRig::AddPopup(int chests) {
     GameObject* result = PrefabParts::Child(root, "ResultPanel");
     result->SetActive(false);
     popup->resultPanel = result;
-    popup->buttonsPanel = PrefabParts::Child(root, "ButtonsPanel", {0.0f, kButtonsStartY, 0.0f})->transform();
+    popup->buttonsPanel =
+        PrefabParts::Child(root, "ButtonsPanel", {0.0f, places.buttonsStartY, 0.0f})->transform();
     popup->swapA = PrefabParts::Child(root, "ChestHint");
     GameObject* swapB = PrefabParts::Child(root, "LeaveHint");
     swapB->SetActive(false);
     popup->swapB = swapB;
-    GameObject* row = PrefabParts::Child(root, "ChestRow", {0.0f, kRowStartY, 0.0f});
+    GameObject* row = PrefabParts::Child(root, "ChestRow", {0.0f, places.rowStartY, 0.0f});
     popup->chestRow = row->transform();
     for (int i = 0; i < chests; ++i)
         popup->chests.emplace_back(AddChest(row, i));
@@ -119,16 +134,25 @@ void StageClearRig::AddResultButtons(GameObject* popup, ui::MainMenuButtons* but
         std::string_view method;
         float x;
     };
-    constexpr ResultButton kButtons[] = {{playAgainButtonObject, "OnPlayAgain", -1.5f},
-                                         {homeButtonObject, "OnHome", 1.5f}};
+    const Layout& places = Places();
+    const ResultButton kButtons[] = {{playAgainButtonObject, "OnPlayAgain", places.playAgainX},
+                                     {homeButtonObject, "OnHome", places.homeX}};
     for (const ResultButton& row : kButtons) {
-        GameObject* button =
-            PrefabParts::Child(panel->gameObject(), std::string(row.name), {row.x, kResultButtonsY, 0.0f});
-        button->AddComponent<platform::BoxCollider2D>()->size = {2.0f, 1.0f};
+        GameObject* button = PrefabParts::Child(panel->gameObject(), std::string(row.name),
+                                                {row.x, places.resultButtonsY, 0.0f});
+        button->AddComponent<platform::BoxCollider2D>()->size = places.resultButtonSize;
         button->AddComponent<platform::Tk2dSprite>();
         button->AddComponent<platform::Tk2dUIItem>()->OnClick.AddPersistentListener(buttons,
                                                                                     std::string(row.method));
     }
+}
+
+void StageClearRig::ReadLayout(DataRecord& record, ContentData& data) {
+    ReadLayoutRecord(record, data.stageClear, "stageClear", kLayoutFields);
+}
+
+void StageClearRig::CheckLayout(ContentData& data, DataErrors& errors) {
+    CheckLayoutRecord(data.stageClear.read, "stageClear", data, errors);
 }
 
 }  // namespace fern::content

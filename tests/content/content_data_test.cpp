@@ -178,6 +178,23 @@ std::vector<BrokenData> BrokenDataCases() {
         {"unknown field",
          {{"e.json", Listed({Replaced(kRaider, "\"coins\": 6", "\"coins\": 6, \"cons\": 6")})}},
          "{folder}/e.json:2:160: unknown field \"cons\""},
+        {"a layout record missing", {}, "{folder}: no battleHud record", {"battle_layout.json"}},
+        {"a second layout record of a type",
+         {{"p.json", Listed({R"({"type": "pickups", "id": "More", "smallCoinWorth": 1, "bigCoinWorth": 10, )"
+                             R"("glintSeconds": 0.5})"})}},
+         "{folder}/p.json:2:29: a second pickups record"},
+        {"a colour of three numbers",
+         {{"a.json", Listed({R"({"type": "effects", "id": "Effects", "damageColour": [1, 0.9, 0.2], )"
+                             R"("particleSeconds": 1, "sweepSize": [1, 10]})"})}},
+         "{folder}/a.json:2:56: \"damageColour\" should be 4 numbers"},
+        {"a widget place without its size",
+         {{"a.json", Listed({R"({"type": "battleHud", "id": "BattleHud", "fieldY": -1.5, "frontX": -2, )"
+                             R"("spacing": 1.5, "victoryWalk": 1, "canvasDistance": 10, )"
+                             R"("coinsLabel": {"at": [-450, 280]}})"})}},
+         "{folder}/a.json:2:144: missing field \"size\""},
+        {"gear shown in no gear slot",
+         {{"a.json", Listed({R"({"type": "gearAttachment", "id": "SlotBoots", "kind": "Weapon"})"})}},
+         "{folder}/a.json:2:36: unknown gear slot \"SlotBoots\""},
         {"a field written twice",
          {{"e.json", Listed({Replaced(kRaider, "\"coins\": 6", "\"coins\": 6, \"coins\": 7")})}},
          "{folder}/e.json:2:161: duplicate field \"coins\""},
