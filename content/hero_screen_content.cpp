@@ -290,6 +290,11 @@ void AddInfoPanel(GameObject* screen) {
     GameObject* icon = MenuBuilder::Widget("AttackIcon", object, {-80.0f, 0.0f}, {30.0f, 30.0f});
     info->attackIcon = icon->AddComponent<platform::Image>();
     info->attackIcon->SetRaycastTarget(false);
+    const std::string prefix(Keys::spritePrefix);
+    info->physicalIcon =
+        platform::Resources::Load<platform::Sprite>(prefix + std::string(Names::physicalIconSprite));
+    info->magicIcon =
+        platform::Resources::Load<platform::Sprite>(prefix + std::string(Names::magicIconSprite));
 }
 
 void AddRespecButton(GameObject* screen) {
@@ -550,6 +555,8 @@ std::vector<std::string> HeroScreenContent::ShownSprites() {
         for (const auto& slot : platform::EnumNames<core::SkillSlot>::members())
             names.push_back(Keys::Skill(hero.value, slot.value));
     names.emplace_back(ui::Texts::unlockButtonChineseSprite);
+    names.emplace_back(physicalIconSprite);
+    names.emplace_back(magicIconSprite);
     return names;
 }
 

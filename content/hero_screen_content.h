@@ -48,6 +48,9 @@ struct HeroScreenContent {
     static constexpr std::string_view teamScoreButton = "TeamScoreButton";
     static constexpr std::string_view confirmFormationButton = "ConfirmFormationButton";
     static constexpr std::string_view markerCameraObject = "MarkerCamera";
+    // The info panel's icons for physical and magic attacks.
+    static constexpr std::string_view physicalIconSprite = "AttackPhysical";
+    static constexpr std::string_view magicIconSprite = "AttackMagic";
     static constexpr int bagColumns = 3;
     static constexpr int bagRows = 4;
     static_assert(bagColumns * bagRows == core::Inventory::bagCapacity);
@@ -61,7 +64,8 @@ struct HeroScreenContent {
     // screen is hidden.
     static void AddPopups(platform::GameObject* canvas);
 
-    // The pictures the screen shows by name: every skill's icon and the Chinese unlock button.
+    // The pictures the screen shows by name: every skill's icon, the Chinese unlock button and the attack
+    // icons.
     static std::vector<std::string> ShownSprites();
     // Every control above, for the runner's help.
     static std::vector<std::string_view> ScriptTargets();
