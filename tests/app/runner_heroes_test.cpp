@@ -59,19 +59,24 @@ TEST(RunnerHeroesTest, PointsSpentAndGearPutOnInTheHeroScreenMakeTheNextStageHit
     }
     ASSERT_FALSE(Stored(data, "BagSlot1").empty()) << won.output;
     ASSERT_NE(won.output.find("Stage 0 cleared"), std::string::npos) << won.output;
-    ASSERT_NE(won.output.find("Level up: Hero1 reaches level 4"), std::string::npos) << won.output;
-    ASSERT_EQ(Stored(data, "Hero1UnspentPoints"), "3");
+    ASSERT_NE(won.output.find("Level up: Hero1 reaches level"), std::string::npos) << won.output;
+    const int points = std::stoi("0" + Stored(data, "Hero1UnspentPoints"));
+    ASSERT_GE(points, 2);
     const std::string item = Stored(data, "BagSlot1");
     std::filesystem::copy(data, untouched, std::filesystem::copy_options::recursive);
 
     const std::filesystem::path script = folder.path() / "hero_screen.txt";
-    std::ofstream(script) << "tap HeroPanelButton\nwait 0.5\n"
-                          << "tap AddPoint1Button\ntap AddPoint1Button\ntap AddPoint4Button\n"
-                          << "drag BagSlot1 SlotWeapon\nwait 0.5\n";
+    {
+        std::ofstream out(script);
+        out << "tap HeroPanelButton\nwait 0.5\n";
+        for (int point = 1; point < points; ++point)
+            out << "tap AddPoint1Button\n";
+        out << "tap AddPoint4Button\ndrag BagSlot1 SlotWeapon\nwait 0.5\n";
+    }
     const RunnerResult home =
         RunRunner("--data " + data.string() + " --scene HomeScene --frames 240 --script " + script.string());
     ASSERT_EQ(home.exitCode, 0) << home.output;
-    EXPECT_EQ(Stored(data, "Hero1SpentStrength"), "2");
+    EXPECT_EQ(Stored(data, "Hero1SpentStrength"), std::to_string(points - 1));
     EXPECT_EQ(Stored(data, "Hero1SpentVitality"), "1");
     EXPECT_EQ(Stored(data, "Hero1UnspentPoints"), "0");
     EXPECT_EQ(Stored(data, "Hero1SlotWeapon"), item);

@@ -29,7 +29,8 @@ TEST_F(HeroInfoPanelTest, TheThirdHeroShowsItsMagicRangeAndTheOthersTheirDamage)
         HeroType hero;
         bool magic;
     };
-    for (const Case& c : {Case{HeroType::Hero1, false}, Case{HeroType::Hero2, false}, Case{HeroType::Hero3, true}}) {
+    for (const Case& c :
+         {Case{HeroType::Hero1, false}, Case{HeroType::Hero2, false}, Case{HeroType::Hero3, true}}) {
         SCOPED_TRACE(static_cast<int>(c.hero));
         // The next page until this recruited hero is the selected one, shown in full colour.
         for (int taps = 0; taps < 4 && Hero(c.hero)->skeleton->skeleton().r != 1.0f; ++taps) {
