@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/input/input.h"
+#include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/ref.h"
 #include "platform/physics2d/collider_2d.h"
@@ -98,9 +99,13 @@ void PointerRouter::Step() {
         Hover(s, under);
     }
     if (events.empty() && s.placed) {
-        GameObject* under = ObjectAt(s.position);
+        // Under a still pointer only an enter or exit can happen: with no class in the scene that takes
+        // either, the look for what is under it (every live collider's shape) is skipped.
+        const Engine* engine = Engine::Current();
+        const bool hovering = !engine || engine->HasHoverListeners();
+        GameObject* under = hovering ? ObjectAt(s.position) : nullptr;
         dragOnce();
-        Hover(s, under);
+        if (hovering) Hover(s, under);
     }
 }
 

@@ -44,8 +44,10 @@ private:
     std::map<std::string, Start, std::less<>> coroutines_;
 };
 
-// Which per-frame messages a component class overrides; the engine skips the rest.
-enum MessageBits : std::uint8_t { kUpdateBit = 1, kLateUpdateBit = 2, kFixedUpdateBit = 4 };
+// Which per-frame messages a component class overrides; the engine skips the rest. kHoverBit: the pointer's
+// enter or exit message, which the pointer looks for under a still pointer only while such a class is in
+// the scene.
+enum MessageBits : std::uint8_t { kUpdateBit = 1, kLateUpdateBit = 2, kFixedUpdateBit = 4, kHoverBit = 8 };
 
 // Something attached to a game object. Copied (with its fields) when its object is instantiated.
 class Component : public Object {

@@ -843,6 +843,7 @@ void Engine::InsertInLists(Component& component) {
         if (bits & kUpdateBit) updateOrder_.Insert(key, behaviour, &component);
         if (bits & kLateUpdateBit) lateUpdateOrder_.Insert(key, behaviour, &component);
         if (bits & kFixedUpdateBit) fixedUpdateOrder_.Insert(key, behaviour, &component);
+        if (bits & kHoverBit) ++hoverListeners_;
     }
     for (const auto& [cache, offset] : PartsOf(component)) {
         cache->list.Insert(key, reinterpret_cast<char*>(&component) + offset, &component);
@@ -856,6 +857,7 @@ void Engine::EraseFromLists(Component& component) {
         if (bits & kUpdateBit) updateOrder_.Erase(key);
         if (bits & kLateUpdateBit) lateUpdateOrder_.Erase(key);
         if (bits & kFixedUpdateBit) fixedUpdateOrder_.Erase(key);
+        if (bits & kHoverBit) --hoverListeners_;
     }
     for (const auto& [cache, offset] : PartsOf(component)) {
         cache->list.Erase(key);

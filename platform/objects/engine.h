@@ -130,6 +130,8 @@ public:
     // The behaviours a frame pass sends that message to (kUpdateBit, kLateUpdateBit, kFixedUpdateBit), in
     // scene order.
     std::vector<Behaviour*> MessageOrder(std::uint8_t bit) const;
+    // Whether an active object holds a behaviour whose class overrides the pointer's enter or exit message.
+    bool HasHoverListeners() const { return hoverListeners_ > 0; }
     // The components of SceneOrder that are a T, kept in order as the scene changes, so a kit's frame step
     // costs what it steps and not what the scene holds.
     template <class T>
@@ -311,6 +313,7 @@ private:
     OrderedList updateOrder_;
     OrderedList lateUpdateOrder_;
     OrderedList fixedUpdateOrder_;
+    std::size_t hoverListeners_ = 0;
     std::vector<Component*> passList_;
     std::vector<Behaviour*> messageList_;
     // Children torn down under parents that stay (parent, child), to drop them from those lists before they

@@ -133,6 +133,9 @@ constexpr std::uint8_t MessageBitsOf() {
             bits |= kLateUpdateBit;
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>)
             bits |= kFixedUpdateBit;
+        if constexpr (!std::is_same_v<decltype(&T::OnMouseEnter), void (Behaviour::*)()> ||
+                      !std::is_same_v<decltype(&T::OnMouseExit), void (Behaviour::*)()>)
+            bits |= kHoverBit;
     }
     return bits;
 }

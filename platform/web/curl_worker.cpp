@@ -73,16 +73,22 @@ CurlWorker::~CurlWorker() {
     if (multi_) curl_->multiCleanup(static_cast<CURLM*>(multi_));
 }
 
-// libcurl is opened and the thread started with the first exchange or task: a run that never goes online
-// loads neither. Without libcurl the thread still runs, and fails each exchange with the reason.
+// The thread starts with the first exchange or task and opens libcurl itself, so a run that never goes online
+// loads it not at all, and one that does waits for it on no frame. Without libcurl the thread still runs,
+// and fails each exchange with the reason.
 void CurlWorker::StartThread() {
     std::call_once(started_, [this] {
-        const CurlLibrary* curl = CurlLibrary::Get();
-        void* multi = curl ? curl->multiInit() : nullptr;
         std::lock_guard lock(mutex_);
-        curl_ = curl;
-        multi_ = multi;
-        thread_ = std::thread([this] { Loop(); });
+        thread_ = std::thread([this] {
+            const CurlLibrary* curl = CurlLibrary::Get();
+            void* multi = curl ? curl->multiInit() : nullptr;
+            {
+                std::lock_guard opened(mutex_);
+                curl_ = curl;
+                multi_ = multi;
+            }
+            Loop();
+        });
     });
 }
 

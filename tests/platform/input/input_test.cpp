@@ -176,6 +176,41 @@ TEST_F(InputTest, ColliderSwitchedOffUnderThePointerIsLeft) {
     EXPECT_TRUE(record.empty()) << "a destroyed object gets nothing";
 }
 
+// Under a still pointer the engine looks for what is under it only while a class that takes the pointer's
+// enter or exit is in the scene; the first such object to arrive under it, or leave, still hears of it.
+TEST_F(InputTest, AStillPointerTellsTheFirstObjectThatTakesEnterAndExitWhenItComesAndGoes) {
+    GameObject* wall = MakeObject("wall");
+    wall->AddComponent<BoxCollider2D>()->size = {40.0f, 40.0f};
+    pointer.Press({0.0f, 0.0f});
+    pointer.Release();
+    RunFrames(3);
+    EXPECT_FALSE(engine().HasHoverListeners());
+
+    GameObject* ghost = Box("ghost", {0.0f, 0.0f, -1.0f});
+    Step();
+    EXPECT_EQ(record, (Strings{"ghost:enter"}));
+    record.clear();
+
+    ghost->transform()->SetPosition({100.0f, 0.0f, -1.0f});
+    Step();
+    EXPECT_EQ(record, (Strings{"ghost:exit"}));
+    record.clear();
+
+    ghost->SetActive(false);
+    EXPECT_FALSE(engine().HasHoverListeners());
+    ghost->transform()->SetPosition({0.0f, 0.0f, -1.0f});
+    RunFrames(2);
+    ghost->SetActive(true);
+    Step();
+    EXPECT_EQ(record, (Strings{"ghost:enter"})) << "back in the scene, under the pointer";
+    record.clear();
+
+    Destroy(ghost);
+    RunFrames(2);
+    EXPECT_FALSE(engine().HasHoverListeners());
+    EXPECT_TRUE(record.empty()) << "a destroyed object gets nothing";
+}
+
 TEST_F(InputTest, FrameStateLastsOneFrame) {
     auto* probe = MakeComponent<UpdateProbe>("reader");
     Step();
