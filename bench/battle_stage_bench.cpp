@@ -1,12 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/auto_button.h"
 #include "app/battle_log.h"
@@ -145,15 +152,89 @@ void BM_RunnerPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_RunnerPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The runner from its process start to the first frame of the battle scene (stage 1, one frame, then its
-// exit), by the wall clock, with a fresh data folder each run; the median of the repetitions is the figure.
+// The runner's options for the scripted run: FERN_BENCH_RUN (words split at blanks) when set, else stage 0
+// played from the home scene by the taps of its test script.
+std::vector<std::string> ScriptedRunOptions() {
+    std::vector<std::string> words;
+    const char* given = std::getenv("FERN_BENCH_RUN");
+    std::istringstream text(given
+                                ? std::string(given)
+                                : "--scene HomeScene --frames 6500 --script " + std::string(FERN_SOURCE_DIR) +
+                                      "/tests/app/data/stage0_from_home.txt");
+    for (std::string word; text >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// The frames a run's log says it ran ("Stopped after N frames").
+int FramesRun(const std::string& log) {
+    constexpr std::string_view kStopped = "Stopped after ";
+    const std::size_t at = log.rfind(kStopped);
+    return at == std::string::npos ? 0 : std::atoi(log.c_str() + at + kStopped.size());
+}
+
+// A scripted run as its own process, from its start to its exit, by the wall clock, with its log read as a
+// terminal would: "game_seconds_per_second" is the game time it covers (its frames at 60 a second) over
+// that wall time (goal: at least 1,000), "peak_MB" its peak resident memory (goal: at most 48 MB). Right
+// after the peak-memory row, while this process is still small: a child's peak counts it.
+void BM_ScriptedRun(benchmark::State& state) {
+    const bench::ScratchFolder data("scripted");
+    std::vector<std::string> words{"fernhollow", "--data", data.text()};
+    for (std::string& option : ScriptedRunOptions())
+        words.push_back(std::move(option));
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    long peakKb = 0;
+    for (auto _ : state) {
+        data.Clear();
+        int out[2];
+        if (::pipe(out) != 0) state.SkipWithError("no pipe");
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::dup2(out[1], STDERR_FILENO);
+            ::close(out[0]);
+            ::execv(FERN_RUNNER_PATH, argv.data());
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        std::string log;
+        char buffer[65536];
+        for (ssize_t got = 0; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
+            log.append(buffer, static_cast<std::size_t>(got));
+        ::close(out[0]);
+        int status = 0;
+        rusage usage{};
+        ::wait4(child, &status, 0, &usage);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(wall);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the scripted run failed");
+        wallSeconds += wall;
+        gameSeconds += static_cast<double>(FramesRun(log)) * static_cast<double>(kFrame);
+        peakKb = std::max(peakKb, usage.ru_maxrss);
+    }
+    state.counters["game_seconds_per_second"] = benchmark::Counter(gameSeconds / wallSeconds);
+    state.counters["game_seconds_per_run"] =
+        benchmark::Counter(gameSeconds / static_cast<double>(state.iterations()));
+    state.counters["peak_MB"] = benchmark::Counter(static_cast<double>(peakKb) / 1024.0);
+}
+BENCHMARK(BM_ScriptedRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The runner from its process start to the first frame of the battle scene (stage 1 straight in, one frame,
+// then its exit), by the wall clock, with a fresh data folder each run; the median of the repetitions is the
+// figure.
 void BM_RunnerStartToFirstFrame(benchmark::State& state) {
     const bench::ScratchFolder data("start");
     for (auto _ : state) {
         data.Clear();
         const auto start = std::chrono::steady_clock::now();
-        const bench::RunnerExit exit =
-            bench::RunRunnerProcess({"--stage", "1", "--frames", "1", "--quiet", "--data", data.text()});
+        const bench::RunnerExit exit = bench::RunRunnerProcess(
+            {"--scene", "BattleScene", "--stage", "1", "--frames", "1", "--quiet", "--data", data.text()});
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!exit.ok()) state.SkipWithError("the runner failed");
@@ -210,19 +291,28 @@ void BM_HomeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
 
-// The runner started as its own process on the home scene, to the end of that scene's first frame and the
-// process's exit, by the wall clock: what a player waits for from launch to the home screen, less the
-// splash's and the title's own seconds.
-void BM_BootToHome(benchmark::State& state) {
-    const bench::ScratchFolder data("home");
+// The runner started as its own process on a scene, to the end of that scene's first frame and the
+// process's exit, by the wall clock, on a fresh data folder: what a player waits for from launch to the
+// scene, less the splash's and the title's own seconds. The home scene is read against the title's.
+void BootToScene(benchmark::State& state, std::string_view scene) {
+    const bench::ScratchFolder data("boot-" + std::string(scene));
     for (auto _ : state) {
         state.PauseTiming();
         data.Clear();
         state.ResumeTiming();
-        const bench::RunnerExit exit = bench::RunRunnerProcess(
-            {"--scene", "HomeScene", "--frames", "1", "--quiet", "--data", data.text()});
+        const bench::RunnerExit exit =
+            bench::RunRunnerProcess({"--scene", scene, "--frames", "1", "--quiet", "--data", data.text()});
         if (!exit.ok()) state.SkipWithError("the runner failed");
     }
+}
+
+void BM_BootToTitle(benchmark::State& state) {
+    BootToScene(state, "TitleScene");
+}
+BENCHMARK(BM_BootToTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BootToHome(benchmark::State& state) {
+    BootToScene(state, "HomeScene");
 }
 BENCHMARK(BM_BootToHome)->Unit(benchmark::kMillisecond)->UseRealTime();
 
