@@ -10,34 +10,12 @@
 
 #include "core/keys.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/log_digest.h"
 #include "tests/support/runner_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace fern::app {
 namespace {
-
-// FNV-1a, 64 bits, over texts.
-class Digest {
-public:
-    void Add(std::string_view text) {
-        for (const char c : text) {
-            hash_ ^= static_cast<unsigned char>(c);
-            hash_ *= 1099511628211u;
-        }
-        hash_ ^= 0xffu;
-        hash_ *= 1099511628211u;
-    }
-    std::uint64_t value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 14695981039346656037u;
-};
-
-std::string WithoutText(std::string text, const std::string& cut) {
-    for (auto at = text.find(cut); at != std::string::npos; at = text.find(cut))
-        text.erase(at, cut.size());
-    return text;
-}
 
 // Every stored preference as "key type value" lines in key order, so the digest depends on what was
 // stored and not on how SQLite laid the file out.
@@ -83,8 +61,8 @@ TEST(RunnerGoldenTest, ScriptedStageOneGivesTheSameLogAndStoredData) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("Stage 1 cleared"), std::string::npos) << run.output;
 
-    Digest digest;
-    digest.Add(WithoutText(run.output, data.path().string()));
+    test::Digest digest;
+    digest.Add(test::WithoutText(run.output, data.path().string()));
     const std::string preferences = StoredPreferences(data.path() / "prefs.sqlite");
     digest.Add(preferences);
     digest.Add(SaveFiles(data.path()));
