@@ -37,6 +37,7 @@
 #include "menus/heroes/skill_panel.h"
 #include "menus/heroes/skill_upgrade_panel.h"
 #include "menus/heroes/swipe_carousel.h"
+#include "menus/home/home_menu_controller.h"
 #include "menus/home/main_menu_buttons.h"
 #include "platform/base/enum_names.h"
 #include "platform/canvas/button.h"
@@ -302,6 +303,11 @@ void AddRespecButton(GameObject* screen) {
     Button(Names::respecOpenButton, screen, {70.0f, kControlsY}, menu, "OpenRespec");
 }
 
+void AddCloseButton(GameObject* screen) {
+    auto* menu = screen->GetComponentInParent<ui::HomeMenuController>();
+    Button(Names::closeScreenButton, screen, {520.0f, kControlsY}, menu, "CloseHeroPanel");
+}
+
 void AddBag(GameObject* screen) {
     GameObject* panel = MenuBuilder::Widget(Names::bagPanelObject, screen, {}, kScreen);
     GameObject* slot = MenuBuilder::Widget(Keys::bagSlotPrefix, panel, kFirstBagSlot, kSlotSize);
@@ -532,6 +538,7 @@ void HeroScreenContent::AddScreen(GameObject* heroScreen, GameObject* teamView) 
     AddUnlockButton(heroScreen, formation ? formation->GetComponent<ui::HeroSelectList>() : nullptr);
     AddRespecButton(heroScreen);
     AddInfoPanel(heroScreen);
+    AddCloseButton(heroScreen);
     AddBag(heroScreen);
     AddGearSlots(heroScreen);
     if (teamView && formation)

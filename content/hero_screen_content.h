@@ -47,6 +47,8 @@ struct HeroScreenContent {
     static constexpr std::string_view teamScoreObject = "TeamScoreBox";
     static constexpr std::string_view teamScoreButton = "TeamScoreButton";
     static constexpr std::string_view confirmFormationButton = "ConfirmFormationButton";
+    // Leaves the hero screen for the team view.
+    static constexpr std::string_view closeScreenButton = "HeroScreenCloseButton";
     static constexpr std::string_view markerCameraObject = "MarkerCamera";
     // The info panel's icons for physical and magic attacks.
     static constexpr std::string_view physicalIconSprite = "AttackPhysical";

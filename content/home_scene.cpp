@@ -105,6 +105,7 @@ void AddHomeMenu(GameObject* canvas) {
     auto* heroScreen = toggle->AddComponent<platform::Toggle>();
     heroScreen->SetIsOnWithoutNotify(false);
     heroScreen->onValueChanged.AddPersistentListener(menu, "ShowHeroPanel");
+    menu->heroScreenToggle = heroScreen;
     menu->overlay = overlay;
 
     GameObject* heroes = MenuBuilder::Widget(Layout::heroPanelObject, root, {}, kScreenSize);

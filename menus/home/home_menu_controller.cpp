@@ -6,6 +6,8 @@
 #include "menus/heroes/hero_info_panel.h"
 #include "platform/base/application.h"
 #include "platform/base/log.h"
+#include "platform/canvas/toggle.h"
+#include "platform/canvas/toggle_group.h"
 #include "platform/objects/component.h"
 #include "widgets/texts.h"
 #include "widgets/tween_label.h"
@@ -101,6 +103,11 @@ void HomeMenuController::ShowHeroPanel(bool on) {
     if (!on) AudioHub::PlaySfx(Texts::clickSound, core::SfxVolume(1.0f), core::SfxPitch(1.0f), false, 0.0f);
 }
 
+void HomeMenuController::CloseHeroPanel() {
+    if (heroScreenToggle) heroScreenToggle->SetIsOnWithoutNotify(false);
+    ShowHeroPanel(false);
+}
+
 void HomeMenuController::OnHeroPanelToggled(bool shown) {
     if (heroPanel) heroPanel->SetActive(shown);
 }
@@ -119,6 +126,7 @@ void HomeMenuController::RegisterMethods(platform::MethodTable& table) {
     table.Method("SelectTab2", &HomeMenuController::SelectTab2);
     table.Method("SelectTab3", &HomeMenuController::SelectTab3);
     table.Method("ShowHeroPanel", &HomeMenuController::ShowHeroPanel);
+    table.Method("CloseHeroPanel", &HomeMenuController::CloseHeroPanel);
 }
 
 }  // namespace fern::ui

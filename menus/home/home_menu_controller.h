@@ -12,6 +12,10 @@
 #include "platform/objects/transform.h"
 #include "platform/render/camera.h"
 
+namespace fern::platform {
+class Toggle;
+}
+
 namespace fern::ui {
 
 class HeroInfoPanel;
@@ -38,6 +42,8 @@ public:
     platform::Ref<platform::Transform> backContainer;
     platform::Ref<HeroInfoPanel> heroInfoPanel;
     platform::Ref<TweenLabel> tabLabel;
+    // The team view's switch to the hero screen; set back when the hero screen closes itself.
+    platform::Ref<platform::Toggle> heroScreenToggle;
     // In the order third tab, second tab, first tab.
     std::array<platform::Ref<platform::Graphic>, 3> tabTexts;
     platform::Color selectedColor = platform::Color::white();
@@ -55,6 +61,8 @@ public:
     void SelectTab2();
     void SelectTab3();
     void ShowHeroPanel(bool on);
+    // The hero screen's own way back to the team view.
+    void CloseHeroPanel();
     void OnHeroPanelToggled(bool shown);
     void OnTeamViewToggled(bool shown);
     void SetOverlay(bool on);

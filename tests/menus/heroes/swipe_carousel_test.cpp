@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/hero_screen_content.h"
+#include "content/home_layout.h"
 #include "core/audio_hub.h"
 #include "core/event_hub.h"
 #include "core/hero_body.h"
@@ -188,6 +189,20 @@ TEST_F(SwipeCarouselTest, ALockedHeroIsGreyUnderTheLockMarkerAndAnUnlockedOneInF
     EXPECT_EQ(markerScale(), 1.0f);
     // Alpha is left alone.
     EXPECT_EQ(Hero(HeroType::Hero2)->skeleton->skeleton().a, 1.0f);
+}
+
+TEST_F(SwipeCarouselTest, TheCloseButtonLeavesForTheTeamViewWhoseSwitchOpensTheScreenAgain) {
+    LoadHome();
+    ASSERT_TRUE(Tap("TeamViewButton"));
+    ASSERT_TRUE(Tap(content::HomeLayout::heroScreenToggleObject));
+    RunFrames(2);
+    ASSERT_TRUE(Shown(content::HomeLayout::heroPanelObject));
+    ASSERT_TRUE(Tap(HeroScreenContent::closeScreenButton));
+    EXPECT_FALSE(Named(content::HomeLayout::heroPanelObject));
+    EXPECT_TRUE(Shown(content::HomeLayout::overlayObject));
+    // One tap on the team view's switch opens the hero screen again.
+    ASSERT_TRUE(Tap(content::HomeLayout::heroScreenToggleObject));
+    EXPECT_TRUE(Shown(content::HomeLayout::heroPanelObject));
 }
 
 TEST_F(SwipeCarouselTest, TheHintStaysHiddenOnceSeen) {
