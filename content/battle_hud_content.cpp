@@ -91,6 +91,9 @@ constexpr LayoutField<Layout> kLayoutFields[] = {
     {.name = "tooltipLevel", .place = &Layout::tooltipLevel},
     {.name = "tooltipIcon", .place = &Layout::tooltipIcon},
     {.name = "tooltipHint", .place = &Layout::tooltipHint},
+    {.name = "waveTrackerAt", .point = &Layout::waveTrackerAt},
+    {.name = "waveNodeSpacing", .whole = &Layout::waveNodeSpacing},
+    {.name = "aimLineSize", .pair = &Layout::aimLineSize},
 };
 
 const Layout& Places() {

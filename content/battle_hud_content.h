@@ -75,6 +75,11 @@ struct BattleHudContent {
         WidgetPlace skillIcon;
         float skillIconSpacing = 0.0f;
         WidgetPlace skillTooltip, tooltipName, tooltipDescription, tooltipLevel, tooltipIcon, tooltipHint;
+        // The wave tracker above the field, in world units, and the distance between two waves' nodes.
+        platform::Vector3 waveTrackerAt;
+        int waveNodeSpacing = 0;
+        // The drag's aim line at rest, before a hero is dragged.
+        platform::Vector2 aimLineSize;
     };
     static void ReadLayout(DataRecord& record, ContentData& data);
     static void CheckLayout(ContentData& data, DataErrors& errors);

@@ -7,6 +7,7 @@
 #include "battle/effects/effect_spawner.h"
 #include "battle/heroes/aim_line.h"
 #include "battle/units/battle_names.h"
+#include "content/content_data.h"
 #include "content/effect_prefabs.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
@@ -19,8 +20,6 @@ using platform::GameObject;
 using platform::Resources;
 
 namespace {
-
-constexpr platform::Vector2 kAimLineSize{40.0f, 16.0f};
 
 template <class T>
 T* RigPrefabComponent(std::string_view name) {
@@ -45,7 +44,8 @@ void BattleRig::AddAimLine() {
     GameObject* line = GameObject::Create("AimLine");
     GameObject* graphic = GameObject::Create("Line");
     graphic->transform()->SetParent(line->transform(), false);
-    graphic->AddComponent<platform::Tk2dSlicedSprite>()->SetDimensions(kAimLineSize);
+    graphic->AddComponent<platform::Tk2dSlicedSprite>()->SetDimensions(
+        ContentData::Current().battleHud.aimLineSize);
     line->AddComponent<battle::AimLine>();
     line->transform()->SetLocalScale(platform::Vector3::zero());
 }

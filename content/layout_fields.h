@@ -11,7 +11,7 @@
 namespace fern::content {
 
 // One named field of a layout record and the member it fills: a widget's place, a number, a whole number,
-// a pair or a colour ([r, g, b, a]). Exactly one member pointer is set.
+// a pair, a point or a colour ([r, g, b, a]). Exactly one member pointer is set.
 template <class Layout>
 struct LayoutField {
     std::string_view name;
@@ -19,6 +19,7 @@ struct LayoutField {
     float Layout::*number = nullptr;
     int Layout::*whole = nullptr;
     platform::Vector2 Layout::*pair = nullptr;
+    platform::Vector3 Layout::*point = nullptr;
     platform::Color Layout::*colour = nullptr;
 };
 
@@ -38,6 +39,7 @@ void ReadLayoutRecord(DataRecord& record, Layout& layout, std::string_view type,
         if (field.number) layout.*field.number = record.Float(field.name);
         if (field.whole) layout.*field.whole = record.Int(field.name);
         if (field.pair) layout.*field.pair = record.Pair(field.name);
+        if (field.point) layout.*field.point = record.Point(field.name);
         if (field.colour) {
             const std::vector<float> rgba = record.Floats(field.name);
             if (rgba.size() == 4)

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/hud/grid_layout_panel.h"
+#include "content/battle_hud_content.h"
+#include "content/content_data.h"
 #include "content/prefab_parts.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/transform.h"
@@ -14,19 +16,12 @@ namespace fern::content {
 
 using platform::GameObject;
 
-namespace {
-
-constexpr platform::Vector3 kTrackerAt{0.0f, 4.2f, 0.0f};
-// World units between two waves' nodes.
-constexpr int kNodeSpacing = 1;
-
-}  // namespace
-
 void WaveTrackerContent::Add() {
     GameObject* root = GameObject::Create(std::string(trackerObject));
     // Wired while inactive, so its awake finds every part in place.
     root->SetActive(false);
-    root->transform()->SetPosition(kTrackerAt);
+    const BattleHudContent::Layout& places = ContentData::Current().battleHud;
+    root->transform()->SetPosition(places.waveTrackerAt);
     GameObject* node = PrefabParts::Child(root, "WaveNode");
     node->AddComponent<platform::Tk2dSprite>();
     PrefabParts::Child(node, "Number")->AddComponent<platform::Tk2dTextMesh>();
@@ -42,7 +37,7 @@ void WaveTrackerContent::Add() {
     burst->playOnAwake = false;
 
     auto* panel = root->AddComponent<battle::GridLayoutPanel>();
-    panel->spacing = kNodeSpacing;
+    panel->spacing = places.waveNodeSpacing;
     panel->nodePrefab = node;
     panel->connectorPrefab = link;
     panel->marker = marker;
