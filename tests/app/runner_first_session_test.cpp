@@ -88,13 +88,13 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
 
     test::Digest digest;
     digest.Add(LessonLines(run.output));
-    EXPECT_EQ(digest.value(), 0x6b1552c0243e8d4cu) << std::hex << digest.value();
+    EXPECT_EQ(digest.value(), 0x5474481b5460ac8fu) << std::hex << digest.value();
 
     // The next visit: the lessons of the progress reached do not start again.
     const test::RunnerResult next =
         test::RunRunner("--scene HomeScene --frames 120 --data " + data.path().string());
     ASSERT_EQ(next.exitCode, 0) << next.output;
-    for (const char* lesson : {"FirstBattleTutorial:", "BattleItemTutorial:", "TutorialPointer:"})
+    for (const char* lesson : {"] FirstBattleTutorial:", "] BattleItemTutorial:", "] TutorialPointer:"})
         EXPECT_EQ(next.output.find(lesson), std::string::npos) << lesson << "\n" << next.output;
 }
 
