@@ -94,6 +94,12 @@ constexpr LayoutField<Layout> kLayoutFields[] = {
     {.name = "waveTrackerAt", .point = &Layout::waveTrackerAt},
     {.name = "waveNodeSpacing", .whole = &Layout::waveNodeSpacing},
     {.name = "aimLineSize", .pair = &Layout::aimLineSize},
+    {.name = "cameraZ", .number = &Layout::cameraZ},
+    {.name = "cameraSize", .number = &Layout::cameraSize},
+    {.name = "companionSpot", .pair = &Layout::companionSpot},
+    {.name = "titleBanner", .place = &Layout::titleBanner},
+    {.name = "titleBannerShade", .place = &Layout::titleBannerShade},
+    {.name = "pauseButton", .place = &Layout::pauseButton},
 };
 
 const Layout& Places() {

@@ -80,6 +80,13 @@ struct BattleHudContent {
         int waveNodeSpacing = 0;
         // The drag's aim line at rest, before a hero is dragged.
         platform::Vector2 aimLineSize;
+        // The battle scene's camera: its depth and its orthographic size, which the screen fitting keeps.
+        float cameraZ = 0.0f;
+        float cameraSize = 0.0f;
+        // Where the companion chosen for battle stands, behind the party.
+        platform::Vector2 companionSpot;
+        // The stage's title banner and its shade, and the pause button, on the battle's menu canvas.
+        WidgetPlace titleBanner, titleBannerShade, pauseButton;
     };
     static void ReadLayout(DataRecord& record, ContentData& data);
     static void CheckLayout(ContentData& data, DataErrors& errors);

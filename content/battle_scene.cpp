@@ -12,6 +12,7 @@
 #include "content/audio_rig.h"
 #include "content/battle_hud_content.h"
 #include "content/battle_rig.h"
+#include "content/content_data.h"
 #include "content/effect_prefabs.h"
 #include "content/menu_builder.h"
 #include "content/prefab_parts.h"
@@ -42,11 +43,6 @@ using platform::Vector3;
 
 namespace {
 
-// Where the companion chosen for battle stands, behind the party.
-constexpr float kCompanionX = -4.0f;
-constexpr float kCompanionY = 0.5f;
-constexpr float kCameraZ = -10.0f;
-constexpr float kCameraSize = 5.0f;
 // The enemy managers' mode filters.
 constexpr int kOrdinaryStages = 0;
 constexpr int kTokenStages = 1;
@@ -54,13 +50,14 @@ constexpr int kTokenStages = 1;
 void AddCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(std::string(platform::kMainCameraTag));
-    camera->transform()->SetPosition({0.0f, 0.0f, kCameraZ});
+    const BattleHudContent::Layout& places = ContentData::Current().battleHud;
+    camera->transform()->SetPosition({0.0f, 0.0f, places.cameraZ});
     auto* lens = camera->AddComponent<platform::Camera>();
     lens->orthographic = true;
-    lens->orthographicSize = kCameraSize;
+    lens->orthographicSize = places.cameraSize;
     auto* fit = camera->AddComponent<battle::ScreenFitCamera>();
     fit->aspectMode = 1;
-    fit->referenceSize = kCameraSize;
+    fit->referenceSize = places.cameraSize;
     fit->targetCamera = lens;
     camera->AddComponent<battle::CameraShaker>();
 }
@@ -77,7 +74,8 @@ void AddParty() {
     BattleHudContent::AddFormation();
     GameObject::Create(std::string(BattleNames::rosterObject))->AddComponent<battle::HeroRoster>();
     GameObject* spot = GameObject::Create("CompanionSpot");
-    spot->transform()->SetPosition({kCompanionX, kCompanionY, 0.0f});
+    const platform::Vector2 at = ContentData::Current().battleHud.companionSpot;
+    spot->transform()->SetPosition({at.x, at.y, 0.0f});
     spot->AddComponent<battle::CharacterPreview>();
 }
 
@@ -100,16 +98,19 @@ void AddEnemyManager(std::string_view name, int modeFilter, bool tokenStages) {
 // The stage's title banner, the pause button and the settings panel with restart and home.
 void AddMenuCanvas(ui::MainMenuButtons* buttons) {
     GameObject* canvas = MenuBuilder::Canvas("BattleMenuCanvas");
-    GameObject* banner = MenuBuilder::Widget("TitleBanner", canvas, {0.0f, 200.0f}, {500.0f, 80.0f});
+    const BattleHudContent::Layout& places = ContentData::Current().battleHud;
+    GameObject* banner =
+        MenuBuilder::Widget("TitleBanner", canvas, places.titleBanner.at, places.titleBanner.size);
     banner->SetActive(false);
     auto* title = banner->AddComponent<ui::BannerTitle>();
     title->label = banner->AddComponent<platform::Text>();
-    auto* shade =
-        MenuBuilder::Widget("BannerBackground", banner, {}, {520.0f, 90.0f})->AddComponent<platform::Image>();
+    auto* shade = MenuBuilder::Widget("BannerBackground", banner, places.titleBannerShade.at,
+                                      places.titleBannerShade.size)
+                      ->AddComponent<platform::Image>();
     title->background = shade;
     banner->SetActive(true);
-    MenuBuilder::Button(BattleScene::pauseButtonObject, canvas, {520.0f, 280.0f}, buttons, "OpenSettings",
-                        {60.0f, 60.0f});
+    MenuBuilder::Button(BattleScene::pauseButtonObject, canvas, places.pauseButton.at, buttons,
+                        "OpenSettings", places.pauseButton.size);
     SettingsPanel::Add(canvas);
 }
 
