@@ -48,9 +48,8 @@ constexpr Syntax kSyntax[] = {
     {"await-web", Kind::AwaitWeb, 0, "await-web takes nothing"},
 };
 
-// How long await-web waits, by the wall clock, for the web requests in flight, and between two frames.
+// How long await-web waits, by the wall clock, for the web requests in flight.
 constexpr auto kAwaitWebLongest = std::chrono::seconds(15);
-constexpr int kAwaitWebSliceMs = 20;
 
 std::string Located(const std::string& source, int line, const std::string& reason) {
     return "script " + source + ":" + std::to_string(line) + ": " + reason;
@@ -335,16 +334,20 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
                      engine->activeSceneName() + "'";
             return Step::Failed;
         case Kind::AwaitWeb: {
-            // Frames go on while the answers come in wall time, a slice of waiting before each, as a player's
-            // device keeps drawing while the network answers.
+            // The game stands still while every request in flight is answered in wall time, then one frame
+            // delivers the answers; an answer that sends another request takes another round. So the frames
+            // played, and with them the device clock, do not hang on how fast the service answered, and a
+            // script's log is the same on every run.
             const auto giveUp = std::chrono::steady_clock::now() + kAwaitWebLongest;
             while (platform::WebRequests::runningCount() > 0) {
-                if (std::chrono::steady_clock::now() > giveUp) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    giveUp - std::chrono::steady_clock::now());
+                if (left.count() <= 0 ||
+                    !platform::WebRequests::WaitUntilSettled(static_cast<int>(left.count()))) {
                     reason = "web requests still unanswered after " +
                              std::to_string(kAwaitWebLongest.count()) + " s";
                     return Step::Failed;
                 }
-                platform::WebRequests::WaitForAnswer(kAwaitWebSliceMs);
                 if (!frames(1)) return Step::OutOfFrames;
             }
             return Step::Done;

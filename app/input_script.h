@@ -24,6 +24,7 @@ struct ParsedScript;
 //   wait SECONDS        run frames for that much frame time
 //   frames N            run N frames
 //   expect-scene NAME   the active scene must be NAME
+//   await-web           wait until the web requests in flight are answered; a frame delivers them
 // Blank lines and lines starting with # are skipped; a name with spaces is written in double quotes.
 // A NAME is an active game object found by name (a NAME with slashes is a path: an active object, then the
 // children below it), pressed at the centre of its 2D collider's bounds (world
