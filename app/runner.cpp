@@ -283,8 +283,9 @@ std::string HelpScripts() {
            "  wait SECONDS       run the frames of that much game time\n"
            "  frames N           run N frames\n"
            "  expect-scene NAME  the active scene must be NAME\n"
-           "  await-web          run frames until the web requests in flight are answered (the server's\n"
-           "                     time after RefillTimerButton or LoginCalendarButton)\n"
+           "  await-web          wait by the wall clock until the web requests in flight are answered, then\n"
+           "                     one frame delivers them (the server's time after RefillTimerButton or\n"
+           "                     LoginCalendarButton)\n"
            "object names a script can use in the battle:\n"
            "  heroes (those in the party): " +
            MemberNames<core::HeroType>() +
@@ -364,13 +365,14 @@ std::string Runner::Ways() {
         std::string_view what;
     };
     constexpr Way kWays[] = {
-        {"fernhollow [--frames N]", "the splash and the title, its start pressed, then the home scene"},
+        {"fernhollow [--frames N]", "the splash, the title's start pressed, then the home scene"},
         {"fernhollow --script FILE", "the same, playing the file's input to its last line"},
+        {"fernhollow --script examples/first_session.txt", "a new player's first session (a new --data)"},
         {"fernhollow --scene NAME [--script FILE]", "straight into that scene, for --frames"},
         {"fernhollow --stage N [--level T] [--auto]",
-         "the stage map's buttons pressed, the stage fought to its end"},
+         "the map's buttons pressed, the stage fought to its end"},
     };
-    constexpr std::size_t kColumn = 44;
+    constexpr std::size_t kColumn = 50;
     std::string text = "ways to run:\n";
     for (const Way& way : kWays)
         text += "  " + std::string(way.how) + std::string(kColumn - way.how.size(), ' ') +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "core/keys.h"
 #include "platform/persistence/sqlite_prefs_store.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/log_digest.h"
 #include "tests/support/runner_process.h"
 #include "tests/support/temp_folder.h"
@@ -17,8 +19,6 @@ namespace fern::app {
 namespace {
 
 using core::Keys;
-
-constexpr int kSessionFrames = 40000;
 
 std::string SessionScript() {
     return std::string(FERN_SOURCE_DIR) + "/examples/first_session.txt";
@@ -29,6 +29,28 @@ int StoredInt(const std::filesystem::path& folder, std::string_view key) {
     if (!prefs) return -1;
     const std::optional<platform::PrefValue> value = prefs->Get(std::string(key));
     return value && std::holds_alternative<int>(*value) ? std::get<int>(*value) : 0;
+}
+
+std::string StoredText(const std::filesystem::path& folder, std::string_view key) {
+    std::unique_ptr<platform::PrefsStore> prefs = platform::SqlitePrefsStore::Open(folder / "prefs.sqlite");
+    const std::optional<platform::PrefValue> value = prefs ? prefs->Get(std::string(key)) : std::nullopt;
+    return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : "";
+}
+
+// A currency's save file holds its balance as text.
+std::string SavedBalance(const std::filesystem::path& folder, std::string_view file) {
+    std::string text = test::ReadBytes(folder / file);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+std::string LastLine(const std::string& output) {
+    const std::size_t end = output.find_last_not_of('\n');
+    if (end == std::string::npos) return {};
+    const std::size_t newline = output.rfind('\n', end);
+    const std::size_t start = newline == std::string::npos ? 0 : newline + 1;
+    return output.substr(start, end - start + 1);
 }
 
 // The lines that tell the lessons and the stages' outcomes, in order: what this session is about, and not
@@ -58,9 +80,9 @@ std::string LessonLines(const std::string& log) {
 // again.
 TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTheSameWayEachTime) {
     test::TempFolder data;
+    // As the README's first command plays it: no frame count, the script is the run.
     const test::RunnerResult run =
-        test::RunRunner("--seed 1 --frames " + std::to_string(kSessionFrames) + " --script " +
-                        SessionScript() + " --data " + data.path().string());
+        test::RunRunner("--script " + SessionScript() + " --data " + data.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string story[] = {
         "Title: start pressed",
@@ -77,6 +99,21 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
         "BattleItemTutorial: drag the hero onto its skill",
         "BattleItemTutorial: attack",
         "Stage 1 cleared",
+        "StatPointTutorial: open the hero panel",
+        "Tap BuyStarterBundleButton",
+        "Coins: 6042 (+6000)",
+        "Crystals: 60 (+60)",
+        "Purchase granted",
+        "Tap RefillTimerButton",
+        "Tap DailyStage12",
+        "Stage 12 lost",
+        "Tap LoginCalendarButton",
+        "Tap ClaimDayButton",
+        "Hero screen opened",
+        "StatPointTutorial: point spent; close the panel",
+        "Inventory: over SlotWeapon",
+        "Tap SkillUpgradeButton",
+        "Crystals: 59 (-1)",
         "in scene HomeScene",
     };
     std::size_t at = 0;
@@ -84,11 +121,36 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
         at = run.output.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
     }
+    // What the session earned is what the data folder holds, and what the closing line says: the progress of
+    // two map stages, the bundle's Coins, Crystals and Gems with the stages' and the calendar's, less the
+    // daily stage's entry and a skill's Crystal; one attempt of the daily stage used, the calendar's first
+    // day claimed; on the hero screen every point spent, the chest's weapon put on, the first skill a level
+    // up.
     EXPECT_EQ(StoredInt(data.path(), Keys::progressKey), 2);
+    EXPECT_EQ(StoredInt(data.path(), "StarterBundleBought"), 1);
+    EXPECT_EQ(StoredInt(data.path(), "DailyStage12Attempts"), 2);
+    EXPECT_EQ(StoredInt(data.path(), "LoginDay"), 1);
+    EXPECT_EQ(SavedBalance(data.path(), "crystals.sav"), "59");
+    EXPECT_EQ(StoredInt(data.path(), "Hero1UnspentPoints"), 0);
+    EXPECT_EQ(StoredInt(data.path(), "Hero1SpentStrength"), 3);
+    EXPECT_EQ(StoredInt(data.path(), "Hero1SpentVitality"), 2);
+    EXPECT_EQ(StoredText(data.path(), "Hero1SlotWeapon"), "Hero1Weapon0");
+    EXPECT_EQ(StoredInt(data.path(), "Hero1Skill1"), 1);
+    const int level = StoredInt(data.path(), "Hero1LevelIndex") + 1;
+    EXPECT_GT(level, 1);
+    EXPECT_EQ(LastLine(run.output), "[info] Session summary: progress 2; " +
+                                        SavedBalance(data.path(), "coins.sav") + " Coins, 59 Crystals, " +
+                                        SavedBalance(data.path(), "gems.sav") + " Gems, " +
+                                        SavedBalance(data.path(), "tokens.sav") +
+                                        " Tokens; heroes Hero1 level " + std::to_string(level));
 
     test::Digest digest;
     digest.Add(LessonLines(run.output));
-    EXPECT_EQ(digest.value(), 0x5474481b5460ac8fu) << std::hex << digest.value();
+    EXPECT_EQ(digest.value(), 0x6b1552c0243e8d4cu) << std::hex << digest.value();
+    // And the whole log, as the stage golden test holds it: every screen, tap, balance and battle line.
+    test::Digest whole;
+    whole.Add(test::WithoutText(run.output, data.path().string()));
+    EXPECT_EQ(whole.value(), 0x0u) << std::hex << whole.value();
 
     // The next visit: the lessons of the progress reached do not start again.
     const test::RunnerResult next =
