@@ -75,8 +75,9 @@ std::string LessonLines(const std::string& log) {
 }
 
 // The session the project ships for a new player, played from the title on a new data folder: the lessons
-// show their steps in order and the same way on every run (a change to what the session plays or to a
-// lesson's steps on purpose updates the digest in the same commit), and on the next visit no lesson runs
+// show their steps in order and the same way on every run, the data folder ends with what the session
+// earned and the closing line says so (a change to what the session plays, to a lesson's steps or to what
+// the run logs on purpose updates the digests in the same commit), and on the next visit no lesson runs
 // again.
 TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTheSameWayEachTime) {
     test::TempFolder data;
@@ -132,8 +133,8 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
     EXPECT_EQ(StoredInt(data.path(), "LoginDay"), 1);
     EXPECT_EQ(SavedBalance(data.path(), "crystals.sav"), "59");
     EXPECT_EQ(StoredInt(data.path(), "Hero1UnspentPoints"), 0);
-    EXPECT_EQ(StoredInt(data.path(), "Hero1SpentStrength"), 3);
-    EXPECT_EQ(StoredInt(data.path(), "Hero1SpentVitality"), 2);
+    EXPECT_EQ(StoredInt(data.path(), "Hero1SpentStrength"), 1);
+    EXPECT_EQ(StoredInt(data.path(), "Hero1SpentVitality"), 4);
     EXPECT_EQ(StoredText(data.path(), "Hero1SlotWeapon"), "Hero1Weapon0");
     EXPECT_EQ(StoredInt(data.path(), "Hero1Skill1"), 1);
     const int level = StoredInt(data.path(), "Hero1LevelIndex") + 1;
@@ -146,11 +147,11 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
 
     test::Digest digest;
     digest.Add(LessonLines(run.output));
-    EXPECT_EQ(digest.value(), 0x6b1552c0243e8d4cu) << std::hex << digest.value();
+    EXPECT_EQ(digest.value(), 0x79b99ca7f6dd1f42u) << std::hex << digest.value();
     // And the whole log, as the stage golden test holds it: every screen, tap, balance and battle line.
     test::Digest whole;
     whole.Add(test::WithoutText(run.output, data.path().string()));
-    EXPECT_EQ(whole.value(), 0x0u) << std::hex << whole.value();
+    EXPECT_EQ(whole.value(), 0xe661a21c0199e701u) << std::hex << whole.value();
 
     // The next visit: the lessons of the progress reached do not start again.
     const test::RunnerResult next =
