@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/hero_type.h"
 #include "core/keys.h"
 #include "platform/persistence/sqlite_prefs_store.h"
 #include "tests/support/file_bytes.h"
@@ -115,6 +116,8 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
         "Inventory: over SlotWeapon",
         "Tap SkillUpgradeButton",
         "Crystals: 59 (-1)",
+        "Hero unlocked: Hero2",
+        "Coins: 4142 (-2000)",
         "in scene HomeScene",
     };
     std::size_t at = 0;
@@ -126,7 +129,7 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
     // two map stages, the bundle's Coins, Crystals and Gems with the stages' and the calendar's, less the
     // daily stage's entry and a skill's Crystal; one attempt of the daily stage used, the calendar's first
     // day claimed; on the hero screen every point spent, the chest's weapon put on, the first skill a level
-    // up.
+    // up, the second hero recruited for the bundle's Coins.
     EXPECT_EQ(StoredInt(data.path(), Keys::progressKey), 2);
     EXPECT_EQ(StoredInt(data.path(), "StarterBundleBought"), 1);
     EXPECT_EQ(StoredInt(data.path(), "DailyStage12Attempts"), 2);
@@ -137,13 +140,14 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
     EXPECT_EQ(StoredInt(data.path(), "Hero1SpentVitality"), 4);
     EXPECT_EQ(StoredText(data.path(), "Hero1SlotWeapon"), "Hero1Weapon0");
     EXPECT_EQ(StoredInt(data.path(), "Hero1Skill1"), 1);
+    EXPECT_EQ(StoredInt(data.path(), Keys::HeroRecruited(core::HeroType::Hero2)), 1);
     const int level = StoredInt(data.path(), "Hero1LevelIndex") + 1;
     EXPECT_GT(level, 1);
-    EXPECT_EQ(LastLine(run.output), "[info] Session summary: progress 2; " +
-                                        SavedBalance(data.path(), "coins.sav") + " Coins, 59 Crystals, " +
-                                        SavedBalance(data.path(), "gems.sav") + " Gems, " +
-                                        SavedBalance(data.path(), "tokens.sav") +
-                                        " Tokens; heroes Hero1 level " + std::to_string(level));
+    EXPECT_EQ(LastLine(run.output),
+              "[info] Session summary: progress 2; " + SavedBalance(data.path(), "coins.sav") +
+                  " Coins, 59 Crystals, " + SavedBalance(data.path(), "gems.sav") + " Gems, " +
+                  SavedBalance(data.path(), "tokens.sav") + " Tokens; heroes Hero1 level " +
+                  std::to_string(level) + ", Hero2 level 1");
 
     test::Digest digest;
     digest.Add(LessonLines(run.output));
@@ -151,7 +155,7 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
     // And the whole log, as the stage golden test holds it: every screen, tap, balance and battle line.
     test::Digest whole;
     whole.Add(test::WithoutText(run.output, data.path().string()));
-    EXPECT_EQ(whole.value(), 0xe661a21c0199e701u) << std::hex << whole.value();
+    EXPECT_EQ(whole.value(), 0x56c9bb611a58dd57u) << std::hex << whole.value();
 
     // The next visit: the lessons of the progress reached do not start again.
     const test::RunnerResult next =
