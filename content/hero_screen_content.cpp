@@ -1,7 +1,6 @@
 #include "content/hero_screen_content.h"
 
 #include <iterator>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "content/menu_builder.h"
 #include "content/text_table.h"
 #include "core/gear_names.h"
+#include "core/hero_stats.h"
 #include "core/hero_type.h"
 #include "core/item_level.h"
 #include "core/keys.h"
