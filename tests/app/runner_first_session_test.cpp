@@ -154,8 +154,9 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
     EXPECT_EQ(digest.value(), 0x79b99ca7f6dd1f42u) << std::hex << digest.value();
     // And the whole log, as the stage golden test holds it: every screen, tap, balance and battle line.
     test::Digest whole;
-    whole.Add(test::WithoutText(run.output, data.path().string()));
-    EXPECT_EQ(whole.value(), 0x56c9bb611a58dd57u) << std::hex << whole.value();
+    // Without the folders, which differ from checkout to checkout (script lines name the script's path).
+    whole.Add(test::WithoutText(test::WithoutText(run.output, data.path().string()), FERN_SOURCE_DIR));
+    EXPECT_EQ(whole.value(), 0xabf3b99f700f4630u) << std::hex << whole.value();
 
     // The next visit: the lessons of the progress reached do not start again.
     const test::RunnerResult next =
