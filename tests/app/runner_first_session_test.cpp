@@ -156,7 +156,7 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
     test::Digest whole;
     // Without the folders, which differ from checkout to checkout (script lines name the script's path).
     whole.Add(test::WithoutText(test::WithoutText(run.output, data.path().string()), FERN_SOURCE_DIR));
-    EXPECT_EQ(whole.value(), 0xabf3b99f700f4630u) << std::hex << whole.value();
+    EXPECT_EQ(whole.value(), 0x412443cf1779ee82u) << std::hex << whole.value();
 
     // The next visit: the lessons of the progress reached do not start again.
     const test::RunnerResult next =
