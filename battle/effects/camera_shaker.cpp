@@ -4,6 +4,7 @@
 #include "libs/tween_engine.h"
 #include "platform/base/log.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
 #include "platform/render/camera.h"
 
 namespace fern::battle {
@@ -29,9 +30,13 @@ void CameraShaker::Shake(platform::Vector3 amount, float duration) {
     libs::TweenEngine::Shake(camera->gameObject(), amount, duration);
 }
 
+// The depth is kept: a camera moved onto the field's own plane has every collider behind it, so no tap
+// reaches the result buttons.
 void CameraShaker::ResetCamera() {
-    if (platform::Camera* camera = platform::Camera::main())
-        camera->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    if (platform::Camera* camera = platform::Camera::main()) {
+        platform::Transform* place = camera->transform();
+        place->SetPosition({0.0f, 0.0f, place->position().z});
+    }
 }
 
 void CameraShaker::OnEnable() {

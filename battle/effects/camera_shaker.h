@@ -6,8 +6,8 @@
 
 namespace fern::battle {
 
-// The battle's two camera shakes, callable from anywhere, and the camera's return to the world origin when
-// the party is defeated (that part needs a shaker in the scene).
+// The battle's two camera shakes, callable from anywhere, and the camera's return over the world origin
+// when the party is defeated (that part needs a shaker in the scene).
 class CameraShaker : public platform::Behaviour {
 public:
     // Nothing in the game raises it; the shakers listen with a handler that does nothing.
@@ -23,7 +23,7 @@ public:
     static void ShakeSmall();
     // The heaviest attack.
     static void ShakeLarge();
-    // Puts the main camera at the world origin, so a shake cut short leaves no offset.
+    // Puts the main camera over the world origin at its own depth, so a shake cut short leaves no offset.
     void ResetCamera();
 
     void OnEnable() override;

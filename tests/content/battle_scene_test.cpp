@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "app/battle_log.h"
 #include "battle/hud/localized_enemy_text.h"
 #include "battle/hud/localized_popup_text.h"
 #include "battle/hud/localized_title.h"
 #include "battle/units/hero_roster.h"
+#include "battle/units/stage_clear_popup.h"
 #include "content/battle_hud_content.h"
+#include "content/stage_clear_rig.h"
 #include "content/stage_table.h"
 #include "content/unit_popups_content.h"
 #include "core/game_state.h"
@@ -29,6 +33,7 @@
 #include "platform/objects/engine.h"
 #include "platform/objects/scene_manager.h"
 #include "platform/persistence/player_prefs.h"
+#include "tests/support/case_names.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/pointer_driver.h"
 
@@ -245,6 +250,60 @@ TEST_F(BattleSceneTest, HoldingAUnitOrAimingAtOneShowsItsPopupUntilTheRelease) {
     pointer.Release();
     EXPECT_EQ(enemyPopup->transform()->localScale(), platform::Vector3::zero());
 }
+
+struct ResultButtonCase {
+    std::string_view label;
+    int stage = 0;
+    bool won = false;
+    std::string_view button;
+    std::string_view scene;
+};
+
+void PrintTo(const ResultButtonCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+// A finger on the result's buttons once the buttons panel is in: after a defeat (the camera was put back
+// over the field as the party fell) and after a win (once a chest is opened).
+class ResultButtonsTest : public BattleSceneTest, public testing::WithParamInterface<ResultButtonCase> {
+protected:
+    // Through the loading scene to the target.
+    bool ArrivesAt(std::string_view scene) {
+        auto active = [] { return platform::SceneManager::GetActiveSceneName(); };
+        return RunUntil([&] { return active() == Keys::loadingSceneName; }, 60, kBattleSceneFrame) &&
+               RunUntil([&] { return active() == scene; }, 600, kBattleSceneFrame);
+    }
+};
+
+TEST_P(ResultButtonsTest, ATapOnAResultButtonLeadsOn) {
+    const ResultButtonCase& c = GetParam();
+    Enter(c.stage);
+    PlayByDrags();
+    ASSERT_TRUE(battle->Over());
+    ASSERT_EQ(battle->Cleared(), c.won);
+    test::PointerDriver pointer([this] { Step(kBattleSceneFrame); });
+    auto* popup = platform::FindObjectOfType<battle::StageClearPopup>();
+    ASSERT_NE(popup, nullptr);
+    // A win's buttons come in once a chest has opened.
+    if (c.won) {
+        ASSERT_TRUE(pointer.TapObject(popup->chests.front()->gameObject()));
+    }
+    ASSERT_TRUE(RunUntil([&] { return popup->buttonsPanel->localPosition() == platform::Vector3::zero(); },
+                         600, kBattleSceneFrame));
+
+    ASSERT_TRUE(pointer.TapObject(GameObject::Find(c.button)));
+    EXPECT_TRUE(ArrivesAt(c.scene));
+    EXPECT_EQ(GameState::stageIndex, c.stage);
+}
+
+const ResultButtonCase kResultButtonCases[] = {
+    {"defeat home", 2, false, StageClearRig::homeButtonObject, Keys::homeSceneName},
+    {"defeat play again", 2, false, StageClearRig::playAgainButtonObject, Keys::battleSceneName},
+    {"win home", 1, true, StageClearRig::homeButtonObject, Keys::homeSceneName},
+    {"win play again", 1, true, StageClearRig::playAgainButtonObject, Keys::battleSceneName},
+};
+INSTANTIATE_TEST_SUITE_P(Results, ResultButtonsTest, testing::ValuesIn(kResultButtonCases),
+                         test::LabelCaseName{});
 
 }  // namespace
 }  // namespace fern::content

@@ -74,12 +74,13 @@ TEST_F(CameraShakerTest, SameShakeAgainWhileRunningIsDropped) {
     EXPECT_EQ(CameraAt(), kRest);
 }
 
-TEST_F(CameraShakerTest, DefeatPutsTheCameraAtTheOrigin) {
+// At its own depth: on the field's plane the camera would have every collider behind it.
+TEST_F(CameraShakerTest, DefeatPutsTheCameraOverTheOriginAtItsDepth) {
     MakeComponent<CameraShaker>("Shaker");
     CameraShaker::ShakeLarge();
     RunFrames(3, kFrame);
     core::GameEvents::RaisePartyDefeated();
-    EXPECT_EQ(CameraAt(), Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(CameraAt(), Vector3(0.0f, 0.0f, kRest.z));
 }
 
 TEST_F(CameraShakerTest, EnablingAndDisablingLeavesNoSubscriptionBehind) {
