@@ -51,7 +51,11 @@ TEST(Soak, FindsTornSavesDamagedStoresAndRunsThatFailAfterAKill) {
     };
     const std::string count = "n=$(cat \"$data/coins.sav\" 2>/dev/null || echo 0)\n";
     const Case cases[] = {
-        {"sound", count + "printf '%d\\n' $((n + 1)) > \"$data/coins.sav\"", 0, "every file whole"},
+        // Written beside and renamed over, as the game saves: a kill never leaves a torn file.
+        {"sound",
+         count +
+             "printf '%d\\n' $((n + 1)) > \"$data/coins.tmp\" && mv \"$data/coins.tmp\" \"$data/coins.sav\"",
+         0, "every file whole"},
         {"torn save", count + "printf '%d' $((n + 1)) > \"$data/coins.sav\"", 1,
          "save file coins.sav is not whole"},
         {"damaged store", "printf 'not a database at all, no header' > \"$data/prefs.sqlite\"", 1,
