@@ -36,14 +36,19 @@ GameObject* ObjectAt(Vector2 screen) {
         Collider2D* hit = Physics2D::OverlapPoint(screen);
         return hit ? hit->gameObject() : nullptr;
     }
-    GameObject* found = nullptr;
+    // One ray a camera, the colliders' shapes worked out once for all; a later camera's hit wins.
+    static std::vector<Physics2D::Ray> rays;
+    static std::vector<RaycastHit2D> hits;
+    rays.clear();
     for (Camera* camera : cameras) {
         const Camera::Ray ray = camera->ScreenPointToRay(screen);
-        const RaycastHit2D hit = Physics2D::GetRayIntersection(
-            ray.origin, ray.direction, camera->farClipPlane - camera->nearClipPlane,
-            camera->cullingMask & Physics2D::DefaultRaycastLayers);
-        if (hit) found = hit.collider->gameObject();
+        rays.push_back({ray.origin, ray.direction, camera->farClipPlane - camera->nearClipPlane,
+                        camera->cullingMask & Physics2D::DefaultRaycastLayers});
     }
+    Physics2D::GetRayIntersections(rays, hits);
+    GameObject* found = nullptr;
+    for (const RaycastHit2D& hit : hits)
+        if (hit) found = hit.collider->gameObject();
     return found;
 }
 

@@ -109,6 +109,22 @@ const std::vector<Hit>& PointHits(const std::vector<Candidate>& candidates, Vect
     return hits;
 }
 
+// The nearest candidate along a ray that is not parallel to the plane; `filter` leaves out those outside the
+// ray's mask (candidates found for every layer).
+RaycastHit2D NearestOnRay(const std::vector<Candidate>& candidates, const Physics2D::Ray& ray, bool filter) {
+    std::vector<Hit>& hits = QueryBuffers().hits;
+    hits.clear();
+    for (const Candidate& candidate : candidates) {
+        if (filter && !InMask(*candidate.collider, ray.layerMask)) continue;
+        const float t = (candidate.depth - ray.origin.z) / ray.direction.z;
+        if (!(t >= 0.0f) || t > ray.distance) continue;
+        const Vector3 at = ray.origin + ray.direction * t;
+        if (candidate.shape.Contains(at)) hits.push_back({&candidate, t, at});
+    }
+    if (hits.empty()) return {};
+    return ToResult(*std::min_element(hits.begin(), hits.end(), Before));
+}
+
 }  // namespace
 
 Transform* RaycastHit2D::transform() const {
@@ -148,17 +164,23 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
 
 RaycastHit2D Physics2D::GetRayIntersection(Vector3 origin, Vector3 direction, float distance, int layerMask) {
     if (direction.z == 0.0f) return {};
-    const std::vector<Candidate>& candidates = LiveColliders(layerMask);
-    std::vector<Hit>& hits = QueryBuffers().hits;
+    return NearestOnRay(LiveColliders(layerMask), {origin, direction, distance, layerMask}, false);
+}
+
+void Physics2D::GetRayIntersections(const std::vector<Ray>& rays, std::vector<RaycastHit2D>& hits) {
     hits.clear();
-    for (const Candidate& candidate : candidates) {
-        const float t = (candidate.depth - origin.z) / direction.z;
-        if (!(t >= 0.0f) || t > distance) continue;
-        const Vector3 at = origin + direction * t;
-        if (candidate.shape.Contains(at)) hits.push_back({&candidate, t, at});
+    bool anyRay = false;
+    for (const Ray& ray : rays)
+        anyRay = anyRay || ray.direction.z != 0.0f;
+    if (!anyRay) {
+        hits.resize(rays.size());
+        return;
     }
-    if (hits.empty()) return {};
-    return ToResult(*std::min_element(hits.begin(), hits.end(), Before));
+    // Every layer's colliders once, each ray then taking those of its mask: the same candidates, in the
+    // same order, as a query of its own would find.
+    const std::vector<Candidate>& candidates = LiveColliders(~0);
+    for (const Ray& ray : rays)
+        hits.push_back(ray.direction.z == 0.0f ? RaycastHit2D{} : NearestOnRay(candidates, ray, true));
 }
 
 void Physics2D::Simulate() {

@@ -43,6 +43,15 @@ struct Physics2D {
     static RaycastHit2D GetRayIntersection(Vector3 origin, Vector3 direction,
                                            float distance = std::numeric_limits<float>::infinity(),
                                            int layerMask = DefaultRaycastLayers);
+    struct Ray {
+        Vector3 origin;
+        Vector3 direction;
+        float distance = std::numeric_limits<float>::infinity();
+        int layerMask = DefaultRaycastLayers;
+    };
+    // GetRayIntersection for each ray (the pointer's, one a camera), into `hits`: the colliders' world
+    // shapes are worked out once for all of them.
+    static void GetRayIntersections(const std::vector<Ray>& rays, std::vector<RaycastHit2D>& hits);
 
     // The physics step, run by the engine after every fixed update: rigid-body moves, then trigger messages.
     // Two live colliders that overlap, where at least one is a trigger and at least one has a rigid body

@@ -167,6 +167,41 @@ TEST_F(Physics2DTest, ZeroRaycastOnOverlapsReturnsTheFrontMostLiveCollider) {
     EXPECT_EQ(Physics2D::OverlapPoint({50.0f, 50.0f}), nullptr);
 }
 
+// Several rays at once (the pointer casts one a camera) find what each would find alone: its own mask, length
+// and direction, the colliders' shapes worked out once.
+TEST_F(Physics2DTest, RaysCastTogetherHitWhatEachWouldHitAlone) {
+    Collider<BoxCollider2D>("far", {0.0f, 0.0f, 5.0f});
+    Collider<BoxCollider2D>("near", {0.0f, 0.0f, -1.0f});
+    Collider<BoxCollider2D>("near twin", {0.2f, 0.0f, -1.0f});
+    Collider<BoxCollider2D>("ignored", {0.0f, 0.0f, -9.0f})
+        ->gameObject()
+        ->SetLayer(Physics2D::IgnoreRaycastLayer);
+    Collider<CircleCollider2D>("elsewhere", {9.0f, 0.0f, -3.0f});
+    const Vector3 into{0.0f, 0.0f, 1.0f};
+    const std::vector<Physics2D::Ray> rays{
+        {{0.1f, 0.1f, -10.0f}, into},
+        {{0.1f, 0.1f, -10.0f}, into, 100.0f, Physics2D::AllLayers},
+        {{0.1f, 0.1f, -10.0f}, into, 5.0f},
+        {{0.1f, 0.1f, -10.0f}, {1.0f, 0.0f, 0.0f}},
+        {{9.0f, 0.0f, -10.0f}, into},
+        {{0.1f, 0.1f, -10.0f}, into, 100.0f, 1 << Physics2D::IgnoreRaycastLayer},
+        {{50.0f, 50.0f, -10.0f}, into},
+    };
+    std::vector<RaycastHit2D> together;
+    Physics2D::GetRayIntersections(rays, together);
+    ASSERT_EQ(together.size(), rays.size());
+    const char* const expected[] = {"near twin", "ignored", "", "", "elsewhere", "ignored", ""};
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Physics2D::Ray& ray = rays[i];
+        const RaycastHit2D alone =
+            Physics2D::GetRayIntersection(ray.origin, ray.direction, ray.distance, ray.layerMask);
+        EXPECT_EQ(together[i].collider, alone.collider);
+        EXPECT_EQ(together[i].distance, alone.distance);
+        EXPECT_EQ(together[i].collider ? together[i].collider->name() : "", expected[i]);
+    }
+}
+
 TEST_F(Physics2DTest, RaycastAlongADirectionHitsTheNearestEntry) {
     Collider<BoxCollider2D>("far box", {10.0f, 0.0f, -5.0f});
     Collider<CircleCollider2D>("near circle", {4.0f, 0.0f, 0.0f});
