@@ -18,8 +18,10 @@ struct SoakResult {
     std::string output;
 };
 
-SoakResult Soak(const std::string& arguments) {
-    const std::string command = std::string(FERN_SOURCE_DIR) + "/scripts/soak " + arguments + " 2>&1";
+// The soak's scratch folders (and the copy of a broken data folder it keeps) go into `scratch`.
+SoakResult Soak(const std::string& arguments, const std::filesystem::path& scratch) {
+    const std::string command = "TMPDIR='" + scratch.string() + "' " + std::string(FERN_SOURCE_DIR) +
+                                "/scripts/soak " + arguments + " 2>&1";
     SoakResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -67,16 +69,18 @@ TEST(Soak, FindsTornSavesDamagedStoresAndRunsThatFailAfterAKill) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         const SoakResult result = Soak("--runs 3 --runner " + FakeRunner(folder, c.body).string() +
-                                       " --data " + (folder.path() / "data").string());
+                                           " --data " + (folder.path() / "data").string(),
+                                       folder.path());
         EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
         EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
     }
 }
 
 TEST(Soak, BadUsageExitsWithTwo) {
-    EXPECT_EQ(Soak("--runs many").exitCode, 2);
-    EXPECT_EQ(Soak("--runner /nonexistent/fernhollow").exitCode, 2);
-    EXPECT_EQ(Soak("--bogus").exitCode, 2);
+    const TempFolder folder;
+    EXPECT_EQ(Soak("--runs many", folder.path()).exitCode, 2);
+    EXPECT_EQ(Soak("--runner /nonexistent/fernhollow", folder.path()).exitCode, 2);
+    EXPECT_EQ(Soak("--bogus", folder.path()).exitCode, 2);
 }
 
 }  // namespace
