@@ -38,6 +38,7 @@ constexpr ContentDataKind kContentDataKinds[] = {
     {.type = "practiceField", .read = &BattleTestScene::ReadField, .check = &BattleTestScene::CheckField},
     {.type = "effects", .read = &EffectPrefabs::ReadLook, .check = &EffectPrefabs::CheckLook},
     {.type = "pickups", .read = &PickupPrefabs::ReadLook, .check = &PickupPrefabs::CheckLook},
+    {.type = "unitPopups", .read = &UnitPopupsContent::ReadLayout, .check = &UnitPopupsContent::CheckLayout},
     {.type = "companion", .read = &CompanionPrefabs::Read, .check = &CompanionPrefabs::Check},
     {.type = "companionText", .read = &CompanionTextTable::Read, .check = &CompanionTextTable::Check},
     {.type = "enemy", .read = &EnemyPrefabs::Read, .check = &EnemyPrefabs::Check},

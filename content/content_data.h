@@ -26,6 +26,7 @@
 #include "content/stage_table.h"
 #include "content/text_table.h"
 #include "content/tutorial_content.h"
+#include "content/unit_popups_content.h"
 
 namespace fern::content {
 
@@ -60,6 +61,7 @@ struct ContentData {
     BattleTestScene::Field practiceField;
     EffectPrefabs::Look effects;
     PickupPrefabs::Look pickups;
+    UnitPopupsContent::Layout unitPopups;
     std::vector<HeroGearLook::Attachment> gearAttachments;
     std::vector<TutorialContent::Record> tutorials;
 

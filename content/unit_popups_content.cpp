@@ -2,11 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "battle/hud/localized_enemy_text.h"
 #include "battle/hud/localized_popup_text.h"
 #include "battle/hud/localized_title.h"
 #include "content/battle_hud_content.h"
+#include "content/content_data.h"
+#include "content/layout_fields.h"
+#include "content/widget_place.h"
 #include "core/keys.h"
 #include "platform/base/math.h"
 #include "platform/canvas/image.h"
@@ -19,31 +23,58 @@
 namespace fern::content {
 
 using platform::GameObject;
-using platform::Vector2;
 
 namespace {
 
-constexpr Vector2 kPanelSize{320.0f, 200.0f};
-constexpr Vector2 kTitleSize{220.0f, 60.0f};
-constexpr Vector2 kLabelSize{160.0f, 36.0f};
-constexpr Vector2 kBarSize{200.0f, 16.0f};
-constexpr Vector2 kIconSize{36.0f, 36.0f};
+using Layout = UnitPopupsContent::Layout;
 
-GameObject* PopupWidget(std::string_view name, GameObject* parent, Vector2 at, Vector2 size) {
+constexpr LayoutField<Layout> kLayoutFields[] = {
+    {.name = "panel", .place = &Layout::panel},
+    {.name = "heroName", .place = &Layout::heroName},
+    {.name = "heroLevel", .place = &Layout::heroLevel},
+    {.name = "heroHitPoints", .place = &Layout::heroHitPoints},
+    {.name = "heroHitPointsBar", .place = &Layout::heroHitPointsBar},
+    {.name = "heroRage", .place = &Layout::heroRage},
+    {.name = "heroRageBar", .place = &Layout::heroRageBar},
+    {.name = "heroDamage", .place = &Layout::heroDamage},
+    {.name = "heroKindIcon", .place = &Layout::heroKindIcon},
+    {.name = "heroDescription", .place = &Layout::heroDescription},
+    {.name = "enemyName", .place = &Layout::enemyName},
+    {.name = "enemyHitPoints", .place = &Layout::enemyHitPoints},
+    {.name = "enemyHitPointsBar", .place = &Layout::enemyHitPointsBar},
+    {.name = "enemyGauge", .place = &Layout::enemyGauge},
+    {.name = "enemyGaugeBar", .place = &Layout::enemyGaugeBar},
+    {.name = "enemyDamage", .place = &Layout::enemyDamage},
+    {.name = "enemyEntry", .place = &Layout::enemyEntry},
+    {.name = "enemyEntrySpacing", .number = &Layout::enemyEntrySpacing},
+    {.name = "title", .place = &Layout::title},
+    {.name = "titleName", .place = &Layout::titleName},
+    {.name = "titleHitPoints", .place = &Layout::titleHitPoints},
+    {.name = "titleHitPointsBar", .place = &Layout::titleHitPointsBar},
+};
+
+// The enemy pop-up's entry lines.
+constexpr int kEnemyEntries = 2;
+
+const Layout& Places() {
+    return ContentData::Current().unitPopups;
+}
+
+GameObject* PopupWidget(std::string_view name, GameObject* parent, const WidgetPlace& place) {
     GameObject* object = GameObject::Create(std::string(name), std::make_unique<platform::RectTransform>());
     auto* rect = static_cast<platform::RectTransform*>(object->transform());
     rect->SetParent(parent->transform(), false);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(place.size);
+    rect->SetAnchoredPosition(place.at);
     return object;
 }
 
-platform::Text* PopupLabel(std::string_view name, GameObject* parent, Vector2 at) {
-    return PopupWidget(name, parent, at, kLabelSize)->AddComponent<platform::Text>();
+platform::Text* PopupLabel(std::string_view name, GameObject* parent, const WidgetPlace& place) {
+    return PopupWidget(name, parent, place)->AddComponent<platform::Text>();
 }
 
-platform::Image* PopupBar(std::string_view name, GameObject* parent, Vector2 at) {
-    return PopupWidget(name, parent, at, kBarSize)->AddComponent<platform::Image>();
+platform::Image* PopupImage(std::string_view name, GameObject* parent, const WidgetPlace& place) {
+    return PopupWidget(name, parent, place)->AddComponent<platform::Image>();
 }
 
 std::shared_ptr<const platform::Sprite> PopupSprite(std::string_view name) {
@@ -52,58 +83,71 @@ std::shared_ptr<const platform::Sprite> PopupSprite(std::string_view name) {
 }
 
 void AddHeroPopup(GameObject* canvas) {
-    GameObject* root = PopupWidget(UnitPopupsContent::heroPopupObject, canvas, {}, kPanelSize);
+    const Layout& places = Places();
+    GameObject* root = PopupWidget(UnitPopupsContent::heroPopupObject, canvas, places.panel);
     // Wired while inactive, so its awake finds its panel.
     root->SetActive(false);
-    GameObject* panel = PopupWidget("Panel", root, {}, kPanelSize);
+    GameObject* panel = PopupWidget("Panel", root, places.panel);
     panel->AddComponent<platform::Image>();
     auto* popup = root->AddComponent<battle::LocalizedPopupText>();
     popup->panel = panel->transform();
-    popup->nameText = PopupLabel("Name", panel, {0.0f, 80.0f});
-    popup->levelText = PopupLabel("Level", panel, {120.0f, 80.0f});
-    popup->hitPointsText = PopupLabel("HitPoints", panel, {-60.0f, 40.0f});
-    popup->hitPointsBar = PopupBar("HitPointsBar", panel, {0.0f, 20.0f});
-    popup->rageText = PopupLabel("Rage", panel, {-60.0f, 0.0f});
-    popup->rageBar = PopupBar("RageBar", panel, {0.0f, -20.0f});
-    popup->damageText = PopupLabel("Damage", panel, {-40.0f, -50.0f});
-    popup->kindIcon =
-        PopupWidget("KindIcon", panel, {-130.0f, -50.0f}, kIconSize)->AddComponent<platform::Image>();
-    popup->descriptionText = PopupLabel("Description", panel, {0.0f, -85.0f});
+    popup->nameText = PopupLabel("Name", panel, places.heroName);
+    popup->levelText = PopupLabel("Level", panel, places.heroLevel);
+    popup->hitPointsText = PopupLabel("HitPoints", panel, places.heroHitPoints);
+    popup->hitPointsBar = PopupImage("HitPointsBar", panel, places.heroHitPointsBar);
+    popup->rageText = PopupLabel("Rage", panel, places.heroRage);
+    popup->rageBar = PopupImage("RageBar", panel, places.heroRageBar);
+    popup->damageText = PopupLabel("Damage", panel, places.heroDamage);
+    popup->kindIcon = PopupImage("KindIcon", panel, places.heroKindIcon);
+    popup->descriptionText = PopupLabel("Description", panel, places.heroDescription);
     popup->physicalIcon = PopupSprite(UnitPopupsContent::physicalIconSprite);
     popup->magicIcon = PopupSprite(UnitPopupsContent::magicIconSprite);
     root->SetActive(true);
 }
 
 void AddEnemyPopup(GameObject* canvas) {
-    GameObject* root = PopupWidget(UnitPopupsContent::enemyPopupObject, canvas, {}, kPanelSize);
+    const Layout& places = Places();
+    GameObject* root = PopupWidget(UnitPopupsContent::enemyPopupObject, canvas, places.panel);
     root->SetActive(false);
-    GameObject* panel = PopupWidget("Panel", root, {}, kPanelSize);
+    GameObject* panel = PopupWidget("Panel", root, places.panel);
     panel->AddComponent<platform::Image>();
     auto* popup = root->AddComponent<battle::LocalizedEnemyText>();
     popup->panel = panel->transform();
-    popup->nameText = PopupLabel("Name", panel, {0.0f, 80.0f});
-    popup->hitPointsText = PopupLabel("HitPoints", panel, {-60.0f, 40.0f});
-    popup->hitPointsBar = PopupBar("HitPointsBar", panel, {0.0f, 20.0f});
-    popup->rageText = PopupLabel("Gauge", panel, {-60.0f, 0.0f});
-    popup->rageBar = PopupBar("GaugeBar", panel, {0.0f, -20.0f});
-    popup->damageText = PopupLabel("Damage", panel, {-40.0f, -50.0f});
-    popup->entryTexts.emplace_back(PopupLabel("Entry0", panel, {0.0f, -75.0f}));
-    popup->entryTexts.emplace_back(PopupLabel("Entry1", panel, {0.0f, -95.0f}));
+    popup->nameText = PopupLabel("Name", panel, places.enemyName);
+    popup->hitPointsText = PopupLabel("HitPoints", panel, places.enemyHitPoints);
+    popup->hitPointsBar = PopupImage("HitPointsBar", panel, places.enemyHitPointsBar);
+    popup->rageText = PopupLabel("Gauge", panel, places.enemyGauge);
+    popup->rageBar = PopupImage("GaugeBar", panel, places.enemyGaugeBar);
+    popup->damageText = PopupLabel("Damage", panel, places.enemyDamage);
+    WidgetPlace entry = places.enemyEntry;
+    for (int i = 0; i < kEnemyEntries; ++i) {
+        popup->entryTexts.emplace_back(PopupLabel("Entry" + std::to_string(i), panel, entry));
+        entry.at.y -= places.enemyEntrySpacing;
+    }
     root->SetActive(true);
     // Out of sight until an enemy is held.
     root->transform()->SetLocalScale(platform::Vector3::zero());
 }
 
 void AddTargetTitle(GameObject* canvas) {
-    GameObject* root = PopupWidget(UnitPopupsContent::targetTitleObject, canvas, {}, kTitleSize);
+    const Layout& places = Places();
+    GameObject* root = PopupWidget(UnitPopupsContent::targetTitleObject, canvas, places.title);
     auto* title = root->AddComponent<battle::LocalizedTitle>();
-    title->nameText = PopupLabel("Name", root, {0.0f, 12.0f});
-    title->hitPointsText = PopupLabel("HitPoints", root, {-40.0f, -14.0f});
-    title->hitPointsBar = PopupBar("HitPointsBar", root, {40.0f, -14.0f});
+    title->nameText = PopupLabel("Name", root, places.titleName);
+    title->hitPointsText = PopupLabel("HitPoints", root, places.titleHitPoints);
+    title->hitPointsBar = PopupImage("HitPointsBar", root, places.titleHitPointsBar);
     root->transform()->SetLocalScale(platform::Vector3::zero());
 }
 
 }  // namespace
+
+void UnitPopupsContent::ReadLayout(DataRecord& record, ContentData& data) {
+    ReadLayoutRecord(record, data.unitPopups, "unitPopups", kLayoutFields);
+}
+
+void UnitPopupsContent::CheckLayout(ContentData& data, DataErrors& errors) {
+    CheckLayoutRecord(data.unitPopups.read, "unitPopups", data, errors);
+}
 
 void UnitPopupsContent::Add() {
     GameObject* canvas = GameObject::Find(BattleHudContent::canvasObject);

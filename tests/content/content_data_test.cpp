@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,21 @@ std::string Listed(const std::vector<std::string>& records) {
     for (std::size_t i = 0; i < records.size(); ++i)
         text += "  " + records[i] + (i + 1 < records.size() ? ",\n" : "\n");
     return text + "]\n";
+}
+
+// A shipped file's text without its record of that type (records hold no braces in their texts).
+std::string ShippedWithout(const std::string& file, const std::string& type) {
+    std::ifstream in(ContentData::DefaultFolder() / file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t start = text.find("{\"type\": \"" + type + "\"");
+    std::size_t end = start;
+    for (int depth = 0; end < text.size(); ++end) {
+        if (text[end] == '{') ++depth;
+        if (text[end] == '}' && --depth == 0) break;
+    }
+    // The comma that parted it from the record before.
+    const std::size_t comma = text.rfind(',', start);
+    return text.erase(comma, end + 1 - comma);
 }
 
 std::vector<BrokenData> BrokenDataCases() {
@@ -183,6 +200,16 @@ std::vector<BrokenData> BrokenDataCases() {
          {{"p.json", Listed({R"({"type": "pickups", "id": "More", "smallCoinWorth": 1, "bigCoinWorth": 10, )"
                              R"("glintSeconds": 0.5})"})}},
          "{folder}/p.json:2:29: a second pickups record"},
+        {"the unit pop-ups' record missing",
+         {{"b.json", ShippedWithout("battle_layout.json", "unitPopups")}},
+         "{folder}: no unitPopups record",
+         {"battle_layout.json"}},
+        {"a second unit pop-ups' record",
+         {{"p.json", Listed({R"({"type": "unitPopups", "id": "More"})"})}},
+         "{folder}/p.json:2:32: a second unitPopups record"},
+        {"a pop-up's place without its size",
+         {{"a.json", Listed({R"({"type": "unitPopups", "id": "UnitPopups", "panel": {"at": [0, 0]}})"})}},
+         "{folder}/a.json:2:55: missing field \"size\""},
         {"a colour of three numbers",
          {{"a.json", Listed({R"({"type": "effects", "id": "Effects", "damageColour": [1, 0.9, 0.2], )"
                              R"("particleSeconds": 1, "sweepSize": [1, 10]})"})}},
