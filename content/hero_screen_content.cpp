@@ -323,6 +323,8 @@ void AddBag(GameObject* screen) {
     grid->spacing = kBagSpacing;
     grid->columns = Names::bagColumns;
     grid->rows = Names::bagRows;
+    // Built now, not when the hero screen first shows: a purchase made before that needs the bag's slots.
+    grid->Build();
 }
 
 void AddGearSlots(GameObject* screen) {

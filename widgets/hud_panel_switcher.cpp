@@ -36,8 +36,10 @@ void HudPanelSwitcher::Show(const platform::Ref<platform::GameObject>& part, boo
     if (part) part->SetActive(shown);
 }
 
+// The first part comes back as the hero screen closes, or nothing would bring it back before the scene
+// loads again.
 void HudPanelSwitcher::OnHeroPanelToggled(bool shown) {
-    Show(first, false);
+    Show(first, !shown);
     Show(second, shown);
 }
 

@@ -411,6 +411,22 @@ TEST_F(StoreContentTest, TheTokenShopSellsAtItsPriceAndRefusesWhatItCannotGiveSp
     }
 }
 
+// The home scene's own gear bag holds its slots from the start: an item bought before the hero screen was
+// ever opened in this visit goes into the first slot.
+TEST_F(StoreContentTest, TheTokenShopsItemFindsABagSlotBeforeTheHeroScreenWasOpened) {
+    const StoreContent::TokenOffer& item = StoreContent::tokenOffers[2];
+    SaveStore::ChangeTokens(item.price, SaveStore::GetTokens());
+    Tap("GemShopButton");
+    Settle();
+    Tap(StoreContent::otherTabObject);
+    Settle();
+    Journal::notices.clear();
+    Tap(item.button);
+    EXPECT_EQ(Journal::notices, std::vector<core::NoticeKind>{});
+    EXPECT_EQ(SaveStore::GetTokens(), 0);
+    EXPECT_EQ(platform::PlayerPrefs::GetString(core::Keys::BagSlot(1)), std::string(item.item));
+}
+
 TEST_F(StoreContentTest, AShortageOpensTheCurrencyShopOnItsTabWhichLeadsOnToTheStore) {
     struct Case {
         core::ShopKind currency;

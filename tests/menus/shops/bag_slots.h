@@ -12,7 +12,9 @@
 namespace fern::test {
 
 // A gear bag of `count` slots for the shops to fill, the first `used` of them holding an item.
+// It stands in for any bag the scene holds.
 inline void MakeBagSlots(int count, int used) {
+    core::Inventory::slots.clear();
     for (int n = 1; n <= count; ++n) {
         const std::string key = core::Keys::BagSlot(n);
         auto* slot = platform::GameObject::Create(key)->AddComponent<platform::Image>();
