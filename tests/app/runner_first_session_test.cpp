@@ -118,6 +118,21 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
         "Crystals: 59 (-1)",
         "Hero unlocked: Hero2",
         "Coins: 4142 (-2000)",
+        "Tap HeroScreenCloseButton",
+        "Hero screen closed",
+        "Team view opened",
+        "Formation: a member placed",
+        "Team view closed",
+        "StatPointTutorial: back to the stage list",
+        "Stage 1 \"Windy Fields\", tier 0: start pressed",
+        "Stage 1 cleared",
+        "Level up: Hero2 reaches level 2",
+        "Companion panel opened",
+        "CharacterHatchPanel: tier 1",
+        "Companion panel closed",
+        "Item shop opened",
+        "Coins: 4076 (-100)",
+        "Item shop closed",
         "in scene HomeScene",
     };
     std::size_t at = 0;
@@ -128,41 +143,55 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
     // What the session earned is what the data folder holds, and what the closing line says: the progress of
     // two map stages, the bundle's Coins, Crystals and Gems with the stages' and the calendar's, less the
     // daily stage's entry and a skill's Crystal; one attempt of the daily stage used, the calendar's first
-    // day claimed; on the hero screen every point spent, the chest's weapon put on, the first skill a level
-    // up, the second hero recruited for the bundle's Coins.
+    // day claimed; on the hero screen every point of that time spent (stage 1 played again brings one
+    // more), the chest's weapon put on, the first skill a level up, the second hero recruited for the
+    // bundle's Coins and put into the formation's second slot; the free companion drawn and chosen for
+    // battle, one small heal bought.
     EXPECT_EQ(StoredInt(data.path(), Keys::progressKey), 2);
     EXPECT_EQ(StoredInt(data.path(), "StarterBundleBought"), 1);
     EXPECT_EQ(StoredInt(data.path(), "DailyStage12Attempts"), 2);
     EXPECT_EQ(StoredInt(data.path(), "LoginDay"), 1);
     EXPECT_EQ(SavedBalance(data.path(), "crystals.sav"), "59");
-    EXPECT_EQ(StoredInt(data.path(), "Hero1UnspentPoints"), 0);
+    EXPECT_EQ(StoredInt(data.path(), "Hero1UnspentPoints"), 1);
     EXPECT_EQ(StoredInt(data.path(), "Hero1SpentStrength"), 1);
     EXPECT_EQ(StoredInt(data.path(), "Hero1SpentVitality"), 4);
     EXPECT_EQ(StoredText(data.path(), "Hero1SlotWeapon"), "Hero1Weapon0");
     EXPECT_EQ(StoredInt(data.path(), "Hero1Skill1"), 1);
     EXPECT_EQ(StoredInt(data.path(), Keys::HeroRecruited(core::HeroType::Hero2)), 1);
+    EXPECT_EQ(StoredText(data.path(), Keys::FormationSlot(0)), "Hero1");
+    EXPECT_EQ(StoredText(data.path(), Keys::FormationSlot(1)), "Hero2");
+    EXPECT_EQ(StoredInt(data.path(), "CompanionFirstDrawDone"), 1);
+    EXPECT_EQ(StoredInt(data.path(), "BattleCompanionSlot"), 1);
+    EXPECT_NE(StoredInt(data.path(), "CompanionSlot1Kind"), 0);
+    EXPECT_EQ(StoredInt(data.path(), "HealSmall"), 1);
+    // Every lesson passed so far is marked done.
+    for (std::string_view flag : {Keys::equipTutorialDoneKey, Keys::statPointTutorialDoneKey})
+        EXPECT_EQ(StoredInt(data.path(), flag), 1) << flag;
     const int level = StoredInt(data.path(), "Hero1LevelIndex") + 1;
+    const int recruitLevel = StoredInt(data.path(), "Hero2LevelIndex") + 1;
     EXPECT_GT(level, 1);
+    EXPECT_GT(recruitLevel, 1);
     EXPECT_EQ(LastLine(run.output),
               "[info] Session summary: progress 2; " + SavedBalance(data.path(), "coins.sav") +
                   " Coins, 59 Crystals, " + SavedBalance(data.path(), "gems.sav") + " Gems, " +
                   SavedBalance(data.path(), "tokens.sav") + " Tokens; heroes Hero1 level " +
-                  std::to_string(level) + ", Hero2 level 1");
+                  std::to_string(level) + ", Hero2 level " + std::to_string(recruitLevel));
 
     test::Digest digest;
     digest.Add(LessonLines(run.output));
-    EXPECT_EQ(digest.value(), 0x79b99ca7f6dd1f42u) << std::hex << digest.value();
+    EXPECT_EQ(digest.value(), 0x5595bb4d78ad7aa6u) << std::hex << digest.value();
     // And the whole log, as the stage golden test holds it: every screen, tap, balance and battle line.
     test::Digest whole;
     // Without the folders, which differ from checkout to checkout (script lines name the script's path).
     whole.Add(test::WithoutText(test::WithoutText(run.output, data.path().string()), FERN_SOURCE_DIR));
-    EXPECT_EQ(whole.value(), 0x412443cf1779ee82u) << std::hex << whole.value();
+    EXPECT_EQ(whole.value(), 0x6c257fb6c41bfbedu) << std::hex << whole.value();
 
     // The next visit: the lessons of the progress reached do not start again.
     const test::RunnerResult next =
         test::RunRunner("--scene HomeScene --frames 120 --data " + data.path().string());
     ASSERT_EQ(next.exitCode, 0) << next.output;
-    for (const char* lesson : {"] FirstBattleTutorial:", "] BattleItemTutorial:", "] TutorialPointer:"})
+    for (const char* lesson : {"] FirstBattleTutorial:", "] BattleItemTutorial:", "] TutorialPointer:",
+                               "] EquipTutorial:", "] StatPointTutorial:"})
         EXPECT_EQ(next.output.find(lesson), std::string::npos) << lesson << "\n" << next.output;
 }
 
