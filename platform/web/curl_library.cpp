@@ -75,3 +75,17 @@ const std::string& CurlLibrary::Failure() {
 }
 
 }  // namespace fern::platform
+
+#if defined(__SANITIZE_ADDRESS__)
+// OpenSSL, initialised by curl_global_init on the web worker's thread, keeps that thread's error state for
+// the life of the process, and the leak checker would report it at every exit of a sanitized build. Matched
+// by module: the quick unwinder stops inside libcrypto. Nothing of ours allocates through libcrypto.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libcrypto.so\n";
+}
+
+// Quiet about it: the runner's output is compared line by line in tests.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
