@@ -16,6 +16,7 @@
 #include "core/item_level.h"
 #include "core/keys.h"
 #include "core/skill_slot.h"
+#include "menus/companions/hero_object_cleaner.h"
 #include "menus/gear/equipment_info_panel.h"
 #include "menus/gear/equipment_slot_view.h"
 #include "menus/gear/grid_spawner.h"
@@ -169,6 +170,8 @@ void AddLevelUpMarkers() {
     GameObject* layer = MenuBuilder::Child("LevelUpMarkers", camera);
     GameObject* marker = MenuBuilder::Child("LevelUpMarker", layer);
     marker->AddComponent<ui::LevelUpMarker>();
+    // Each copy also takes itself off its hero once the last point is spent, whichever hears it first.
+    marker->AddComponent<ui::HeroObjectCleaner>();
     marker->SetActive(false);
     layer->AddComponent<ui::LevelUpMarkers>()->markerPrefab = marker;
 }
