@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -12,31 +10,11 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/log_digest.h"
 #include "tests/support/runner_process.h"
+#include "tests/support/stored_preferences.h"
 #include "tests/support/temp_folder.h"
 
 namespace fern::app {
 namespace {
-
-// Every stored preference as "key type value" lines in key order, so the digest depends on what was
-// stored and not on how SQLite laid the file out.
-std::string StoredPreferences(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    std::string rows;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &query, nullptr);
-        while (query && sqlite3_step(query) == SQLITE_ROW) {
-            for (int column = 0; column < 3; ++column) {
-                const unsigned char* text = sqlite3_column_text(query, column);
-                rows += text ? reinterpret_cast<const char*>(text) : "";
-                rows += column < 2 ? ' ' : '\n';
-            }
-        }
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return rows;
-}
 
 std::string SaveFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
@@ -63,7 +41,7 @@ TEST(RunnerGoldenTest, ScriptedStageOneGivesTheSameLogAndStoredData) {
 
     test::Digest digest;
     digest.Add(test::WithoutText(run.output, data.path().string()));
-    const std::string preferences = StoredPreferences(data.path() / "prefs.sqlite");
+    const std::string preferences = test::StoredPreferences(data.path());
     digest.Add(preferences);
     digest.Add(SaveFiles(data.path()));
     EXPECT_NE(preferences.find("Progress 0 2"), std::string::npos) << preferences;

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "tests/support/runner_process.h"
+#include "tests/support/stored_preferences.h"
 #include "tests/support/temp_folder.h"
 
 namespace fern::app {
@@ -14,24 +13,7 @@ namespace {
 
 using test::RunnerResult;
 using test::RunRunner;
-
-// The stored value of one preference key, as text; empty when there is none.
-std::string Stored(const std::filesystem::path& data, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string value;
-    const std::string file = (data / "prefs.sqlite").string();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &query, nullptr);
-        sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (query && sqlite3_step(query) == SQLITE_ROW)
-            if (const unsigned char* text = sqlite3_column_text(query, 0))
-                value = reinterpret_cast<const char*>(text);
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return value;
-}
+using test::StoredPreference;
 
 // The damage of the first hit the log tells, or -1.
 int FirstHit(const std::string& log) {
@@ -51,18 +33,18 @@ TEST(RunnerHeroesTest, PointsSpentAndGearPutOnInTheHeroScreenMakeTheNextStageHit
     // The free chest holds an item or Coins, as the draws fall: the seed is chosen for an item.
     RunnerResult won;
     std::string seed;
-    for (int tried = 1; tried <= 5 && Stored(data, "BagSlot1").empty(); ++tried) {
+    for (int tried = 1; tried <= 5 && StoredPreference(data, "BagSlot1").empty(); ++tried) {
         std::filesystem::remove_all(data);
         seed = std::to_string(tried);
         won = RunRunner("--data " + data.string() + " --seed " + seed + " --stage 0 --auto");
         ASSERT_EQ(won.exitCode, 0) << won.output;
     }
-    ASSERT_FALSE(Stored(data, "BagSlot1").empty()) << won.output;
+    ASSERT_FALSE(StoredPreference(data, "BagSlot1").empty()) << won.output;
     ASSERT_NE(won.output.find("Stage 0 cleared"), std::string::npos) << won.output;
     ASSERT_NE(won.output.find("Level up: Hero1 reaches level"), std::string::npos) << won.output;
-    const int points = std::stoi("0" + Stored(data, "Hero1UnspentPoints"));
+    const int points = std::stoi("0" + StoredPreference(data, "Hero1UnspentPoints"));
     ASSERT_GE(points, 2);
-    const std::string item = Stored(data, "BagSlot1");
+    const std::string item = StoredPreference(data, "BagSlot1");
     std::filesystem::copy(data, untouched, std::filesystem::copy_options::recursive);
 
     const std::filesystem::path script = folder.path() / "hero_screen.txt";
@@ -76,11 +58,11 @@ TEST(RunnerHeroesTest, PointsSpentAndGearPutOnInTheHeroScreenMakeTheNextStageHit
     const RunnerResult home =
         RunRunner("--data " + data.string() + " --scene HomeScene --frames 240 --script " + script.string());
     ASSERT_EQ(home.exitCode, 0) << home.output;
-    EXPECT_EQ(Stored(data, "Hero1SpentStrength"), std::to_string(points - 1));
-    EXPECT_EQ(Stored(data, "Hero1SpentVitality"), "1");
-    EXPECT_EQ(Stored(data, "Hero1UnspentPoints"), "0");
-    EXPECT_EQ(Stored(data, "Hero1SlotWeapon"), item);
-    EXPECT_EQ(Stored(data, "BagSlot1"), "");
+    EXPECT_EQ(StoredPreference(data, "Hero1SpentStrength"), std::to_string(points - 1));
+    EXPECT_EQ(StoredPreference(data, "Hero1SpentVitality"), "1");
+    EXPECT_EQ(StoredPreference(data, "Hero1UnspentPoints"), "0");
+    EXPECT_EQ(StoredPreference(data, "Hero1SlotWeapon"), item);
+    EXPECT_EQ(StoredPreference(data, "BagSlot1"), "");
 
     const RunnerResult stronger =
         RunRunner("--data " + data.string() + " --seed " + seed + " --stage 1 --auto");

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "app/runner.h"
 #include "core/keys.h"
@@ -25,6 +24,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/runner_process.h"
+#include "tests/support/stored_preferences.h"
 #include "tests/support/temp_folder.h"
 
 namespace fern::app {
@@ -36,21 +36,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kSaveFiles[] = {core::Keys::coinsFile,  core::Keys::crystalsFile,
                                            core::Keys::gemsFile,   core::Keys::tokensFile,
                                            core::Keys::energyFile, core::Keys::counterFile};
-
-bool HasPreference(const fs::path& file, const std::string& key) {
-    sqlite3* db = nullptr;
-    bool found = false;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT 1 FROM prefs WHERE key = ?1", -1, &query, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            found = sqlite3_step(query) == SQLITE_ROW;
-        }
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return found;
-}
 
 // The runner playing stage 1 in auto mode on a data folder (to its end, or for a number of frames), in a
 // forked copy of this program so that its log reaches the test line by line as it is written.
@@ -81,11 +66,11 @@ public:
     }
 
     bool started() const { return pid_ > 0; }
-    // Waits until the preferences store holds `key`, reading it beside the run as another process would;
-    // false when five seconds passed first.
-    bool WaitForPreference(const fs::path& file, const std::string& key) {
+    // Waits until the data folder's preferences hold `key`, reading it beside the run as another process
+    // would; false when five seconds passed first.
+    bool WaitForPreference(const fs::path& data, const std::string& key) {
         const auto deadline = Clock::now() + std::chrono::seconds(5);
-        while (!HasPreference(file, key)) {
+        while (!test::HasStoredPreference(data, key)) {
             if (Clock::now() > deadline) return false;
             ReadSome(Clock::now() + std::chrono::milliseconds(1));
         }
@@ -194,8 +179,7 @@ TEST(RunnerKillTest, AKillAtAnyMomentOfAFirstBootOrAStageLeavesWholeDataAndTheSa
             if (c.line) {
                 ASSERT_TRUE(run.WaitFor(c.line)) << run.output();
             } else if (c.clearedFlag) {
-                ASSERT_TRUE(
-                    run.WaitForPreference(data.path() / "prefs.sqlite", core::Keys::StageClearedByIndex(1)));
+                ASSERT_TRUE(run.WaitForPreference(data.path(), core::Keys::StageClearedByIndex(1)));
             } else {
                 std::this_thread::sleep_for(c.after);
             }

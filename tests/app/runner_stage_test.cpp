@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,31 +10,15 @@
 #include "core/hero_type.h"
 #include "core/keys.h"
 #include "tests/support/runner_process.h"
+#include "tests/support/stored_preferences.h"
 #include "tests/support/temp_folder.h"
 
 namespace fern::app {
 namespace {
 
-// The stored value of one preference key, as text; empty when there is none.
-std::string StoredInt(const std::filesystem::path& data, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string value;
-    const std::string file = (data / "prefs.sqlite").string();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &query, nullptr);
-        sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (query && sqlite3_step(query) == SQLITE_ROW)
-            if (const unsigned char* text = sqlite3_column_text(query, 0))
-                value = reinterpret_cast<const char*>(text);
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return value;
-}
-
 using test::RunnerResult;
 using test::RunRunner;
+using test::StoredPreference;
 
 TEST(RunnerStageTest, UnknownStageTierOrSceneIsRefusedWithExitTwo) {
     const std::string past = std::to_string(content::StageTable::LastNumber() + 1);
@@ -147,12 +129,12 @@ TEST(RunnerStageTest, AnAutoVictoryIsToldLineByLineAndOpensTheFreeChest) {
                 run.output.find("Coin prize: ") != std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("waits for input"), std::string::npos);
-    EXPECT_EQ(StoredInt(data.path(), core::Keys::StageRecordCleared(1, 0)), "1");
+    EXPECT_EQ(StoredPreference(data.path(), core::Keys::StageRecordCleared(1, 0)), "1");
     // The run closes with what the victory left on the data folder.
     const std::size_t summary = run.output.rfind("[info] Session summary: progress 2; ");
     ASSERT_NE(summary, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find('\n', summary), run.output.size() - 1) << "the summary is the last line";
-    const std::string levelIndex = StoredInt(
+    const std::string levelIndex = StoredPreference(
         data.path(), core::Keys::HeroSaved(core::HeroType::Hero1, core::HeroSavedValue::LevelIndex));
     ASSERT_FALSE(levelIndex.empty());
     EXPECT_NE(
