@@ -16,6 +16,7 @@
 #include "battle/units/battle_names.h"
 #include "content/content_data.h"
 #include "content/layout_fields.h"
+#include "content/menu_builder.h"
 #include "content/widget_place.h"
 #include "core/game_events.h"
 #include "core/hero_type.h"
@@ -106,17 +107,8 @@ const Layout& Places() {
     return ContentData::Current().battleHud;
 }
 
-GameObject* Widget(std::string_view name, GameObject* parent, const WidgetPlace& place) {
-    GameObject* object = GameObject::Create(std::string(name), std::make_unique<platform::RectTransform>());
-    auto* rect = static_cast<platform::RectTransform*>(object->transform());
-    rect->SetParent(parent->transform(), false);
-    rect->SetSizeDelta(place.size);
-    rect->SetAnchoredPosition(place.at);
-    return object;
-}
-
 platform::Text* Label(std::string_view name, GameObject* parent, const WidgetPlace& place) {
-    return Widget(name, parent, place)->AddComponent<platform::Text>();
+    return MenuBuilder::Placed(name, parent, place)->AddComponent<platform::Text>();
 }
 
 void AddBoxCollider(GameObject* object, Vector2 size) {
@@ -148,15 +140,15 @@ void AddCounters(battle::BattleHud& hud, GameObject* canvas) {
     const Layout& places = Places();
     hud.coinsLabel = Label(BattleNames::coinCounterObject, canvas, places.coinsLabel);
     hud.xpLabel = Label("XpLabel", canvas, places.xpLabel);
-    GameObject* badge = Widget("XpBoostBadge", canvas, places.xpBoostBadge);
+    GameObject* badge = MenuBuilder::Placed("XpBoostBadge", canvas, places.xpBoostBadge);
     badge->AddComponent<platform::Image>();
     badge->SetActive(false);
     hud.boostBadge = badge;
-    GameObject* token = Widget("TokenPart", canvas, places.tokenPart);
+    GameObject* token = MenuBuilder::Placed("TokenPart", canvas, places.tokenPart);
     hud.counterALabel = Label("CounterALabel", token, places.counterALabel);
     hud.counterBLabel = Label("CounterBLabel", token, places.counterBLabel);
     hud.tokenPart = token;
-    GameObject* stageBanner = Widget("StageBanner", canvas, places.stageBanner);
+    GameObject* stageBanner = MenuBuilder::Placed("StageBanner", canvas, places.stageBanner);
     stageBanner->AddComponent<platform::Image>();
     hud.normalPartA = stageBanner;
 }
@@ -168,20 +160,21 @@ void AddUsableOnlyInPlayerPhase(GameObject* control, platform::Behaviour* touchT
 }
 
 void AddAutoToggle(battle::BattleHud& hud, GameObject* canvas) {
-    GameObject* object = Widget(BattleHudContent::autoToggleObject, canvas, Places().autoToggle);
+    GameObject* object = MenuBuilder::Placed(BattleHudContent::autoToggleObject, canvas, Places().autoToggle);
     object->AddComponent<platform::Image>();
     auto* toggle = object->AddComponent<platform::Toggle>();
     toggle->SetIsOnWithoutNotify(false);
     toggle->onValueChanged.AddPersistentListener(&hud, "ToggleAuto");
-    Widget(BattleNames::toggleGraphicChild, object, Places().autoToggleGraphic)
+    MenuBuilder::Placed(BattleNames::toggleGraphicChild, object, Places().autoToggleGraphic)
         ->AddComponent<platform::Image>();
     hud.autoToggle = toggle;
 }
 
 void AddSpeedPanel(battle::BattleHud& hud, GameObject* canvas) {
-    GameObject* panel = Widget("SpeedPanel", canvas, Places().speedPanel);
+    GameObject* panel = MenuBuilder::Placed("SpeedPanel", canvas, Places().speedPanel);
     panel->AddComponent<platform::Image>();
-    GameObject* button = Widget(BattleHudContent::speedButtonObject, panel, Places().speedButton);
+    GameObject* button =
+        MenuBuilder::Placed(BattleHudContent::speedButtonObject, panel, Places().speedButton);
     hud.speedIcon = button->AddComponent<platform::Image>();
     button->AddComponent<platform::Button>()->onClick.AddPersistentListener(&hud, "ToggleSpeed");
     hud.speedPanel = static_cast<platform::RectTransform*>(panel->transform());
@@ -189,11 +182,12 @@ void AddSpeedPanel(battle::BattleHud& hud, GameObject* canvas) {
 
 void AddPhaseBanners(GameObject* canvas) {
     const Layout& places = Places();
-    GameObject* anchor = Widget("PhaseBannerAnchor", canvas, places.phaseBannerAnchor);
-    GameObject* panel = Widget("PhaseBanner", anchor, places.phaseBanner);
+    GameObject* anchor = MenuBuilder::Placed("PhaseBannerAnchor", canvas, places.phaseBannerAnchor);
+    GameObject* panel = MenuBuilder::Placed("PhaseBanner", anchor, places.phaseBanner);
     auto* animator = panel->AddComponent<battle::EventPopupAnimator>();
     for (std::string_view name : {"PlayerPhaseBanner", "EnemyPhaseBanner"}) {
-        auto* banner = Widget(name, panel, places.phaseBannerImage)->AddComponent<platform::Image>();
+        auto* banner =
+            MenuBuilder::Placed(name, panel, places.phaseBannerImage)->AddComponent<platform::Image>();
         banner->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
         banner->SetRaycastTarget(false);
         (animator->firstGraphic ? animator->secondGraphic : animator->firstGraphic) = banner;
@@ -205,7 +199,7 @@ void AddItemSlot(GameObject* slots, const BattleHudContent::ItemRecord& item, fl
     const std::string name =
         std::string(BattleHudContent::itemSlotPrefix) + std::string(platform::EnumName(item.kind));
     const Layout& places = Places();
-    GameObject* slot = Widget(name, slots, {{x, places.itemSlot.at.y}, places.itemSlot.size});
+    GameObject* slot = MenuBuilder::Placed(name, slots, {{x, places.itemSlot.at.y}, places.itemSlot.size});
     slot->AddComponent<platform::Image>();
     // The count comes first: the dragged copy hides it.
     Label("Count", slot, places.itemCount);
@@ -221,28 +215,30 @@ void AddItemSlot(GameObject* slots, const BattleHudContent::ItemRecord& item, fl
 void AddItemBag(GameObject* canvas) {
     // Made first, so the slots find it as they wake.
     const Layout& places = Places();
-    GameObject* popup = Widget(BattleNames::itemPopupObject, canvas, places.itemPopup);
+    GameObject* popup = MenuBuilder::Placed(BattleNames::itemPopupObject, canvas, places.itemPopup);
     popup->AddComponent<platform::Image>()->SetRaycastTarget(false);
     Label("Description", popup, places.itemPopupLabel)->SetRaycastTarget(false);
     popup->transform()->SetLocalScale(Vector3::zero());
 
-    GameObject* bagObject = Widget(BattleHudContent::itemBagObject, canvas, places.itemBag);
+    GameObject* bagObject = MenuBuilder::Placed(BattleHudContent::itemBagObject, canvas, places.itemBag);
     bagObject->AddComponent<platform::Image>();
     auto* bag = bagObject->AddComponent<battle::ItemBag>();
-    GameObject* slots = Widget("ItemSlots", bagObject, places.itemSlots);
+    GameObject* slots = MenuBuilder::Placed("ItemSlots", bagObject, places.itemSlots);
     float x = places.itemSlot.at.x;
     for (const BattleHudContent::ItemRecord& item : ContentData::Current().battleItems) {
         AddItemSlot(slots, item, x);
         x += places.itemSpacing;
     }
-    GameObject* close = Widget(BattleHudContent::closeBagButtonObject, slots, places.closeBagButton);
+    GameObject* close =
+        MenuBuilder::Placed(BattleHudContent::closeBagButtonObject, slots, places.closeBagButton);
     close->AddComponent<platform::Image>();
     close->AddComponent<platform::Button>()->onClick.AddPersistentListener(bag, "CloseBag");
     bag->panel = slots;
 }
 
 void AddItemBagButton(GameObject* canvas) {
-    GameObject* object = Widget(BattleHudContent::itemBagButtonObject, canvas, Places().itemBagButton);
+    GameObject* object =
+        MenuBuilder::Placed(BattleHudContent::itemBagButtonObject, canvas, Places().itemBagButton);
     object->AddComponent<platform::Image>();
     auto* button = object->AddComponent<platform::Button>();
     button->onClick.AddListener([] { core::GameEvents::RaiseItemBagToggled(true); }, button);
@@ -251,29 +247,32 @@ void AddItemBagButton(GameObject* canvas) {
 
 core::SkillTooltip* AddSkillTooltip(GameObject* parent) {
     const Layout& places = Places();
-    GameObject* object = Widget(BattleHudContent::skillTooltipObject, parent, places.skillTooltip);
+    GameObject* object =
+        MenuBuilder::Placed(BattleHudContent::skillTooltipObject, parent, places.skillTooltip);
     object->AddComponent<platform::Image>()->SetRaycastTarget(false);
     auto* tooltip = object->AddComponent<core::SkillTooltip>();
     tooltip->nameText = Label("Name", object, places.tooltipName);
     tooltip->descriptionText = Label("Description", object, places.tooltipDescription);
     tooltip->levelText = Label("Level", object, places.tooltipLevel);
-    tooltip->icon = Widget("Icon", object, places.tooltipIcon)->AddComponent<platform::Image>();
-    tooltip->hint = Widget("Hint", object, places.tooltipHint);
+    tooltip->icon = MenuBuilder::Placed("Icon", object, places.tooltipIcon)->AddComponent<platform::Image>();
+    tooltip->hint = MenuBuilder::Placed("Hint", object, places.tooltipHint);
     object->SetActive(false);
     return tooltip;
 }
 
 void AddSkillPanel(GameObject* canvas) {
     const Layout& places = Places();
-    GameObject* anchor = Widget("SkillPanelAnchor", canvas, places.skillPanelAnchor);
-    GameObject* panelObject = Widget(BattleHudContent::skillPanelObject, anchor, places.skillPanel);
+    GameObject* anchor = MenuBuilder::Placed("SkillPanelAnchor", canvas, places.skillPanelAnchor);
+    GameObject* panelObject =
+        MenuBuilder::Placed(BattleHudContent::skillPanelObject, anchor, places.skillPanel);
     auto* panel = panelObject->AddComponent<battle::BattleSkillPanel>();
     core::SkillTooltip* tooltip = AddSkillTooltip(panelObject);
     std::array<platform::Ref<platform::Image>*, 3> icons{&panel->skillIcon1, &panel->skillIcon2,
                                                          &panel->skillIcon3};
     float x = places.skillIcon.at.x;
     for (const auto& [slot, name] : platform::EnumNames<core::SkillSlot>::members()) {
-        GameObject* icon = Widget(name, panelObject, {{x, places.skillIcon.at.y}, places.skillIcon.size});
+        GameObject* icon =
+            MenuBuilder::Placed(name, panelObject, {{x, places.skillIcon.at.y}, places.skillIcon.size});
         icon->SetTag(std::string(core::Tags::skillIcon));
         *icons[static_cast<std::size_t>(slot) - 1] = icon->AddComponent<platform::Image>();
         AddBoxCollider(icon, places.skillIcon.size);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/widget_place.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
@@ -27,6 +28,10 @@ GameObject* MenuBuilder::Widget(std::string_view name, GameObject* parent, platf
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(at);
     return object;
+}
+
+GameObject* MenuBuilder::Placed(std::string_view name, GameObject* parent, const WidgetPlace& place) {
+    return Widget(name, parent, place.at, place.size);
 }
 
 platform::Text* MenuBuilder::Label(std::string_view name, GameObject* parent, platform::Vector2 at,

@@ -13,6 +13,8 @@ class Text;
 
 namespace fern::content {
 
+struct WidgetPlace;
+
 // The pieces the menu scenes are made of: canvas widgets, labels and buttons wired to a handler by name.
 struct MenuBuilder {
     // A screen-overlay canvas.
@@ -20,6 +22,9 @@ struct MenuBuilder {
     // A widget under the parent, at a point of the parent's rect, of the given size.
     static platform::GameObject* Widget(std::string_view name, platform::GameObject* parent,
                                         platform::Vector2 at = {}, platform::Vector2 size = {100.0f, 100.0f});
+    // A widget under the parent where a layout record places it.
+    static platform::GameObject* Placed(std::string_view name, platform::GameObject* parent,
+                                        const WidgetPlace& place);
     static platform::Text* Label(std::string_view name, platform::GameObject* parent, platform::Vector2 at,
                                  std::string_view text = {});
     // A picture and a button whose click calls the handler's method.

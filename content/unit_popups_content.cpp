@@ -10,11 +10,11 @@
 #include "content/battle_hud_content.h"
 #include "content/content_data.h"
 #include "content/layout_fields.h"
+#include "content/menu_builder.h"
 #include "content/widget_place.h"
 #include "core/keys.h"
 #include "platform/base/math.h"
 #include "platform/canvas/image.h"
-#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
@@ -60,21 +60,12 @@ const Layout& Places() {
     return ContentData::Current().unitPopups;
 }
 
-GameObject* PopupWidget(std::string_view name, GameObject* parent, const WidgetPlace& place) {
-    GameObject* object = GameObject::Create(std::string(name), std::make_unique<platform::RectTransform>());
-    auto* rect = static_cast<platform::RectTransform*>(object->transform());
-    rect->SetParent(parent->transform(), false);
-    rect->SetSizeDelta(place.size);
-    rect->SetAnchoredPosition(place.at);
-    return object;
-}
-
 platform::Text* PopupLabel(std::string_view name, GameObject* parent, const WidgetPlace& place) {
-    return PopupWidget(name, parent, place)->AddComponent<platform::Text>();
+    return MenuBuilder::Placed(name, parent, place)->AddComponent<platform::Text>();
 }
 
 platform::Image* PopupImage(std::string_view name, GameObject* parent, const WidgetPlace& place) {
-    return PopupWidget(name, parent, place)->AddComponent<platform::Image>();
+    return MenuBuilder::Placed(name, parent, place)->AddComponent<platform::Image>();
 }
 
 std::shared_ptr<const platform::Sprite> PopupSprite(std::string_view name) {
@@ -84,10 +75,10 @@ std::shared_ptr<const platform::Sprite> PopupSprite(std::string_view name) {
 
 void AddHeroPopup(GameObject* canvas) {
     const Layout& places = Places();
-    GameObject* root = PopupWidget(UnitPopupsContent::heroPopupObject, canvas, places.panel);
+    GameObject* root = MenuBuilder::Placed(UnitPopupsContent::heroPopupObject, canvas, places.panel);
     // Wired while inactive, so its awake finds its panel.
     root->SetActive(false);
-    GameObject* panel = PopupWidget("Panel", root, places.panel);
+    GameObject* panel = MenuBuilder::Placed("Panel", root, places.panel);
     panel->AddComponent<platform::Image>();
     auto* popup = root->AddComponent<battle::LocalizedPopupText>();
     popup->panel = panel->transform();
@@ -107,9 +98,9 @@ void AddHeroPopup(GameObject* canvas) {
 
 void AddEnemyPopup(GameObject* canvas) {
     const Layout& places = Places();
-    GameObject* root = PopupWidget(UnitPopupsContent::enemyPopupObject, canvas, places.panel);
+    GameObject* root = MenuBuilder::Placed(UnitPopupsContent::enemyPopupObject, canvas, places.panel);
     root->SetActive(false);
-    GameObject* panel = PopupWidget("Panel", root, places.panel);
+    GameObject* panel = MenuBuilder::Placed("Panel", root, places.panel);
     panel->AddComponent<platform::Image>();
     auto* popup = root->AddComponent<battle::LocalizedEnemyText>();
     popup->panel = panel->transform();
@@ -131,7 +122,7 @@ void AddEnemyPopup(GameObject* canvas) {
 
 void AddTargetTitle(GameObject* canvas) {
     const Layout& places = Places();
-    GameObject* root = PopupWidget(UnitPopupsContent::targetTitleObject, canvas, places.title);
+    GameObject* root = MenuBuilder::Placed(UnitPopupsContent::targetTitleObject, canvas, places.title);
     auto* title = root->AddComponent<battle::LocalizedTitle>();
     title->nameText = PopupLabel("Name", root, places.titleName);
     title->hitPointsText = PopupLabel("HitPoints", root, places.titleHitPoints);
