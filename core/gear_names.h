@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/hero_type.h"
+
 namespace fern::core {
 
 // The fixed names the gear bag and the gear slots go by: object names, tags and pictures.
@@ -17,7 +19,8 @@ struct GearNames {
     static constexpr std::string_view slot4 = "SlotShield";
     static constexpr std::string_view slot5 = "SlotCharm";
     static constexpr std::array<std::string_view, 5> slotNames = {slot1, slot2, slot3, slot4, slot5};
-    // Hero kind 4 also takes a weapon here.
+    // The one hero kind that carries two weapons: it also takes a weapon in the fourth slot.
+    static constexpr HeroType twoWeaponHero = HeroType::Hero4;
     static constexpr std::string_view fourthSlotName = slot4;
     // Tag of the gear slot objects and of the trash slot.
     static constexpr std::string_view gearTag = "GearSlot";

@@ -30,7 +30,6 @@ using platform::Ref;
 
 namespace {
 
-constexpr HeroType kInventoryTwoWeaponKind = HeroType::Hero4;
 constexpr int kMergeCount = 3;
 constexpr int kMergePriceFactor = 10;
 
@@ -224,7 +223,7 @@ bool Inventory::FitsGearSlot(const core::EquipmentItem& item, std::string_view s
     const std::string_view kindName = platform::EnumName(static_cast<EquipmentKind>(item.kind));
     if (!kindName.empty() && slotName.find(kindName) != std::string_view::npos && FitsHeroFilter(item))
         return true;
-    return heroFilter == kInventoryTwoWeaponKind && slotName == GearNames::fourthSlotName &&
+    return heroFilter == GearNames::twoWeaponHero && slotName == GearNames::fourthSlotName &&
            FitsHeroFilter(item) && item.kind == static_cast<int>(EquipmentKind::Weapon);
 }
 

@@ -30,7 +30,6 @@ namespace {
 constexpr float kSoundVolume = 0.7f;
 constexpr float kPickPitch = 0.8f;
 constexpr float kDropPitch = 1.2f;
-constexpr core::HeroType kHeroKindWithTwoWeapons = core::HeroType::Hero4;
 
 }  // namespace
 
@@ -126,7 +125,7 @@ bool EquipmentSlotView::TakesHeldItem(const core::EquipmentItem& item) const {
     const std::string_view kind = platform::EnumName(static_cast<core::EquipmentKind>(item.kind));
     const bool fits = core::Inventory::FitsHeroFilter(item);
     if (!kind.empty() && name.find(kind) != std::string::npos && fits) return true;
-    return HeroKind() == kHeroKindWithTwoWeapons && name == GearNames::fourthSlotName &&
+    return HeroKind() == GearNames::twoWeaponHero && name == GearNames::fourthSlotName &&
            item.kind == static_cast<int>(core::EquipmentKind::Weapon) && fits;
 }
 
