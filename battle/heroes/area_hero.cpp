@@ -88,10 +88,14 @@ platform::Routine AreaHero::AttackRoutine() {
     EndAction();
 }
 
-// On an empty field the skill does nothing and the turn waits for the wave's end.
+// On an empty field the skill does nothing, but the action still ends: a phase opened between two waves
+// (a companion's last blow) would otherwise leave the hero listed as busy for the rest of the battle.
 platform::Routine AreaHero::SkillRoutine() {
     enemyTargets = FindEnemyTargets(true);
-    if (enemyTargets.empty()) co_return;
+    if (enemyTargets.empty()) {
+        EndAction();
+        co_return;
+    }
     RunTo(TargetCorner());
     PlayAdvanceThen(HeroNames::skill1Animation);
     co_await platform::WaitForSeconds(skillWindUpSeconds);

@@ -5,9 +5,13 @@
 #include "battle/effects/effect_kinds.h"
 #include "battle/effects/self_destruct_timer.h"
 #include "battle/units/battle_names.h"
+#include "battle/units/hero_roster.h"
 #include "content/hero_skeletons.h"
 #include "core/game_events.h"
 #include "core/hit_info.h"
+#include "core/save_store.h"
+#include "core/skill_slot.h"
+#include "core/tags.h"
 #include "platform/base/enum_names.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
@@ -75,6 +79,19 @@ TEST_F(AreaHeroTest, GroundStrikeHitsOneEnemyWithItsSkillAndShakesTheCamera) {
     EXPECT_NE(platform::Camera::main()->transform()->position().x, 0.0f);
     RunUntilActionEnds(hero);
     EXPECT_EQ(Lost(0) + Lost(1), SkillHit(core::HeroType::Hero1, 1, kPhysical));
+}
+
+// A companion's blow can end a wave and open a player phase before the next wave is in: in auto mode the
+// strike skill then finds nobody, and must still hand the turn back, or the hero sits out every later phase.
+TEST_F(AreaHeroTest, TheGroundStrikeOnAnEmptyFieldStillEndsTheAction) {
+    core::SaveStore::SetHeroSkillChoice(core::HeroType::Hero1, core::SkillSlot::Skill1);
+    for (int slot = 0; slot < 2; ++slot)
+        Enemy(slot)->gameObject()->SetTag(std::string(core::Tags::dead));
+    hero->stats->rage = 100.0f;
+    ASSERT_TRUE(Acting(hero));
+    Roster()->SetAutoMode(true);
+    EXPECT_EQ(hero->chosenSkill, core::SkillSlot::Skill1);
+    EXPECT_TRUE(RunUntilActionEnds(hero));
 }
 
 TEST_F(AreaHeroTest, SweepHitsEveryEnemyOnceWithItsOwnSkillRoll) {
