@@ -24,6 +24,10 @@ constexpr std::size_t kPoolLargest = 1024;
 constexpr std::size_t kPoolClasses = kPoolLargest / kPoolGrain + 1;
 // One huge page where the system grants them, so a scene of many objects costs few address translations.
 constexpr std::size_t kPoolChunk = std::size_t{2} << 20;
+// The first chunk stays on ordinary pages: a huge page's first touch may wait for the system to compact
+// memory (milliseconds on a busy machine), and the first chunk is touched while the game boots to its first
+// frame. Scenes large enough for huge pages to pay run on the chunks after it.
+constexpr int kOrdinaryChunks = 1;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -76,9 +80,10 @@ private:
             if (tail < start + 2 * kPoolChunk)
                 munmap(reinterpret_cast<void*>(tail), start + 2 * kPoolChunk - tail);
             chunk = reinterpret_cast<char*>(aligned);
-            madvise(chunk, kPoolChunk, MADV_HUGEPAGE);
+            if (chunks_ >= kOrdinaryChunks) madvise(chunk, kPoolChunk, MADV_HUGEPAGE);
         }
 #endif
+        ++chunks_;
         if (!chunk) chunk = static_cast<char*>(::operator new(kPoolChunk));
         next_ = chunk;
         end_ = chunk + kPoolChunk;
@@ -88,6 +93,7 @@ private:
     char* next_ = nullptr;
     char* end_ = nullptr;
     long allocations_ = 0;
+    int chunks_ = 0;
 };
 
 BlockPool& TheBlockPool() {
