@@ -75,11 +75,18 @@ std::string LessonLines(const std::string& log) {
     return told;
 }
 
-// The session the project ships for a new player, played from the title on a new data folder: the lessons
-// show their steps in order and the same way on every run, the data folder ends with what the session
-// earned and the closing line says so (a change to what the session plays, to a lesson's steps or to what
-// the run logs on purpose updates the digests in the same commit), and on the next visit no lesson runs
-// again.
+int CountOf(const std::string& text, std::string_view part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// The session the project ships for a new player, played from the title on a new data folder: every lesson
+// shows its steps in order, at the progress its stage brings, and the same way on every run; the data
+// folder ends with what the session earned and the closing line says so (a change to what the session
+// plays, to a lesson's steps or to what the run logs on purpose updates the digests in the same commit);
+// and on the next visit no lesson runs again.
 TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTheSameWayEachTime) {
     test::TempFolder data;
     // As the README's first command plays it: no frame count, the script is the run.
@@ -96,43 +103,53 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
         "Stage 0 cleared",
         "FirstStageHints: shows ResultHint",
         "EquipTutorial: open the hero panel",
+        "Hero screen opened",
+        "InventoryTutorialPointer: shows BagDragHint",
+        "Inventory: over SlotWeapon",
+        "EquipTutorial: gear equipped; close the panel",
+        "EquipTutorial: back to the stage list",
+        "Tap BuyStarterBundleButton",
+        "Crystals: 60 (+60)",
+        "Purchase granted",
+        "Companion panel opened",
+        "CharacterHatchPanel: tier 1",
+        "Companion panel closed",
+        "Item shop opened",
+        "(-100)",
+        "Item shop closed",
         "BattleItemTutorial: open the item bag",
         "BattleItemTutorial: drag the rage item onto the hero",
         "BattleItemTutorial: drag the hero onto its skill",
         "BattleItemTutorial: attack",
         "Stage 1 cleared",
         "StatPointTutorial: open the hero panel",
-        "Tap BuyStarterBundleButton",
-        "Coins: 6042 (+6000)",
-        "Crystals: 60 (+60)",
-        "Purchase granted",
-        "Tap RefillTimerButton",
+        "StatPointTutorial: point spent; close the panel",
+        "StatPointTutorial: back to the stage list",
+        "Stage 2 \"Old Road\", tier 0: start pressed",
+        "Stage 2 cleared",
+        "SkillTutorial: open the team view",
+        "SkillTutorial: upgrade the skill",
+        "Crystals: 59 (-1)",
+        "SkillTutorial: skill upgraded",
+        "SkillTutorial: back to the stage list",
+        "Stage 3 cleared",
+        "RecruitTutorial: grants 2000 Coins for the recruit",
+        "RecruitTutorial: page to the next hero",
+        "RecruitTutorial: unlock the hero",
+        "Hero unlocked: Hero2",
+        "(-2000)",
+        "RecruitTutorial: hero recruited; place it in the formation",
+        "Formation: a member placed",
+        "RecruitTutorial: member placed",
+        "RecruitTutorial: back to the stage list",
+        "Stage 4 \"Whispering Wood\", tier 0: start pressed",
+        "TutorialTrigger: shows SupportHint",
+        "TutorialTrigger: support used",
+        "Stage 4 cleared",
         "Tap DailyStage12",
         "Stage 12 lost",
-        "Tap LoginCalendarButton",
         "Tap ClaimDayButton",
-        "Hero screen opened",
-        "StatPointTutorial: point spent; close the panel",
-        "Inventory: over SlotWeapon",
-        "Tap SkillUpgradeButton",
-        "Crystals: 59 (-1)",
-        "Hero unlocked: Hero2",
-        "Coins: 4142 (-2000)",
-        "Tap HeroScreenCloseButton",
-        "Hero screen closed",
-        "Team view opened",
-        "Formation: a member placed",
-        "Team view closed",
-        "StatPointTutorial: back to the stage list",
-        "Stage 1 \"Windy Fields\", tier 0: start pressed",
-        "Stage 1 cleared",
-        "Level up: Hero2 reaches level 2",
-        "Companion panel opened",
-        "CharacterHatchPanel: tier 1",
-        "Companion panel closed",
-        "Item shop opened",
-        "Coins: 4076 (-100)",
-        "Item shop closed",
+        "(+100)",
         "in scene HomeScene",
     };
     std::size_t at = 0;
@@ -140,19 +157,23 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
         at = run.output.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
     }
+    // The recruit's Coins come once, though the home scene is entered again at that progress.
+    EXPECT_EQ(CountOf(run.output, "grants 2000 Coins"), 1) << run.output;
+    EXPECT_EQ(CountOf(run.output, "Stage 12 lost"), 1) << run.output;
+    for (const char* lost : {"Stage 0 lost", "Stage 1 lost", "Stage 2 lost", "Stage 3 lost", "Stage 4 lost"})
+        EXPECT_EQ(run.output.find(lost), std::string::npos) << lost;
+
     // What the session earned is what the data folder holds, and what the closing line says: the progress of
-    // two map stages, the bundle's Coins, Crystals and Gems with the stages' and the calendar's, less the
-    // daily stage's entry and a skill's Crystal; one attempt of the daily stage used, the calendar's first
-    // day claimed; on the hero screen every point of that time spent (stage 1 played again brings one
-    // more), the chest's weapon put on, the first skill a level up, the second hero recruited for the
-    // bundle's Coins and put into the formation's second slot; the free companion drawn and chosen for
-    // battle, one small heal bought.
-    EXPECT_EQ(StoredInt(data.path(), Keys::progressKey), 2);
+    // five map stages; the bundle's Crystals less a skill's; one attempt of the daily stage used and the
+    // calendar's first day claimed; the first hero's points of stage 1 spent (one on strength, the lesson's,
+    // four on vitality), the chest's weapon on and the first skill a level up; the second hero recruited for
+    // the lesson's Coins and put into the formation's second slot; the free companion drawn and chosen for
+    // battle; the small heal bought and kept.
+    EXPECT_EQ(StoredInt(data.path(), Keys::progressKey), 5);
     EXPECT_EQ(StoredInt(data.path(), "StarterBundleBought"), 1);
     EXPECT_EQ(StoredInt(data.path(), "DailyStage12Attempts"), 2);
     EXPECT_EQ(StoredInt(data.path(), "LoginDay"), 1);
     EXPECT_EQ(SavedBalance(data.path(), "crystals.sav"), "59");
-    EXPECT_EQ(StoredInt(data.path(), "Hero1UnspentPoints"), 1);
     EXPECT_EQ(StoredInt(data.path(), "Hero1SpentStrength"), 1);
     EXPECT_EQ(StoredInt(data.path(), "Hero1SpentVitality"), 4);
     EXPECT_EQ(StoredText(data.path(), "Hero1SlotWeapon"), "Hero1Weapon0");
@@ -164,35 +185,45 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
     EXPECT_EQ(StoredInt(data.path(), "BattleCompanionSlot"), 1);
     EXPECT_NE(StoredInt(data.path(), "CompanionSlot1Kind"), 0);
     EXPECT_EQ(StoredInt(data.path(), "HealSmall"), 1);
-    // Every lesson passed so far is marked done.
-    for (std::string_view flag : {Keys::equipTutorialDoneKey, Keys::statPointTutorialDoneKey})
+    // Every lesson is marked done, and the recruit's Coins paid.
+    for (std::string_view flag :
+         {Keys::equipTutorialDoneKey, Keys::statPointTutorialDoneKey, Keys::skillTutorialDoneKey,
+          Keys::recruitTutorialDoneKey, Keys::recruitCoinGrantKey})
         EXPECT_EQ(StoredInt(data.path(), flag), 1) << flag;
     const int level = StoredInt(data.path(), "Hero1LevelIndex") + 1;
     const int recruitLevel = StoredInt(data.path(), "Hero2LevelIndex") + 1;
-    EXPECT_GT(level, 1);
+    // Every level brings a point; five went in the stat point lesson.
+    EXPECT_EQ(StoredInt(data.path(), "Hero1UnspentPoints"), level - 1 - 5);
+    EXPECT_GT(level, 6);
     EXPECT_GT(recruitLevel, 1);
     EXPECT_EQ(LastLine(run.output),
-              "[info] Session summary: progress 2; " + SavedBalance(data.path(), "coins.sav") +
+              "[info] Session summary: progress 5; " + SavedBalance(data.path(), "coins.sav") +
                   " Coins, 59 Crystals, " + SavedBalance(data.path(), "gems.sav") + " Gems, " +
                   SavedBalance(data.path(), "tokens.sav") + " Tokens; heroes Hero1 level " +
                   std::to_string(level) + ", Hero2 level " + std::to_string(recruitLevel));
 
     test::Digest digest;
     digest.Add(LessonLines(run.output));
-    EXPECT_EQ(digest.value(), 0x5595bb4d78ad7aa6u) << std::hex << digest.value();
+    EXPECT_EQ(digest.value(), 0x0310c21ffc4af0bcu) << std::hex << digest.value();
     // And the whole log, as the stage golden test holds it: every screen, tap, balance and battle line.
     test::Digest whole;
     // Without the folders, which differ from checkout to checkout (script lines name the script's path).
     whole.Add(test::WithoutText(test::WithoutText(run.output, data.path().string()), FERN_SOURCE_DIR));
-    EXPECT_EQ(whole.value(), 0x6c257fb6c41bfbedu) << std::hex << whole.value();
+    EXPECT_EQ(whole.value(), 0x0b98f16e17b37adfu) << std::hex << whole.value();
 
-    // The next visit: the lessons of the progress reached do not start again.
-    const test::RunnerResult next =
-        test::RunRunner("--scene HomeScene --frames 120 --data " + data.path().string());
-    ASSERT_EQ(next.exitCode, 0) << next.output;
-    for (const char* lesson : {"] FirstBattleTutorial:", "] BattleItemTutorial:", "] TutorialPointer:",
-                               "] EquipTutorial:", "] StatPointTutorial:"})
-        EXPECT_EQ(next.output.find(lesson), std::string::npos) << lesson << "\n" << next.output;
+    // The next visit, to the home scene and to a battle: no lesson starts again and no Coins are granted.
+    for (const char* visit :
+         {"--scene HomeScene --frames 120", "--scene BattleScene --stage 4 --frames 120"}) {
+        SCOPED_TRACE(visit);
+        const test::RunnerResult next =
+            test::RunRunner(std::string(visit) + " --data " + data.path().string());
+        ASSERT_EQ(next.exitCode, 0) << next.output;
+        for (const char* lesson :
+             {"] FirstBattleTutorial:", "] FirstStageHints:", "] BattleItemTutorial:", "] TutorialTrigger:",
+              "] TutorialPointer:", "] EquipTutorial:", "] InventoryTutorialPointer:", "] StatPointTutorial:",
+              "] SkillTutorial:", "] RecruitTutorial:", "] RecruitTutorialHint:"})
+            EXPECT_EQ(next.output.find(lesson), std::string::npos) << lesson << "\n" << next.output;
+    }
 }
 
 }  // namespace
