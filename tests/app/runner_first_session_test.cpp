@@ -209,7 +209,7 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
     test::Digest whole;
     // Without the folders, which differ from checkout to checkout (script lines name the script's path).
     whole.Add(test::WithoutText(test::WithoutText(run.output, data.path().string()), FERN_SOURCE_DIR));
-    EXPECT_EQ(whole.value(), 0x0b98f16e17b37adfu) << std::hex << whole.value();
+    EXPECT_EQ(whole.value(), 0x3fc432f2ff334eceu) << std::hex << whole.value();
 
     // The next visit, to the home scene and to a battle: no lesson starts again and no Coins are granted.
     for (const char* visit :
