@@ -123,11 +123,15 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
         "BattleItemTutorial: attack",
         "Stage 1 cleared",
         "StatPointTutorial: open the hero panel",
+        "StatPointTutorial: choose the hero's page",
+        "StatPointTutorial: spend a point",
         "StatPointTutorial: point spent; close the panel",
         "StatPointTutorial: back to the stage list",
         "Stage 2 \"Old Road\", tier 0: start pressed",
         "Stage 2 cleared",
         "SkillTutorial: open the team view",
+        "SkillTutorial: open the skills tab",
+        "SkillTutorial: choose a skill",
         "SkillTutorial: upgrade the skill",
         "Crystals: 59 (-1)",
         "SkillTutorial: skill upgraded",
@@ -204,12 +208,12 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
 
     test::Digest digest;
     digest.Add(LessonLines(run.output));
-    EXPECT_EQ(digest.value(), 0x0310c21ffc4af0bcu) << std::hex << digest.value();
+    EXPECT_EQ(digest.value(), 0x6aac0d5cd6fc22efu) << std::hex << digest.value();
     // And the whole log, as the stage golden test holds it: every screen, tap, balance and battle line.
     test::Digest whole;
     // Without the folders, which differ from checkout to checkout (script lines name the script's path).
     whole.Add(test::WithoutText(test::WithoutText(run.output, data.path().string()), FERN_SOURCE_DIR));
-    EXPECT_EQ(whole.value(), 0x3fc432f2ff334eceu) << std::hex << whole.value();
+    EXPECT_EQ(whole.value(), 0x1aa77f74f20cf2fbu) << std::hex << whole.value();
 
     // The next visit, to the home scene and to a battle: no lesson starts again and no Coins are granted.
     for (const char* visit :
