@@ -1,6 +1,11 @@
 #include "content/content_data.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +16,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -79,18 +83,30 @@ std::unique_ptr<ContentData>& ContentInUse() {
     return data;
 }
 
-// The whole file in one read, into a text of its size.
+// The whole file in one read, into a text of its size: a file descriptor, not a stream, which would buffer
+// what is read in one go anyway. Opened without waiting, so that a pipe of the name is refused rather than
+// waited on.
 bool ContentReadText(const std::filesystem::path& path, std::string& text) {
-    std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(path, failure);
-    if (failure) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    text.resize(static_cast<std::size_t>(size));
-    const std::size_t read = std::fread(text.data(), 1, text.size(), file);
-    // A byte more would mean the file grew since its size was taken.
-    const bool whole = read == text.size() && std::fgetc(file) == EOF;
-    std::fclose(file);
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return false;
+    struct stat status {};
+    bool whole = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    if (whole) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        // A byte more is asked for: one that comes means the file grew since its size was taken, and a read
+        // short of it is the file's end.
+        text.resize(size + 1);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::read(file, text.data() + done, text.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        whole = done == size;
+        text.resize(size);
+    }
+    ::close(file);
     return whole;
 }
 
@@ -119,21 +135,54 @@ struct ContentIdKey {
     }
 };
 
-struct ContentIdHash {
-    std::size_t operator()(const ContentIdKey& key) const {
-        const std::size_t value =
-            key.id->IsText()
-                ? std::hash<std::string_view>{}(key.id->Text())
-                : std::hash<std::uint64_t>{}(key.id->type() == DataValue::Type::Unsigned
-                                                 ? key.id->Unsigned()
-                                                 : static_cast<std::uint64_t>(key.id->Integer()));
-        return value ^ (std::hash<const void*>{}(key.kind) << 1);
+std::size_t ContentIdHashOf(const ContentIdKey& key) {
+    const std::size_t value =
+        key.id->IsText() ? std::hash<std::string_view>{}(key.id->Text())
+                         : std::hash<std::uint64_t>{}(key.id->type() == DataValue::Type::Unsigned
+                                                          ? key.id->Unsigned()
+                                                          : static_cast<std::uint64_t>(key.id->Integer()));
+    return value ^ (std::hash<const void*>{}(key.kind) << 1);
+}
+
+// Every record's type and id seen so far, in an open table: a few hundred records, and no allocation for
+// each as a node-based map would make.
+class ContentIdTable {
+public:
+    struct Slot {
+        ContentIdKey key{nullptr, nullptr};
+        const DataFile* file = nullptr;
+    };
+
+    // The slot of the record first seen with that key, or none when it is new (and kept from now on).
+    const Slot* Add(const ContentIdKey& key, const DataFile& file) {
+        if ((used_ + 1) * 2 > slots_.size()) Grow();
+        Slot& slot = SlotOf(key);
+        if (slot.file) return &slot;
+        slot = {key, &file};
+        ++used_;
+        return nullptr;
     }
+
+private:
+    Slot& SlotOf(const ContentIdKey& key) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = ContentIdHashOf(key) & mask;; at = (at + 1) & mask)
+            if (!slots_[at].file || slots_[at].key == key) return slots_[at];
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.size() * 2));
+        for (const Slot& slot : old)
+            if (slot.file) SlotOf(slot.key) = slot;
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    std::size_t used_ = 0;
 };
 
 class ContentLoader {
 public:
-    explicit ContentLoader(ContentData& data) : data_(data) { seen_.reserve(1024); }
+    explicit ContentLoader(ContentData& data) : data_(data) {}
 
     void LoadFile(const DataFile& file) {
         const DataValue& root = file.root();
@@ -176,11 +225,10 @@ private:
             record.String("id");
             return false;
         }
-        const auto [first, added] = seen_.try_emplace(ContentIdKey{&kind, id}, &file);
-        if (!added) {
+        if (const ContentIdTable::Slot* first = seen_.Add(ContentIdKey{&kind, id}, file)) {
             errors_.Fail(file, *id,
                          "duplicate " + std::string(kind.type) + " \"" + ContentIdOf(*id) + "\" (first at " +
-                             first->second->Where(*first->first.id) + ")");
+                             first->file->Where(*first->key.id) + ")");
             return false;
         }
         return true;
@@ -188,7 +236,7 @@ private:
 
     ContentData& data_;
     DataErrors errors_;
-    std::unordered_map<ContentIdKey, const DataFile*, ContentIdHash> seen_;
+    ContentIdTable seen_;
 };
 
 struct ParsedDataFile {

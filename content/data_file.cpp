@@ -1,5 +1,7 @@
 #include "content/data_file.h"
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -93,6 +95,31 @@ std::string ParseReason(std::string_view what) {
     return std::string(colon == std::string_view::npos ? what : what.substr(colon + 2));
 }
 
+// A byte of a data file's text as the strict parser walks it. A type of this file's own gives the parser's
+// code for data files internal linkage: the compiler inlines its per-byte steps into the scanning loops,
+// and no other user of the library (whose copy the linker might pick) shares it.
+struct DataByte {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    const char* at = nullptr;
+
+    reference operator*() const { return *at; }
+    DataByte& operator++() {
+        ++at;
+        return *this;
+    }
+    DataByte operator++(int) {
+        DataByte before = *this;
+        ++at;
+        return before;
+    }
+    bool operator==(const DataByte& other) const { return at == other.at; }
+};
+
 }  // namespace
 
 DataFile::DataFile(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
@@ -101,7 +128,7 @@ std::optional<DataFile> DataFile::Parse(std::string path, std::string text, std:
     DataFile file(std::move(path), std::move(text));
     DataTreeBuilder builder(file.text_.size());
     const char* begin = file.text_.data();
-    if (!nlohmann::json::sax_parse(begin, begin + file.text_.size(), &builder)) {
+    if (!nlohmann::json::sax_parse(DataByte{begin}, DataByte{begin + file.text_.size()}, &builder)) {
         // The byte the parser stopped at counts from one.
         const std::size_t byte = builder.errorByte();
         error = file.WhereOffset(byte == 0 ? 0 : byte - 1) + ": " + ParseReason(builder.errorMessage());

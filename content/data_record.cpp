@@ -63,7 +63,12 @@ bool DataRecord::Has(std::string_view field) const {
 
 const DataValue* DataRecord::Read(std::string_view field) {
     const DataValue* found = object_->Find(field);
-    if (!found) return nullptr;
+    if (found) MarkRead(*found);
+    return found;
+}
+
+void DataRecord::MarkRead(const DataValue& member) {
+    const DataValue* found = &member;
     const auto place = static_cast<std::size_t>(found - object_->begin());
     if (place < kMaskBits) {
         readMask_ |= std::uint64_t{1} << place;
@@ -71,7 +76,6 @@ const DataValue* DataRecord::Read(std::string_view field) {
         readBeyond_.resize(object_->size() - kMaskBits);
         readBeyond_[place - kMaskBits] = true;
     }
-    return found;
 }
 
 const DataValue* DataRecord::Field(std::string_view field, Type type, std::string_view kind) {
@@ -96,7 +100,7 @@ const DataValue* DataRecord::Number(std::string_view field) {
 int DataRecord::Int(std::string_view field) {
     const DataValue* found = object_->Find(field);
     if (found && found->IsWhole()) {
-        Read(field);
+        MarkRead(*found);
         const bool fits =
             found->type() == Type::Unsigned
                 ? found->Unsigned() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
@@ -169,15 +173,18 @@ platform::Vector3 DataRecord::Point(std::string_view field) {
 
 std::vector<DataName> DataRecord::Names(std::string_view field) {
     std::vector<DataName> names;
-    if (const DataValue* value = Field(field, Type::List, "a list"))
+    if (const DataValue* value = Field(field, Type::List, "a list")) {
+        names.reserve(value->size());
         for (const DataValue& entry : *value)
             names.push_back(NameOf(entry, field));
+    }
     return names;
 }
 
 std::vector<platform::Vector3> DataRecord::Points(std::string_view field) {
     std::vector<platform::Vector3> points;
     if (const DataValue* value = Field(field, Type::List, "a list")) {
+        points.reserve(value->size());
         for (const DataValue& entry : *value) {
             float xyz[3] = {0.0f, 0.0f, 0.0f};
             if (entry.IsList())
@@ -209,6 +216,7 @@ std::vector<DataRecord> DataRecord::Records(std::string_view field) {
     std::vector<DataRecord> records;
     const DataValue* value = Field(field, Type::List, "a list");
     if (!value) return records;
+    records.reserve(value->size());
     for (const DataValue& entry : *value) {
         if (!entry.IsObject()) {
             Fail(entry, "\"" + std::string(field) + "\" should hold objects, not " +
@@ -224,6 +232,7 @@ std::vector<std::vector<DataName>> DataRecord::NameRows(std::string_view field) 
     std::vector<std::vector<DataName>> rows;
     const DataValue* value = Field(field, Type::List, "a list");
     if (!value) return rows;
+    rows.reserve(value->size());
     for (const DataValue& row : *value) {
         if (!row.IsList()) {
             Fail(row, "\"" + std::string(field) + "\" should hold lists of names, not " +
@@ -231,6 +240,7 @@ std::vector<std::vector<DataName>> DataRecord::NameRows(std::string_view field) 
             continue;
         }
         std::vector<DataName>& names = rows.emplace_back();
+        names.reserve(row.size());
         for (const DataValue& entry : row)
             names.push_back(NameOf(entry, field));
     }
@@ -250,14 +260,14 @@ void DataRecord::Finish() {
         const bool read = place < kMaskBits
                               ? (readMask_ >> place & 1u) != 0
                               : place - kMaskBits < readBeyond_.size() && readBeyond_[place - kMaskBits];
+        // A read finds the first member of its name, so only a member no read found can be a repeat.
+        if (read) continue;
         if (object_->Find(member.key()) != &member) {
             Fail(member, "duplicate field \"" + std::string(member.key()) + "\"");
-            return;
-        }
-        if (!read) {
+        } else {
             Fail(member, "unknown field \"" + std::string(member.key()) + "\"");
-            return;
         }
+        return;
     }
 }
 

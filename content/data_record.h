@@ -87,6 +87,7 @@ private:
     const DataValue* Number(std::string_view field);
     // The member of that name, marked as read; none when the record has no such field.
     const DataValue* Read(std::string_view field);
+    void MarkRead(const DataValue& member);
     DataName NameOf(const DataValue& value, std::string_view field);
     bool NumbersOf(const DataValue& list, float* out, std::size_t count, std::string_view field);
 

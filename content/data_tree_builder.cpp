@@ -16,7 +16,9 @@ DataTreeBuilder::DataTreeBuilder(std::size_t textSize)
 DataValue& DataTreeBuilder::Add(DataValue::Type type) {
     DataValue& value = pending_.emplace_back();
     value.type_ = type;
-    value.key_ = std::exchange(key_, {});
+    value.key_ = key_.data();
+    value.keySize_ = static_cast<std::uint32_t>(key_.size());
+    key_ = {};
     return value;
 }
 
@@ -35,28 +37,30 @@ bool DataTreeBuilder::null() {
 }
 
 bool DataTreeBuilder::boolean(bool value) {
-    Add(DataValue::Type::Boolean).scalar_.boolean = value;
+    Add(DataValue::Type::Boolean).payload_.boolean = value;
     return true;
 }
 
 bool DataTreeBuilder::number_integer(std::int64_t value) {
-    Add(DataValue::Type::Integer).scalar_.integer = value;
+    Add(DataValue::Type::Integer).payload_.integer = value;
     return true;
 }
 
 bool DataTreeBuilder::number_unsigned(std::uint64_t value) {
-    Add(DataValue::Type::Unsigned).scalar_.whole = value;
+    Add(DataValue::Type::Unsigned).payload_.whole = value;
     return true;
 }
 
 bool DataTreeBuilder::number_float(double value, const std::string& /*token*/) {
-    Add(DataValue::Type::Fraction).scalar_.fraction = value;
+    Add(DataValue::Type::Fraction).payload_.fraction = value;
     return true;
 }
 
 bool DataTreeBuilder::string(std::string& value) {
     const std::string_view kept = Keep(value);
-    Add(DataValue::Type::Text).text_ = kept;
+    DataValue& text = Add(DataValue::Type::Text);
+    text.payload_.text = kept.data();
+    text.size_ = static_cast<std::uint32_t>(kept.size());
     return true;
 }
 
@@ -104,8 +108,8 @@ bool DataTreeBuilder::Close() {
     const std::uint32_t start = opens_.back();
     opens_.pop_back();
     DataValue& container = pending_[start - 1];
-    container.first_ = static_cast<std::uint32_t>(values_.size());
-    container.count_ = static_cast<std::uint32_t>(pending_.size() - start);
+    container.payload_.first = values_.size();
+    container.size_ = static_cast<std::uint32_t>(pending_.size() - start);
     values_.insert(values_.end(), pending_.begin() + start, pending_.end());
     pending_.resize(start);
     return true;
@@ -115,7 +119,7 @@ std::vector<DataValue> DataTreeBuilder::TakeValues() {
     values_.insert(values_.end(), pending_.begin(), pending_.end());
     pending_.clear();
     for (DataValue& value : values_)
-        if (value.count_ > 0) value.children_ = values_.data() + value.first_;
+        if (value.IsContainer()) value.payload_.children = values_.data() + value.payload_.first;
     return std::move(values_);
 }
 

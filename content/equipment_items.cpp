@@ -1,9 +1,11 @@
 #include "content/equipment_items.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/content_data.h"
 #include "core/equipment_item.h"
@@ -90,12 +92,19 @@ void EquipmentItems::Read(DataRecord& record, ContentData& data) {
 }
 
 void EquipmentItems::Check(ContentData& data, DataErrors& errors) {
+    // Every name is looked for among a few hundred: sorted once, not walked each time.
+    std::vector<std::string_view> ids;
+    ids.reserve(data.items.size());
+    for (const Record& item : data.items)
+        ids.push_back(item.id.name);
+    std::sort(ids.begin(), ids.end());
     // The gear look gives every hero kind an attachment of every kind and rarity.
     for (const auto& hero : platform::EnumNames<HeroType>::members())
         for (const auto& kind : platform::EnumNames<EquipmentKind>::members())
             for (int rarity = 0; rarity < rarityCount; ++rarity) {
                 const std::string name = ItemName(hero.value, kind.value, rarity);
-                if (!data.FindItem(name)) errors.Fail(data.folder, "no item \"" + name + "\"");
+                if (!std::binary_search(ids.begin(), ids.end(), std::string_view(name)))
+                    errors.Fail(data.folder, "no item \"" + name + "\"");
             }
 }
 

@@ -1,6 +1,7 @@
 #include "content/content_data.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -394,6 +395,25 @@ TEST(ContentDataTest, ABrokenFileIsRefusedWithItsFileLineColumnAndReason) {
              at = expected.find("{folder}"))
             expected.replace(at, 8, folder.path().string());
         EXPECT_EQ(read.error, expected);
+    }
+}
+
+// A name that ends in .json but is no plain file is refused at once: a pipe is not waited on.
+TEST(ContentDataTest, ADataFileThatIsNoPlainFileIsRefused) {
+    const struct {
+        const char* what;
+        void (*make)(const std::filesystem::path&);
+    } cases[] = {
+        {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
+        {"a pipe with no writer",
+         [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        const test::TempFolder folder;
+        entry.make(folder.path() / "d.json");
+        EXPECT_EQ(ContentData::Read(folder.path()).error,
+                  folder.path().string() + "/d.json:1:1: cannot read the file");
     }
 }
 
