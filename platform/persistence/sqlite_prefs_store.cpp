@@ -208,11 +208,12 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::filesyste
                                                             Problem& problem) {
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(file, lockTimeout));
     // Nothing is written to the file until it has passed the checks, so a damaged one is kept as found.
-    bool tableMissing = false;
-    if (!store->CheckNoLinks(problem) || !store->Connect(problem) || !store->CheckIntegrity(problem) ||
-        !store->CheckLayout(problem, tableMissing)) {
+    // A store none of whose files was there has nothing to check: it is new and has no table.
+    bool absent = false;
+    if (!store->CheckNoLinks(problem, absent) || !store->Connect(problem)) return nullptr;
+    bool tableMissing = absent;
+    if (!absent && (!store->CheckIntegrity(problem) || !store->CheckLayout(problem, tableMissing)))
         return nullptr;
-    }
     sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // A new store is made without a sync: a kill leaves SQLite's own consistent state, and a power cut can
     // only lose a store that held nothing yet. The header and the table are folded into the file at once,
@@ -234,12 +235,15 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::filesyste
 
 // SQLite resolves a link and opens what it points to; the store stays in its folder, as save files do. An
 // empty file is a new store: SQLite writes the header only after it created the file.
-bool SqlitePrefsStore::CheckNoLinks(Problem& problem) const {
+bool SqlitePrefsStore::CheckNoLinks(Problem& problem, bool& absent) const {
+    absent = true;
     for (const std::string_view suffix : {std::string_view(), kCompanionSuffixes[0], kCompanionSuffixes[1]}) {
         std::error_code error;
         const std::filesystem::path path = WithSuffix(file_, suffix);
-        if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::symlink)
-            continue;
+        const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+        // A status that could not be read counts as there: the checks then run as for any store.
+        if (type != std::filesystem::file_type::not_found) absent = false;
+        if (type != std::filesystem::file_type::symlink) continue;
         problem = Problem{false, "'" + path.string() + "' is a symbolic link"};
         return false;
     }

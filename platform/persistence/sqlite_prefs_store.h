@@ -51,7 +51,8 @@ private:
 
     static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::filesystem::path& file,
                                                      std::chrono::milliseconds lockTimeout, Problem& problem);
-    bool CheckNoLinks(Problem& problem) const;
+    // Also tells whether none of the store's files is there yet: SQLite then makes a new, empty one.
+    bool CheckNoLinks(Problem& problem, bool& absent) const;
     bool Connect(Problem& problem);
     bool UseWriteAheadLog(Problem& problem);
     bool CheckIntegrity(Problem& problem);
