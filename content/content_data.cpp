@@ -22,6 +22,7 @@
 #include "content/data_file.h"
 #include "content/data_record.h"
 #include "content/data_value.h"
+#include "platform/base/ordered_work.h"
 
 namespace fern::content {
 
@@ -239,6 +240,9 @@ private:
     ContentIdTable seen_;
 };
 
+// The threads that parse the data files at boot, the caller's among them: a few files each.
+constexpr unsigned kParseThreads = 4;
+
 struct ParsedDataFile {
     std::optional<DataFile> file;
     std::string error;
@@ -278,13 +282,22 @@ ContentData::ReadResult ContentData::Read(const std::filesystem::path& folder) {
     // The records keep pointing into their files' trees until the checks are done.
     std::vector<DataFile> files;
     files.reserve(paths.size());
-    for (const std::filesystem::path& path : paths) {
-        ParsedDataFile parsed = ParseDataFile(path);
-        if (!parsed.file) return {nullptr, parsed.error};
-        files.push_back(std::move(*parsed.file));
-        loader.LoadFile(files.back());
-        if (loader.errors().failed()) return {nullptr, loader.errors().first()};
-    }
+    // The files are parsed side by side and loaded in their order, so the records, and the first error
+    // reported, are those of one file after the other.
+    std::optional<std::string> failure;
+    platform::OrderedWork<ParsedDataFile>::Run(
+        paths.size(), kParseThreads, [&paths](std::size_t index) { return ParseDataFile(paths[index]); },
+        [&](std::size_t, ParsedDataFile& parsed) {
+            if (!parsed.file) {
+                failure = std::move(parsed.error);
+                return false;
+            }
+            files.push_back(std::move(*parsed.file));
+            loader.LoadFile(files.back());
+            if (loader.errors().failed()) failure = loader.errors().first();
+            return !failure;
+        });
+    if (failure) return {nullptr, std::move(*failure)};
     for (const ContentDataKind& kind : kContentDataKinds)
         if (kind.check && !loader.errors().failed()) kind.check(*data, loader.errors());
     if (loader.errors().failed()) return {nullptr, loader.errors().first()};

@@ -89,6 +89,14 @@ std::vector<BrokenData> BrokenDataCases() {
          "{folder}/a.json:3:3: syntax error while parsing object key - unexpected '}'; expected string "
          "literal"},
         {"not a list", {{"a.json", "{}"}}, "{folder}/a.json:1:1: a data file holds a list of records"},
+        // The files are parsed side by side: the first file's fault is the one reported, whichever kind.
+        {"a record's fault before a later file's syntax error",
+         {{"a.json", Listed({Replaced(kRaider, "\"coins\"", "\"coin\"")})}, {"zz.json", "[\n  {,\n]\n"}},
+         "{folder}/a.json:2:3: missing field \"coins\""},
+        {"a syntax error before a later file's faulty record",
+         {{"a.json", "[\n  {,\n]\n"}, {"zz.json", Listed({Replaced(kRaider, "\"coins\"", "\"coin\"")})}},
+         "{folder}/a.json:2:4: syntax error while parsing object key - unexpected ','; expected string "
+         "literal"},
         {"daily stage that pays for its entry",
          {{"e.json", Listed({kRaider})},
           {"s.json", Listed({kRows, Replaced(kStage, "\"gridCount\"",
