@@ -63,6 +63,7 @@ Engine::~Engine() {
         if (Transform* t = (*it)->transform()) {
             t->children_.clear();
             t->parent_ = nullptr;
+            t->MarkChanged();
             GameObject::HierarchyChanged();
         }
     }
@@ -237,6 +238,7 @@ GameObject* Engine::CloneTree(const GameObject& original, CloneMap& map) {
     for (const Transform* child : original.transform_->children()) {
         GameObject* childCopy = CloneTree(*child->gameObject(), map);
         childCopy->transform_->parent_ = raw->transform_;
+        childCopy->transform_->MarkChanged();
         GameObject::HierarchyChanged();
         raw->transform_->children_.push_back(childCopy->transform_);
     }
@@ -474,6 +476,7 @@ void Engine::DestroyNow(GameObject& object, bool mark) {
         }
         if (go->IsDestroyPending() && markedObjects_ > 0) --markedObjects_;
         go->transform_->parent_ = nullptr;
+        go->transform_->MarkChanged();
         GameObject::HierarchyChanged();
         go->transform_->children_.clear();
         go->transform_->leavers_ = 0;

@@ -28,6 +28,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->ChildList();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    MarkChanged();
     GameObject::HierarchyChanged();
 }
 
@@ -59,6 +60,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    MarkChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -67,6 +69,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion rotation) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
+    MarkChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -101,6 +104,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     BeforeParentChange();
     DetachFromParent();
     parent_ = parent;
+    MarkChanged();
     GameObject::HierarchyChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
@@ -110,6 +114,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {parentScale.x != 0.0f ? worldScale.x / parentScale.x : 0.0f,
                        parentScale.y != 0.0f ? worldScale.y / parentScale.y : 0.0f,
                        parentScale.z != 0.0f ? worldScale.z / parentScale.z : 0.0f};
+        MarkChanged();
     }
     AfterParentChange(worldPositionStays);
     if (Engine* engine = Engine::Current(); engine && owner)
@@ -176,6 +181,7 @@ void Transform::Rotate(Vector3 eulerAngles, Space space) {
     const Quaternion delta = Quaternion::Euler(eulerAngles);
     if (space == Space::Self) {
         localRotation_ = localRotation_ * delta;
+        MarkChanged();
     } else {
         SetRotation(delta * rotation());
     }

@@ -22,13 +22,25 @@ public:
     virtual std::unique_ptr<Transform> CloneTransform() const { return std::make_unique<Transform>(*this); }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        MarkChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotation_ = rotation;
+        MarkChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        MarkChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 angles) { localRotation_ = Quaternion::Euler(angles); }
+    void SetLocalEulerAngles(Vector3 angles) {
+        localRotation_ = Quaternion::Euler(angles);
+        MarkChanged();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -62,6 +74,16 @@ public:
     Vector3 InverseTransformPoint(Vector3 point) const;
     Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
 
+    // A clock that ticks at every change of any transform's local placement or parent: a value worked out
+    // from a transform's world placement at clock C still holds while ChangedSince(C) is false.
+    static std::uint64_t changeClock() { return changeClock_; }
+    // Whether this transform or one of its parents changed (or is newer) since the clock read `clock`.
+    bool ChangedSince(std::uint64_t clock) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changedAt_ > clock) return true;
+        return false;
+    }
+
     // position, localPosition, localScale (Vector3), eulerAngles, localEulerAngles (Vector3), rotation,
     // localRotation (Quaternion).
     static void RegisterProperties(PropertyTable& table);
@@ -86,6 +108,10 @@ private:
     void DropLeavers(const std::vector<Transform*>& left);
     // The list with the leavers taken out, for changing it.
     std::vector<Transform*>& ChildList();
+    void MarkChanged() { changedAt_ = ++changeClock_; }
+
+    // Only ever goes up, so a clock value read once stays comparable with every later change.
+    inline static std::uint64_t changeClock_ = 0;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -94,6 +120,7 @@ private:
     // Children in sibling order; `leavers_` of them have left with a teardown and are still to be taken out.
     mutable std::vector<Transform*> children_;
     mutable std::uint32_t leavers_ = 0;
+    std::uint64_t changedAt_ = ++changeClock_;
 };
 
 }  // namespace fern::platform

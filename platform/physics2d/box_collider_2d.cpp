@@ -11,4 +11,10 @@ ColliderShape2D BoxCollider2D::WorldShape() const {
     return shape;
 }
 
+bool BoxCollider2D::ShapeSettingsChanged() const {
+    const bool changed = !SameBits(keptSize_, size);
+    keptSize_ = size;
+    return changed;
+}
+
 }  // namespace fern::platform

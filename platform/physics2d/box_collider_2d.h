@@ -11,6 +11,12 @@ public:
     Vector2 size{1.0f, 1.0f};
 
     ColliderShape2D WorldShape() const override;
+
+protected:
+    bool ShapeSettingsChanged() const override;
+
+private:
+    mutable Vector2 keptSize_;
 };
 
 }  // namespace fern::platform

@@ -16,4 +16,10 @@ ColliderShape2D CircleCollider2D::WorldShape() const {
     return shape;
 }
 
+bool CircleCollider2D::ShapeSettingsChanged() const {
+    const bool changed = !SameBits(keptRadius_, radius);
+    keptRadius_ = radius;
+    return changed;
+}
+
 }  // namespace fern::platform

@@ -11,6 +11,12 @@ public:
     float radius = 0.5f;
 
     ColliderShape2D WorldShape() const override;
+
+protected:
+    bool ShapeSettingsChanged() const override;
+
+private:
+    mutable float keptRadius_ = 0.0f;
 };
 
 }  // namespace fern::platform

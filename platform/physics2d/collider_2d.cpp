@@ -1,6 +1,7 @@
 #include "platform/physics2d/collider_2d.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/input/pointer_router.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
 #include "platform/physics2d/rigidbody_2d.h"
 #include "platform/physics2d/trigger_contacts.h"
 
@@ -121,8 +123,15 @@ bool ColliderShape2D::Overlaps(const ColliderShape2D& other) const {
 }
 
 Bounds Collider2D::bounds() const {
-    const ColliderShape2D shape = WorldShape();
-    const float z = transform()->position().z;
+    return BoundsOf(WorldShape(), transform()->position().z);
+}
+
+Bounds Collider2D::keptBounds() const {
+    const ColliderShape2D& shape = KeptWorldShape();
+    return BoundsOf(shape, keptDepth_);
+}
+
+Bounds Collider2D::BoundsOf(const ColliderShape2D& shape, float z) const {
     Bounds result;
     if (shape.isCircle) {
         result.center = {shape.center.x, shape.center.y, z};
@@ -141,6 +150,24 @@ Bounds Collider2D::bounds() const {
     }
     result.SetMinMax({lo.x, lo.y, z}, {hi.x, hi.y, z});
     return result;
+}
+
+const ColliderShape2D& Collider2D::KeptWorldShape() const {
+    const Transform* placed = transform();
+    // The settings are compared (and kept) every time, so that a change is seen whatever else changed.
+    bool stale = ShapeSettingsChanged();
+    stale = !SameBits(keptOffset_, offset) || stale;
+    if (stale || keptAt_ == 0 || placed->ChangedSince(keptAt_)) {
+        keptShape_ = WorldShape();
+        keptDepth_ = placed->position().z;
+        keptOffset_ = offset;
+        keptAt_ = Transform::changeClock();
+    }
+    return keptShape_;
+}
+
+bool Collider2D::SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {

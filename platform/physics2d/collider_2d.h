@@ -80,18 +80,38 @@ public:
     bool isLiveInSceneOrder() const;
 
     virtual ColliderShape2D WorldShape() const = 0;
+    // WorldShape as last worked out, again only when the transform or a parent, the offset or the
+    // collider's own shape settings changed since: the pointer's ray asks every frame for every collider.
+    const ColliderShape2D& KeptWorldShape() const;
+    // The transform's world z, kept with the shape (read after KeptWorldShape).
+    float keptDepth() const { return keptDepth_; }
+    // bounds() of the kept shape.
+    Bounds keptBounds() const;
 
     // A collider that stops taking part ends its triggers at once: both sides get OnTriggerExit2D.
     void OnDisable() override;
 
 protected:
     Vector3 WorldPoint(Vector2 local) const;
+    // Whether the settings WorldShape reads besides the transform and the offset differ from those of the
+    // last call; either way, it keeps the current ones for the next.
+    virtual bool ShapeSettingsChanged() const = 0;
+    // Bit for bit, so that a kept shape is exactly the one WorldShape would make.
+    static bool SameBits(float a, float b);
+    static bool SameBits(Vector2 a, Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
 
 private:
+    Bounds BoundsOf(const ColliderShape2D& shape, float z) const;
+
     // The body found last and the scene order it was found in: contacts ask for it every physics step.
     mutable Rigidbody2D* body_ = nullptr;
     mutable const Engine* bodyEngine_ = nullptr;
     mutable std::uint64_t bodyGeneration_ = 0;
+    mutable ColliderShape2D keptShape_;
+    mutable float keptDepth_ = 0.0f;
+    mutable Vector2 keptOffset_;
+    // The transforms' change clock when the shape was kept; 0 before the first.
+    mutable std::uint64_t keptAt_ = 0;
 };
 
 // Sends a pointer or trigger message to every enabled behaviour of an object (not to one about to be

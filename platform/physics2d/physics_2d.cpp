@@ -16,7 +16,8 @@ namespace {
 
 struct Candidate {
     Collider2D* collider = nullptr;
-    ColliderShape2D shape;
+    // The collider's kept shape: nothing the queries call changes it.
+    const ColliderShape2D* shape = nullptr;
     float depth = 0.0f;
     std::size_t order = 0;
 };
@@ -52,7 +53,8 @@ const std::vector<Candidate>& LiveColliders(int layerMask) {
     for (Collider2D* collider : engine->ComponentsOfType<Collider2D>()) {
         ++order;
         if (!collider->isLive() || !InMask(*collider, layerMask)) continue;
-        found.push_back({collider, collider->WorldShape(), collider->transform()->position().z, order});
+        const ColliderShape2D& shape = collider->KeptWorldShape();
+        found.push_back({collider, &shape, collider->keptDepth(), order});
     }
     return found;
 }
@@ -104,7 +106,7 @@ const std::vector<Hit>& PointHits(const std::vector<Candidate>& candidates, Vect
     std::vector<Hit>& hits = QueryBuffers().hits;
     hits.clear();
     for (const Candidate& candidate : candidates)
-        if (candidate.shape.Contains(point)) hits.push_back({&candidate, 0.0f, point});
+        if (candidate.shape->Contains(point)) hits.push_back({&candidate, 0.0f, point});
     SmallStableSort(hits.begin(), hits.end(), Before);
     return hits;
 }
@@ -119,7 +121,7 @@ RaycastHit2D NearestOnRay(const std::vector<Candidate>& candidates, const Physic
         const float t = (candidate.depth - ray.origin.z) / ray.direction.z;
         if (!(t >= 0.0f) || t > ray.distance) continue;
         const Vector3 at = ray.origin + ray.direction * t;
-        if (candidate.shape.Contains(at)) hits.push_back({&candidate, t, at});
+        if (candidate.shape->Contains(at)) hits.push_back({&candidate, t, at});
     }
     if (hits.empty()) return {};
     return ToResult(*std::min_element(hits.begin(), hits.end(), Before));
@@ -142,8 +144,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     std::vector<Hit>& hits = QueryBuffers().hits;
     hits.clear();
     for (const Candidate& candidate : candidates) {
-        if (candidate.shape.empty()) continue;
-        const float at = EntryDistance(candidate.shape, origin, unit);
+        if (candidate.shape->empty()) continue;
+        const float at = EntryDistance(*candidate.shape, origin, unit);
         if (at >= 0.0f && at <= distance) hits.push_back({&candidate, at, origin + unit * at});
     }
     if (hits.empty()) return {};

@@ -1,5 +1,6 @@
 #include "platform/physics2d/polygon_collider_2d.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/base/log.h"
@@ -18,6 +19,14 @@ ColliderShape2D PolygonCollider2D::WorldShape() const {
     for (Vector2 point : points)
         shape.points.push_back(WorldPoint(offset + point));
     return shape;
+}
+
+bool PolygonCollider2D::ShapeSettingsChanged() const {
+    const bool changed = keptPoints_.size() != points.size() ||
+                         !std::equal(points.begin(), points.end(), keptPoints_.begin(),
+                                     [](Vector2 a, Vector2 b) { return SameBits(a, b); });
+    if (changed) keptPoints_.assign(points.begin(), points.end());
+    return changed;
 }
 
 }  // namespace fern::platform

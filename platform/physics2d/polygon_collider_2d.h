@@ -15,8 +15,13 @@ public:
 
     ColliderShape2D WorldShape() const override;
 
+protected:
+    bool ShapeSettingsChanged() const override;
+
 private:
     mutable bool warnedTooManyPoints_ = false;
+    // The points of the last shape; their buffer is reused, so keeping them allocates only as it grows.
+    mutable std::vector<Vector2> keptPoints_;
 };
 
 }  // namespace fern::platform

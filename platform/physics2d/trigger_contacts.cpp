@@ -38,14 +38,15 @@ const bool contactsReset = Statics::Register(&TriggerContacts::Reset);
 struct Participant {
     Collider2D* collider = nullptr;
     Rigidbody2D* body = nullptr;
-    ColliderShape2D shape{};
+    // The collider's kept shape, which nothing in the step changes.
+    const ColliderShape2D* shape = nullptr;
     Bounds bounds{};
     bool placed = false;
 
     void Place() {
         if (placed) return;
-        shape = collider->WorldShape();
-        bounds = collider->bounds();
+        bounds = collider->keptBounds();
+        shape = &collider->KeptWorldShape();
         placed = true;
     }
 };
@@ -80,8 +81,7 @@ StepBuffers& ContactBuffers() {
     return buffers;
 }
 
-// The entries are reused from step to step: a participant is large (its shape), and only the few that
-// are placed need theirs filled.
+// The entries are reused from step to step; only the few that are placed need their shapes.
 void CollectLive(std::vector<Participant>& live) {
     std::size_t count = 0;
     Engine* engine = Engine::Current();
@@ -112,7 +112,7 @@ void FindTouching(std::vector<Participant>& live, std::vector<Contact>& touching
             const Vector3 aMin = a.bounds.min(), aMax = a.bounds.max();
             const Vector3 bMin = b.bounds.min(), bMax = b.bounds.max();
             if (aMin.x > bMax.x || bMin.x > aMax.x || aMin.y > bMax.y || bMin.y > aMax.y) continue;
-            if (a.shape.Overlaps(b.shape)) touching.push_back({a.collider, b.collider});
+            if (a.shape->Overlaps(*b.shape)) touching.push_back({a.collider, b.collider});
         }
     }
 }

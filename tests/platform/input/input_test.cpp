@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/circle_collider_2d.h"
+#include "platform/physics2d/polygon_collider_2d.h"
 #include "platform/render/camera.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/pointer_driver.h"
@@ -209,6 +211,120 @@ TEST_F(InputTest, AStillPointerTellsTheFirstObjectThatTakesEnterAndExitWhenItCom
     RunFrames(2);
     EXPECT_FALSE(engine().HasHoverListeners());
     EXPECT_TRUE(record.empty()) << "a destroyed object gets nothing";
+}
+
+// The colliders' world shapes are kept from frame to frame; whatever moves one out from under a still
+// pointer, after its shape was kept, must be seen in the next frame.
+TEST_F(InputTest, AStillPointerSeesEveryChangeThatMovesAColliderAway) {
+    struct Scene {
+        GameObject* top = nullptr;
+        GameObject* middle = nullptr;
+        GameObject* unit = nullptr;
+        GameObject* elsewhere = nullptr;
+    };
+    struct Case {
+        const char* name;
+        // The unit's collider, a 10 x 10 square around the unit's origin.
+        enum class Kind { Box, Circle, Polygon } kind;
+        std::function<void(Scene&)> change;
+    };
+    using Kind = Case::Kind;
+    const Case cases[] = {
+        {"the collider's own transform moved", Kind::Box,
+         [](Scene& s) {
+             s.unit->transform()->SetLocalPosition({30.0f, 0.0f, 0.0f});
+         }},
+        {"a parent moved", Kind::Box,
+         [](Scene& s) {
+             s.middle->transform()->SetLocalPosition({30.0f, 0.0f, 0.0f});
+         }},
+        {"the top's world position set", Kind::Box,
+         [](Scene& s) {
+             s.top->transform()->SetPosition({30.0f, 0.0f, 0.0f});
+         }},
+        {"a parent turned about its own pivot", Kind::Box,
+         [](Scene& s) {
+             s.middle->transform()->Rotate({0.0f, 0.0f, 180.0f});
+         }},
+        {"a parent turned by its rotation", Kind::Circle,
+         [](Scene& s) {
+             s.middle->transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+         }},
+        {"the top scaled to nothing", Kind::Polygon,
+         [](Scene& s) {
+             s.top->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
+         }},
+        {"moved under another parent", Kind::Box,
+         [](Scene& s) { s.unit->transform()->SetParent(s.elsewhere->transform(), false); }},
+        {"the middle moved under another parent", Kind::Circle,
+         [](Scene& s) { s.middle->transform()->SetParent(s.elsewhere->transform(), false); }},
+        {"the offset changed", Kind::Box,
+         [](Scene& s) {
+             s.unit->GetComponent<BoxCollider2D>()->offset = {30.0f, 0.0f};
+         }},
+        {"the box shrunk", Kind::Box,
+         [](Scene& s) {
+             s.unit->GetComponent<BoxCollider2D>()->size = {1.0f, 1.0f};
+         }},
+        {"the circle shrunk", Kind::Circle,
+         [](Scene& s) { s.unit->GetComponent<CircleCollider2D>()->radius = 0.5f; }},
+        {"the polygon's points moved, as many as before", Kind::Polygon,
+         [](Scene& s) {
+             s.unit->GetComponent<PolygonCollider2D>()->points = {
+                 {20.0f, 0.0f}, {30.0f, 0.0f}, {30.0f, 10.0f}, {20.0f, 10.0f}};
+         }},
+        {"the polygon given too many points", Kind::Polygon,
+         [](Scene& s) {
+             s.unit->GetComponent<PolygonCollider2D>()->points.resize(40, {1.0f, 1.0f});
+         }},
+        {"put behind the collider it covered", Kind::Box,
+         [](Scene& s) {
+             s.unit->transform()->SetLocalPosition({0.0f, 0.0f, 5.0f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        Scene s;
+        s.top = MakeObject("top");
+        s.middle = MakeObject("middle", s.top);
+        // Turned about the unit's pivot, the off-centre square swings away from the pointer.
+        s.middle->transform()->SetLocalPosition({-5.0f, 0.0f, 0.0f});
+        s.unit = MakeObject("unit", s.middle);
+        s.unit->transform()->SetLocalPosition({5.0f, 0.0f, 0.0f});
+        s.elsewhere = MakeObject("elsewhere");
+        s.elsewhere->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+        switch (c.kind) {
+            case Kind::Box:
+                s.unit->AddComponent<BoxCollider2D>()->size = {10.0f, 10.0f};
+                break;
+            case Kind::Circle:
+                s.unit->AddComponent<CircleCollider2D>()->radius = 5.0f;
+                break;
+            case Kind::Polygon:
+                s.unit->AddComponent<PolygonCollider2D>()->points = {
+                    {-5.0f, -5.0f}, {5.0f, -5.0f}, {5.0f, 5.0f}, {-5.0f, 5.0f}};
+                break;
+        }
+        s.unit->AddComponent<MouseProbe>()->record = &record;
+        // Behind the unit, where the pointer rests: what is under it once the unit has gone.
+        GameObject* floor = Box("floor", {4.0f, 0.0f, 1.0f}, {2.0f, 2.0f});
+
+        record.clear();
+        pointer.Press({4.0f, 0.0f});
+        pointer.Release();
+        RunFrames(3);
+        ASSERT_EQ(record, (Strings{"unit:down", "unit:enter", "unit:up"}));
+        ASSERT_NE(floor, nullptr);
+        record.clear();
+
+        c.change(s);
+        Step();
+        EXPECT_EQ(record, (Strings{"unit:exit", "floor:enter"}));
+        record.clear();
+        RunFrames(2);
+        EXPECT_TRUE(record.empty());
+    }
 }
 
 TEST_F(InputTest, FrameStateLastsOneFrame) {
