@@ -214,7 +214,7 @@ InputScript::ParseResult InputScript::Load(const std::string& file) {
     return Parse(text, file);
 }
 
-InputScript::Outcome InputScript::Run(const Stepper& step) const {
+InputScript::Outcome InputScript::Run(const Stepper& step, Missing missing) const {
     for (const Command& command : commands_) {
         std::string reason;
         switch (Play(command, step, reason)) {
@@ -222,6 +222,12 @@ InputScript::Outcome InputScript::Run(const Stepper& step) const {
                 break;
             case Step::OutOfFrames:
                 return {Status::OutOfFrames, command.line, {}};
+            case Step::Missing:
+                if (missing == Missing::Skip) {
+                    platform::Log::Warning(Located(source_, command.line, reason + "; the line is skipped"));
+                    break;
+                }
+                return {Status::Failed, command.line, Located(source_, command.line, reason)};
             case Step::Failed:
                 return {Status::Failed, command.line, Located(source_, command.line, reason)};
         }
@@ -259,7 +265,7 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
     bool skipped = false;
     if (pressing && held) {
         reason = "the pointer is still held; release it first";
-        return Step::Failed;
+        return Step::Missing;
     }
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i)
@@ -271,7 +277,7 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
         case Kind::Tap:
         case Kind::Press: {
             const auto point = Locate(command, command.names[0], reason, skipped);
-            if (!point) return skipped ? Step::Done : Step::Failed;
+            if (!point) return skipped ? Step::Done : Step::Missing;
             // A tap is a button pressed in the story of the run; presses and drags are moves of a battle,
             // which the battle tells itself.
             if (command.kind == Kind::Tap) platform::Log::Info("Tap " + command.names[0]);
@@ -286,18 +292,18 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
         case Kind::Move: {
             if (!held) {
                 reason = "move with nothing held; press first";
-                return Step::Failed;
+                return Step::Missing;
             }
             const auto point = Locate(command, command.names[0], reason, skipped);
-            if (!point) return skipped ? Step::Done : Step::Failed;
+            if (!point) return skipped ? Step::Done : Step::Missing;
             Input::PointerMove(*point);
             return frames(1) ? Step::Done : Step::OutOfFrames;
         }
         case Kind::Drag: {
             const auto from = Locate(command, command.names[0], reason, skipped);
-            if (!from) return skipped ? Step::Done : Step::Failed;
+            if (!from) return skipped ? Step::Done : Step::Missing;
             const auto to = Locate(command, command.names[1], reason, skipped);
-            if (!to) return skipped ? Step::Done : Step::Failed;
+            if (!to) return skipped ? Step::Done : Step::Missing;
             NoteDeadTarget(command, command.names[1]);
             Input::PointerDown(*from);
             if (!frames(1)) return Step::OutOfFrames;
@@ -312,7 +318,7 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
         case Kind::Release: {
             if (!held) {
                 reason = "release with nothing held";
-                return Step::Failed;
+                return Step::Missing;
             }
             const platform::Vector3 at = Input::mousePosition();
             Input::PointerUp({at.x, at.y});
@@ -332,7 +338,7 @@ InputScript::Step InputScript::Play(const Command& command, const Stepper& step,
             if (engine->activeSceneName() == command.names[0]) return Step::Done;
             reason = "expected scene '" + command.names[0] + "', the active scene is '" +
                      engine->activeSceneName() + "'";
-            return Step::Failed;
+            return Step::Missing;
         case Kind::AwaitWeb: {
             // The game stands still while every request in flight is answered in wall time, then one frame
             // delivers the answers; an answer that sends another request takes another round. So the frames

@@ -32,6 +32,11 @@ struct ParsedScript;
 // the centre of its canvas widget's screen rect. A line naming an enemy through its slot ("Slot0/Sprout")
 // after that enemy left with its wave is skipped with a log line; a drag onto a dead unit is played and
 // logged, since the game does nothing with it.
+//
+// Played with Missing::Skip (on a data folder that has played part of the script before, where a chest
+// already opened or a lesson already learnt is not there), a line that finds no object to press, nothing
+// held to move or release, the pointer still held, or another scene than the expected one is logged and
+// skipped instead of stopping the script.
 class InputScript {
 public:
     struct Command {
@@ -46,6 +51,8 @@ public:
     using ParseResult = ParsedScript;
 
     enum class Status { Finished, OutOfFrames, Failed };
+    // What a line that cannot be played for want of its object, its held pointer or its scene does.
+    enum class Missing { Stop, Skip };
     struct Outcome {
         Status status = Status::Finished;
         // The line being played when the run stopped early.
@@ -62,7 +69,7 @@ public:
     static ParseResult Load(const std::string& file);
 
     // Plays every command in order against the running engine.
-    Outcome Run(const Stepper& step) const;
+    Outcome Run(const Stepper& step, Missing missing = Missing::Stop) const;
 
     const std::vector<Command>& commands() const { return commands_; }
     const std::string& source() const { return source_; }
@@ -76,7 +83,9 @@ public:
     static constexpr std::size_t kMaxFileSize = 1024 * 1024;
 
 private:
-    enum class Step { Done, OutOfFrames, Failed };
+    // Missing: the line cannot be played as the game stands (no such object, nothing held, another
+    // scene); Failed: it cannot be played at all.
+    enum class Step { Done, OutOfFrames, Missing, Failed };
     // Where a press on the named object lands; none with the reason, or with `skipped` set when the object
     // left with its wave.
     std::optional<platform::Vector2> Locate(const Command& command, const std::string& name,

@@ -352,7 +352,7 @@ std::string Runner::Usage() {
            "                  [--now UNIX_SECONDS] [--tz UTC+HH:MM] [--offline] [--no-ads] [--ad-result "
            "finished|skipped|failed]\n"
            "                  [--store-fails] [--purchase-fails] [--purchase-defers] [--purchase-cancelled]\n"
-           "                  [--sign-in-fails] [--service URL] [--quiet]\n"
+           "                  [--sign-in-fails] [--service URL] [--quiet] [--skip-missing]\n"
            "                  [--stage N] [--level 0-3] [--auto]\n"
            "exit codes: 0 done; 2 bad option, script or scene, or the data folder is in use by another run;\n"
            "            3 a save, or a read of stored data, failed (the log says which);\n"
@@ -368,6 +368,7 @@ std::string Runner::Ways() {
         {"fernhollow [--frames N]", "the splash, the title's start pressed, then the home scene"},
         {"fernhollow --script FILE", "the same, playing the file's input to its last line"},
         {"fernhollow --script examples/first_session.txt", "a new player's first session (a new --data)"},
+        {"fernhollow --script FILE --skip-missing", "a script again, on a folder that played part of it"},
         {"fernhollow --scene NAME [--script FILE]", "straight into that scene, for --frames"},
         {"fernhollow --stage N [--level T] [--auto]",
          "the map's buttons pressed, the stage fought to its end"},
@@ -420,6 +421,7 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
                          : arg == "--purchase-defers"    ? &options.purchaseDefers
                          : arg == "--purchase-cancelled" ? &options.purchaseCancelled
                          : arg == "--sign-in-fails"      ? &options.signInFails
+                         : arg == "--skip-missing"       ? &options.skipMissing
                                                          : nullptr) {
             *flag = true;
             continue;
@@ -500,6 +502,8 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option " + arg};
         }
     }
+    if (options.skipMissing && options.script.empty())
+        return {std::nullopt, "--skip-missing needs --script FILE, the script whose lines it may skip"};
     // Both say how a stage is fought; without one they would be dropped without a word.
     if (options.stage < 0 && (levelGiven || options.autoBattle))
         return {std::nullopt,
@@ -679,7 +683,8 @@ int Runner::Run(const RunnerOptions& options) {
     }
     // The first frame loads the scene the script plays against (after the map, the battle is loaded).
     if (script && (pickOnMap || pickDaily || step())) {
-        const InputScript::Outcome outcome = script->Run(step);
+        const InputScript::Outcome outcome =
+            script->Run(step, options.skipMissing ? InputScript::Missing::Skip : InputScript::Missing::Stop);
         if (outcome.status == InputScript::Status::Failed) {
             std::cout.flush();
             std::cerr << outcome.error << "\n";

@@ -35,6 +35,9 @@ struct RunnerOptions {
     bool autoBattle = false;
     // Input played after the first scene has loaded; empty for none.
     std::string script;
+    // A script line whose object, held pointer or scene is not there is logged and skipped, for a script
+    // played again on a data folder that has played part of it.
+    bool skipMissing = false;
     platform::TimeZone timeZone = platform::TimeZone::Utc();
     // The device clock's start, in Unix seconds.
     std::int64_t now = platform::DeviceClock::kDefaultStart;

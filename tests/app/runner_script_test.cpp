@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/input_script.h"
@@ -108,16 +110,19 @@ protected:
         engine().LoadScene(kEntryScene);
         Step();
     }
-    InputScript::Outcome Play(const std::string& text, int limit = 1000) {
+    InputScript::Outcome Play(const std::string& text, int limit = 1000,
+                              InputScript::Missing missing = InputScript::Missing::Stop) {
         InputScript::ParseResult parsed = InputScript::Parse(text, "s.txt");
         EXPECT_TRUE(parsed.script) << parsed.error;
         if (!parsed.script) return {InputScript::Status::Failed, 0, parsed.error};
-        return parsed.script->Run([this, limit] {
-            if (frames >= limit) return false;
-            engine().Step();
-            ++frames;
-            return true;
-        });
+        return parsed.script->Run(
+            [this, limit] {
+                if (frames >= limit) return false;
+                engine().Step();
+                ++frames;
+                return true;
+            },
+            missing);
     }
 
     int frames = 0;
@@ -188,20 +193,24 @@ TEST_F(InputScriptTest, TapOnAButtonWhoseClickLoadsASceneThenExpectSceneSeesIt) 
     }
 }
 
+// Lines that cannot be played as the game stands, each followed by a tap on the door.
+struct FailingLine {
+    const char* text;
+    const char* error;
+};
+const FailingLine kFailingLines[] = {
+    {"frames 1\ntap Ghost\ntap Door", "script s.txt:2: no active object named 'Ghost'"},
+    {"tap Lamp\ntap Door", "script s.txt:1: 'Lamp' has no 2D collider or on-screen widget to press"},
+    {"release\ntap Door", "script s.txt:1: release with nothing held"},
+    {"move Door\ntap Door", "script s.txt:1: move with nothing held; press first"},
+    {"drag Door Ghost\ntap Door", "script s.txt:1: no active object named 'Ghost'"},
+    {"press Door\ntap Door", "script s.txt:2: the pointer is still held; release it first"},
+    {"expect-scene Nowhere\ntap Door",
+     "script s.txt:1: expected scene 'Nowhere', the active scene is 'ScriptTestEntry'"},
+};
+
 TEST_F(InputScriptTest, FailingLineStopsTheRunAndSaysWhy) {
-    struct Case {
-        const char* text;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"frames 1\ntap Ghost\ntap Door", "script s.txt:2: no active object named 'Ghost'"},
-        {"tap Lamp\ntap Door", "script s.txt:1: 'Lamp' has no 2D collider or on-screen widget to press"},
-        {"release\ntap Door", "script s.txt:1: release with nothing held"},
-        {"press Door\ntap Door", "script s.txt:2: the pointer is still held; release it first"},
-        {"expect-scene Nowhere\ntap Door",
-         "script s.txt:1: expected scene 'Nowhere', the active scene is 'ScriptTestEntry'"},
-    };
-    for (const Case& c : cases) {
+    for (const FailingLine& c : kFailingLines) {
         SCOPED_TRACE(c.text);
         platform::Input::PointerUp({0.0f, 0.0f});
         Step();
@@ -210,6 +219,28 @@ TEST_F(InputScriptTest, FailingLineStopsTheRunAndSaysWhy) {
         EXPECT_EQ(outcome.status, InputScript::Status::Failed);
         EXPECT_EQ(outcome.error, c.error);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "Door:up"), 0) << "nothing after the failing line";
+    }
+}
+
+// Played with Missing::Skip, as on a folder that has played part of the script, the same lines are logged
+// with their reason and skipped, and the rest is played.
+TEST_F(InputScriptTest, SkippingMissingLinesLogsEachAndPlaysTheRest) {
+    for (const FailingLine& c : kFailingLines) {
+        SCOPED_TRACE(c.text);
+        platform::Input::PointerUp({0.0f, 0.0f});
+        Step();
+        // The door of the case before led to the hall.
+        engine().LoadScene(kEntryScene);
+        Step();
+        lines.clear();
+        log().Clear();
+        const InputScript::Outcome outcome = Play(c.text, 1000, InputScript::Missing::Skip);
+        EXPECT_EQ(outcome.status, InputScript::Status::Finished) << outcome.error;
+        EXPECT_TRUE(log().Contains(std::string(c.error) + "; the line is skipped")) << log().Text();
+        EXPECT_EQ(log().CountAtLeast(platform::LogLevel::Warning), 1) << log().Text();
+        const bool heldOnThroughTheTap = std::string(c.text).starts_with("press");
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Door:up"), heldOnThroughTheTap ? 0 : 1)
+            << "the line after the skipped one is played";
     }
 }
 
@@ -367,6 +398,40 @@ TEST(RunnerScriptTest, AScriptThatOutlivesTheStageEndsWithItAndExitsZero) {
     EXPECT_NE(run.output.find("Stage 1 cleared"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Script stopped at line 1: the stage is over"), std::string::npos)
         << run.output;
+}
+
+// The progress the closing summary reads back from the data folder ("Session summary: progress P; ...").
+int SummaryProgress(const std::string& log) {
+    constexpr std::string_view kProgress = "Session summary: progress ";
+    const std::size_t at = log.rfind(kProgress);
+    return at == std::string::npos ? -1 : std::atoi(log.c_str() + at + kProgress.size());
+}
+
+// A new player's session played again on the folder it played, as after a run that was stopped part way:
+// strict, the script stops at the first object that a played folder no longer shows (exit 2); with
+// --skip-missing each such line is logged and skipped and the session plays to its last line, exit 0,
+// with nothing it earned lost. --skip-missing without a script is refused.
+TEST(RunnerScriptTest, SkipMissingPlaysAScriptAgainOnAFolderThatPlayedIt) {
+    const RunnerResult alone = test::RunRunner("--skip-missing --frames 1");
+    EXPECT_EQ(alone.exitCode, 2);
+    EXPECT_NE(alone.output.find("--skip-missing needs --script FILE"), std::string::npos) << alone.output;
+
+    test::TempFolder data;
+    const std::string session = " --script " + std::string(FERN_SOURCE_DIR) +
+                                "/examples/first_session.txt --data " + data.path().string();
+    const RunnerResult first = test::RunRunner(session);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+
+    const RunnerResult strict = test::RunRunner(session, test::RunnerStreams::Separate);
+    EXPECT_EQ(strict.exitCode, 2) << strict.output;
+    EXPECT_NE(strict.errors.find("no active object named"), std::string::npos) << strict.errors;
+
+    const RunnerResult again = test::RunRunner(session + " --skip-missing");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("; the line is skipped"), std::string::npos) << again.output;
+    EXPECT_EQ(again.output.find("[error]"), std::string::npos) << again.output;
+    EXPECT_GE(SummaryProgress(again.output), SummaryProgress(first.output)) << again.output;
+    EXPECT_GT(SummaryProgress(first.output), 0) << first.output;
 }
 
 }  // namespace

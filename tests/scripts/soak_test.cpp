@@ -76,11 +76,41 @@ TEST(Soak, FindsTornSavesDamagedStoresAndRunsThatFailAfterAKill) {
     }
 }
 
+// A runner that takes away what a finished run left, for the length of a run, then writes it back: a kill
+// in between finds it gone. With every round on the folder of the last finished run, the soak sees it,
+// also when the kill leaves the folder with nothing at all.
+TEST(Soak, FindsWhatAKillLostOfAFinishedRun) {
+    struct Case {
+        const char* name;
+        std::string takes;
+    };
+    const Case cases[] = {
+        {"one save file of two", "rm -f \"$data/coins.sav\""},
+        {"every file", "rm -f \"$data\"/*"},
+    };
+    const std::string write =
+        "for f in coins gems; do printf '1\\n' > \"$data/$f.tmp\" && mv \"$data/$f.tmp\" \"$data/$f.sav\"; "
+        "done";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string body = write + "\n" + c.takes + "\nsleep 0.4\n" + write;
+        const SoakResult result =
+            Soak("--runs 4 --fresh-every 0 --seed 7 --runner " + FakeRunner(folder, body).string() +
+                     " --data " + (folder.path() / "data").string(),
+                 folder.path());
+        EXPECT_EQ(result.exitCode, 1) << result.output;
+        EXPECT_NE(result.output.find("'coins.sav' (was 1) is gone after the kill"), std::string::npos)
+            << result.output;
+    }
+}
+
 TEST(Soak, BadUsageExitsWithTwo) {
     const TempFolder folder;
     EXPECT_EQ(Soak("--runs many", folder.path()).exitCode, 2);
     EXPECT_EQ(Soak("--runner /nonexistent/fernhollow", folder.path()).exitCode, 2);
     EXPECT_EQ(Soak("--bogus", folder.path()).exitCode, 2);
+    EXPECT_EQ(Soak("--fresh-every often", folder.path()).exitCode, 2);
 }
 
 }  // namespace
