@@ -153,13 +153,14 @@ void BM_RunnerPeakMemory(benchmark::State& state) {
 BENCHMARK(BM_RunnerPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The runner's options for the scripted run: FERN_BENCH_RUN (words split at blanks) when set, else a new
-// player's first session, the script the project ships.
+// player's first session, the script the project ships, played to its last line as the README's first
+// command plays it.
 std::vector<std::string> ScriptedRunOptions() {
     std::vector<std::string> words;
     const char* given = std::getenv("FERN_BENCH_RUN");
-    std::istringstream text(given ? std::string(given)
-                                  : "--frames 40000 --script " + std::string(FERN_SOURCE_DIR) +
-                                        "/examples/first_session.txt");
+    std::istringstream text(given
+                                ? std::string(given)
+                                : "--script " + std::string(FERN_SOURCE_DIR) + "/examples/first_session.txt");
     for (std::string word; text >> word;)
         words.push_back(word);
     return words;
