@@ -105,6 +105,7 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
         "EquipTutorial: open the hero panel",
         "Hero screen opened",
         "InventoryTutorialPointer: shows BagDragHint",
+        "InventoryTutorialPointer: drag from BagSlot1 to SlotWeapon",
         "Inventory: over SlotWeapon",
         "EquipTutorial: gear equipped; close the panel",
         "EquipTutorial: back to the stage list",
@@ -160,6 +161,16 @@ TEST(RunnerFirstSessionTest, ANewPlayersFirstSessionPlaysEveryLessonInOrderAndTh
     for (const std::string& line : story) {
         at = run.output.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
+    }
+    // Every control a lesson's step frees or locks is in the scenes the session visits.
+    for (std::string_view unwired : {"the scene has no control", "is not in the scene; skipped"}) {
+        for (std::size_t line = run.output.find(unwired); line != std::string::npos;
+             line = run.output.find(unwired, line + 1)) {
+            const std::size_t start = run.output.rfind('\n', line) + 1;
+            const std::string text = run.output.substr(start, run.output.find('\n', line) - start);
+            // The bag has no scrollbar for its pointer to hold still.
+            EXPECT_NE(text.find("blockedObject"), std::string::npos) << text;
+        }
     }
     // The recruit's Coins come once, though the home scene is entered again at that progress.
     EXPECT_EQ(CountOf(run.output, "grants 2000 Coins"), 1) << run.output;
