@@ -23,6 +23,7 @@
 #include "content/tutorial_content.h"
 #include "content/unit_popups_content.h"
 #include "content/wave_tracker_content.h"
+#include "core/game_state.h"
 #include "core/stage_backdrop.h"
 #include "core/stage_mode.h"
 #include "menus/home/main_menu_buttons.h"
@@ -80,7 +81,8 @@ void AddParty() {
 }
 
 // Every stage number has a layout under both managers, so the n-th layout is stage n's; a stage of the
-// other kind leaves an empty one.
+// other kind leaves an empty one. Only the layout of the stage being played is ever switched on in a
+// scene, so only its waves are filled and only its enemies' prefabs loaded.
 void AddEnemyManager(std::string_view name, int modeFilter, bool tokenStages) {
     GameObject* manager = GameObject::Create(std::string(name));
     manager->AddComponent<battle::EnemyManager>()->modeFilter = modeFilter;
@@ -89,7 +91,7 @@ void AddEnemyManager(std::string_view name, int modeFilter, bool tokenStages) {
         StageLayoutPlan plan;
         if (stage && (stage->mode == StageTable::tokenMode) == tokenStages) {
             plan.slots = StageTable::SlotPositions(*stage);
-            plan.waves = stage->waves;
+            if (number == core::GameState::stageIndex) plan.waves = stage->waves;
         }
         StageLayouts::Add(manager->transform(), plan);
     }
