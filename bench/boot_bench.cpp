@@ -10,7 +10,7 @@ namespace fern {
 namespace {
 
 // Reading and checking every data file of the content folder, as the runner does once at boot (goal: at
-// most 2 ms).
+// most 2 ms). By the wall clock: helper threads parse files while the caller loads them.
 void BM_ReadContentData(benchmark::State& state) {
     const std::filesystem::path folder = content::ContentData::DefaultFolder();
     for (auto _ : state) {
@@ -19,7 +19,7 @@ void BM_ReadContentData(benchmark::State& state) {
         benchmark::DoNotOptimize(read.data);
     }
 }
-BENCHMARK(BM_ReadContentData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadContentData)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole boot beside it: the runner as its own process, from exec to exit with no frame run, on a fresh
 // data folder.

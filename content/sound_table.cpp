@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "battle/effects/effect_kinds.h"
 #include "battle/enemies/enemy_kind15.h"
@@ -116,11 +118,15 @@ std::vector<std::string_view> SoundPlayedMusic() {
 
 void SoundRequire(const std::vector<SoundTable::Record>& records, const std::vector<std::string_view>& names,
                   std::string_view type, const ContentData& data, DataErrors& errors) {
-    for (std::string_view name : names) {
-        const auto named = [name](const SoundTable::Record& record) { return record.id == name; };
-        if (std::none_of(records.begin(), records.end(), named))
+    // A hundred names among as many records: the ids are sorted once, not walked for each name.
+    std::vector<std::string_view> ids;
+    ids.reserve(records.size());
+    for (const SoundTable::Record& record : records)
+        ids.push_back(record.id);
+    std::sort(ids.begin(), ids.end());
+    for (std::string_view name : names)
+        if (!std::binary_search(ids.begin(), ids.end(), name))
             errors.Fail(data.folder, "no " + std::string(type) + " \"" + std::string(name) + "\"");
-    }
 }
 
 SoundTable::Record SoundRecordOf(DataRecord& record) {

@@ -425,6 +425,12 @@ TEST(ContentDataTest, ADataFileThatIsNoPlainFileIsRefused) {
     }
 }
 
+TEST(ContentDataTest, AFolderThatIsNotThereIsRefused) {
+    const test::TempFolder folder;
+    EXPECT_EQ(ContentData::Read(folder.path() / "none").error,
+              folder.path().string() + "/none: cannot read the content folder: No such file or directory");
+}
+
 TEST(ContentDataTest, ColumnsCountCharactersNotBytes) {
     const test::TempFolder folder;
     CopyShipped(folder);
