@@ -38,6 +38,7 @@ const bool contactsReset = Statics::Register(&TriggerContacts::Reset);
 struct Participant {
     Collider2D* collider = nullptr;
     Rigidbody2D* body = nullptr;
+    bool trigger = false;
     // The collider's kept shape, which nothing in the step changes.
     const ColliderShape2D* shape = nullptr;
     Bounds bounds{};
@@ -52,7 +53,7 @@ struct Participant {
 };
 
 bool CanTouch(const Participant& a, const Participant& b) {
-    if (!a.collider->isTrigger && !b.collider->isTrigger) return false;
+    if (!a.trigger && !b.trigger) return false;
     if (!a.body && !b.body) return false;
     return a.body != b.body;
 }
@@ -71,6 +72,8 @@ void SendExit(const Contact& contact) {
 // Buffers kept from step to step; the step is never re-entered (handlers cannot run the physics).
 struct StepBuffers {
     std::vector<Participant> live;
+    // Where the triggers are among `live`, in its order.
+    std::vector<std::size_t> triggers;
     std::vector<Contact> touching;
     std::vector<Contact> ended;
     std::vector<Contact> kept;
@@ -82,8 +85,9 @@ StepBuffers& ContactBuffers() {
 }
 
 // The entries are reused from step to step; only the few that are placed need their shapes.
-void CollectLive(std::vector<Participant>& live) {
+void CollectLive(std::vector<Participant>& live, std::vector<std::size_t>& triggers) {
     std::size_t count = 0;
+    triggers.clear();
     Engine* engine = Engine::Current();
     if (engine) {
         for (Collider2D* collider : engine->ComponentsOfType<Collider2D>()) {
@@ -94,25 +98,39 @@ void CollectLive(std::vector<Participant>& live) {
             Participant& participant = live[count++];
             participant.collider = collider;
             participant.body = collider->attachedRigidbody();
+            participant.trigger = collider->isTrigger;
             participant.placed = false;
+            if (participant.trigger) triggers.push_back(count - 1);
         }
     }
     live.resize(count);
 }
 
-void FindTouching(std::vector<Participant>& live, std::vector<Contact>& touching) {
+void TryPair(Participant& a, Participant& b, std::vector<Contact>& touching) {
+    if (!CanTouch(a, b)) return;
+    a.Place();
+    b.Place();
+    const Vector3 aMin = a.bounds.min(), aMax = a.bounds.max();
+    const Vector3 bMin = b.bounds.min(), bMax = b.bounds.max();
+    if (aMin.x > bMax.x || bMin.x > aMax.x || aMin.y > bMax.y || bMin.y > aMax.y) return;
+    if (a.shape->Overlaps(*b.shape)) touching.push_back({a.collider, b.collider});
+}
+
+// Every pair in scene order (the earlier first, then the later). A pair needs a trigger, so a collider that
+// is not one meets only the triggers after it, in the order a pass over every later collider would.
+void FindTouching(std::vector<Participant>& live, const std::vector<std::size_t>& triggers,
+                  std::vector<Contact>& touching) {
     touching.clear();
+    std::size_t laterTrigger = 0;
     for (std::size_t i = 0; i < live.size(); ++i) {
-        for (std::size_t j = i + 1; j < live.size(); ++j) {
-            Participant& a = live[i];
-            Participant& b = live[j];
-            if (!CanTouch(a, b)) continue;
-            a.Place();
-            b.Place();
-            const Vector3 aMin = a.bounds.min(), aMax = a.bounds.max();
-            const Vector3 bMin = b.bounds.min(), bMax = b.bounds.max();
-            if (aMin.x > bMax.x || bMin.x > aMax.x || aMin.y > bMax.y || bMin.y > aMax.y) continue;
-            if (a.shape->Overlaps(*b.shape)) touching.push_back({a.collider, b.collider});
+        while (laterTrigger < triggers.size() && triggers[laterTrigger] <= i)
+            ++laterTrigger;
+        if (live[i].trigger) {
+            for (std::size_t j = i + 1; j < live.size(); ++j)
+                TryPair(live[i], live[j], touching);
+        } else {
+            for (std::size_t k = laterTrigger; k < triggers.size(); ++k)
+                TryPair(live[i], live[triggers[k]], touching);
         }
     }
 }
@@ -121,8 +139,8 @@ void FindTouching(std::vector<Participant>& live, std::vector<Contact>& touching
 
 void TriggerContacts::Step() {
     StepBuffers& b = ContactBuffers();
-    CollectLive(b.live);
-    FindTouching(b.live, b.touching);
+    CollectLive(b.live, b.triggers);
+    FindTouching(b.live, b.triggers, b.touching);
 
     b.ended.clear();
     b.kept.clear();

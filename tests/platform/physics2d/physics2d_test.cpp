@@ -258,6 +258,20 @@ TEST_F(Physics2DTest, ExitsComeBeforeEntersSoMovingBetweenSlotsEndsInTheNewOne) 
                                "slot b:enter:mover"}));
 }
 
+// Pairs are met in scene order, the earlier collider first, whichever side of a pair is the trigger; the
+// triggers here come between plain colliders with bodies, and two triggers without one never touch.
+TEST_F(Physics2DTest, ContactsBeginInTheSceneOrderOfTheirPairs) {
+    for (const char* name : {"a", "t1", "b", "t2", "c"}) {
+        auto* collider = Collider<BoxCollider2D>(name, {0.0f, 0.0f, 0.0f});
+        collider->isTrigger = name[0] == 't';
+        if (!collider->isTrigger) collider->gameObject()->AddComponent<Rigidbody2D>()->isKinematic = true;
+    }
+    PhysicsStep();
+    EXPECT_EQ(record,
+              (Strings{"a:enter:t1", "t1:enter:a", "a:enter:t2", "t2:enter:a", "t1:enter:b", "b:enter:t1",
+                       "t1:enter:c", "c:enter:t1", "b:enter:t2", "t2:enter:b", "t2:enter:c", "c:enter:t2"}));
+}
+
 TEST_F(Physics2DTest, ContactEndsAtOnceWhenASideIsSwitchedOffOrDestroyed) {
     struct Case {
         const char* name;
