@@ -126,9 +126,9 @@ Bounds Collider2D::bounds() const {
     return BoundsOf(WorldShape(), transform()->position().z);
 }
 
-Bounds Collider2D::keptBounds() const {
-    const ColliderShape2D& shape = KeptWorldShape();
-    return BoundsOf(shape, keptDepth_);
+const Bounds& Collider2D::keptBounds() const {
+    KeptWorldShape();
+    return keptBounds_;
 }
 
 Bounds Collider2D::BoundsOf(const ColliderShape2D& shape, float z) const {
@@ -160,6 +160,7 @@ const ColliderShape2D& Collider2D::KeptWorldShape() const {
     if (stale || keptAt_ == 0 || placed->ChangedSince(keptAt_)) {
         keptShape_ = WorldShape();
         keptDepth_ = placed->position().z;
+        keptBounds_ = BoundsOf(keptShape_, keptDepth_);
         keptOffset_ = offset;
         keptAt_ = Transform::changeClock();
     }

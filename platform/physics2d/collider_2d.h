@@ -85,8 +85,8 @@ public:
     const ColliderShape2D& KeptWorldShape() const;
     // The transform's world z, kept with the shape (read after KeptWorldShape).
     float keptDepth() const { return keptDepth_; }
-    // bounds() of the kept shape.
-    Bounds keptBounds() const;
+    // bounds() of the kept shape, kept with it.
+    const Bounds& keptBounds() const;
 
     // A collider that stops taking part ends its triggers at once: both sides get OnTriggerExit2D.
     void OnDisable() override;
@@ -109,6 +109,7 @@ private:
     mutable std::uint64_t bodyGeneration_ = 0;
     mutable ColliderShape2D keptShape_;
     mutable float keptDepth_ = 0.0f;
+    mutable Bounds keptBounds_;
     mutable Vector2 keptOffset_;
     // The transforms' change clock when the shape was kept; 0 before the first.
     mutable std::uint64_t keptAt_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/bounds.h"
 #include "platform/base/statics.h"
 #include "platform/objects/engine.h"
 #include "platform/objects/game_object.h"
@@ -39,14 +40,14 @@ struct Participant {
     Collider2D* collider = nullptr;
     Rigidbody2D* body = nullptr;
     bool trigger = false;
-    // The collider's kept shape, which nothing in the step changes.
+    // The collider's kept shape and bounds, which nothing in the step changes.
     const ColliderShape2D* shape = nullptr;
-    Bounds bounds{};
+    const Bounds* bounds = nullptr;
     bool placed = false;
 
     void Place() {
         if (placed) return;
-        bounds = collider->keptBounds();
+        bounds = &collider->keptBounds();
         shape = &collider->KeptWorldShape();
         placed = true;
     }
@@ -110,8 +111,8 @@ void TryPair(Participant& a, Participant& b, std::vector<Contact>& touching) {
     if (!CanTouch(a, b)) return;
     a.Place();
     b.Place();
-    const Vector3 aMin = a.bounds.min(), aMax = a.bounds.max();
-    const Vector3 bMin = b.bounds.min(), bMax = b.bounds.max();
+    const Vector3 aMin = a.bounds->min(), aMax = a.bounds->max();
+    const Vector3 bMin = b.bounds->min(), bMax = b.bounds->max();
     if (aMin.x > bMax.x || bMin.x > aMax.x || aMin.y > bMax.y || bMin.y > aMax.y) return;
     if (a.shape->Overlaps(*b.shape)) touching.push_back({a.collider, b.collider});
 }
