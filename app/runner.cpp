@@ -580,7 +580,7 @@ int Runner::Run(const RunnerOptions& options) {
     }
 
     // Refused before anything is written: a mistyped scene leaves no data folder behind.
-    content::ContentRegistry::RegisterAll();
+    content::ContentRegistry::RegisterScenes();
     const std::string first = FirstScene(options);
     if (!platform::SceneRegistry::Find(first)) {
         std::cerr << "fernhollow: no scene named " << first << "\n";
@@ -602,8 +602,11 @@ int Runner::Run(const RunnerOptions& options) {
                   << " is in use by another fernhollow run; only one may use it at a time\n";
         return kBadOption;
     }
+    // A new game's store is made while the boot goes on (the prefabs and tables are registered meanwhile);
+    // the first preference read or written waits for it.
     platform::PlayerPrefs::Use(
-        platform::SqlitePrefsStore::Open(std::filesystem::path(options.dataDir) / "prefs.sqlite"));
+        platform::SqlitePrefsStore::OpenAhead(std::filesystem::path(options.dataDir) / "prefs.sqlite"));
+    content::ContentRegistry::RegisterAll();
     platform::Random::InitState(options.seed);
 
     platform::Engine engine;

@@ -48,6 +48,10 @@ void ContentRegistry::RegisterAll() {
     StageClearRig::RegisterAll();
     BattleHudContent::RegisterAll();
     TitleScene::RegisterAll();
+    RegisterScenes();
+}
+
+void ContentRegistry::RegisterScenes() {
     platform::SceneRegistry::Register(std::string(Keys::splashSceneName), &SplashScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::loadingSceneName), &LoadingScene::Build);
     platform::SceneRegistry::Register(std::string(Keys::titleSceneName), &TitleScene::Build);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -12,6 +13,7 @@
 
 #include "platform/base/log.h"
 #include "platform/persistence/memory_prefs_store.h"
+#include "platform/persistence/pending_prefs_store.h"
 
 namespace fern::platform {
 
@@ -203,9 +205,24 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(std::filesystem::path file,
     return std::make_unique<MemoryPrefsStore>();
 }
 
+std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenAhead(std::filesystem::path file,
+                                                        std::chrono::milliseconds lockTimeout) {
+    if (OccupiedWithCompanions(file)) return Open(std::move(file), lockTimeout);
+    auto opening = std::async(std::launch::async, [file, lockTimeout]() -> std::unique_ptr<PrefsStore> {
+        if (file.has_parent_path()) {
+            std::error_code ignored;
+            std::filesystem::create_directories(file.parent_path(), ignored);
+        }
+        Problem problem;
+        return TryOpen(file, lockTimeout, problem, true);
+    });
+    return std::make_unique<PendingPrefsStore>(std::move(opening),
+                                               [file, lockTimeout] { return Open(file, lockTimeout); });
+}
+
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::filesystem::path& file,
                                                             std::chrono::milliseconds lockTimeout,
-                                                            Problem& problem) {
+                                                            Problem& problem, bool quiet) {
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(file, lockTimeout));
     // Nothing is written to the file until it has passed the checks, so a damaged one is kept as found.
     // A store none of whose files was there has nothing to check: it is new and has no table.
@@ -222,7 +239,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::filesyste
     // the game's thread at boot, while a commit in the log is never synced anyway.
     const bool ready =
         store->Execute(tableMissing ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL", problem) &&
-        store->UseWriteAheadLog(problem) &&
+        store->UseWriteAheadLog(problem, quiet) &&
         (!tableMissing || (store->Execute(kCreateTable, problem) &&
                            store->Execute("PRAGMA wal_checkpoint(PASSIVE)", problem))) &&
         store->PrepareStatements(problem);
@@ -265,7 +282,7 @@ bool SqlitePrefsStore::Connect(Problem& problem) {
     return true;
 }
 
-bool SqlitePrefsStore::UseWriteAheadLog(Problem& problem) {
+bool SqlitePrefsStore::UseWriteAheadLog(Problem& problem, bool quiet) {
     StatementPtr pragma;
     if (!Prepare("PRAGMA journal_mode = WAL", pragma, problem)) return false;
     const int rc = sqlite3_step(pragma.get());
@@ -274,6 +291,10 @@ bool SqlitePrefsStore::UseWriteAheadLog(Problem& problem) {
         return false;
     }
     const std::string mode = ColumnText(pragma.get(), 0);
+    if (mode != "wal" && quiet) {
+        problem = Problem{false, "journal mode '" + mode + "' instead of a write-ahead log"};
+        return false;
+    }
     if (mode != "wal") {
         Log::Warning("Preferences store '" + file_.string() + "' runs in journal mode '" + mode +
                      "' instead of a write-ahead log");

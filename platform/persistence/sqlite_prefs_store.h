@@ -26,6 +26,12 @@ public:
     // and the run keeps its preferences in memory.
     static std::unique_ptr<PrefsStore> Open(std::filesystem::path file,
                                             std::chrono::milliseconds lockTimeout = kDefaultLockTimeout);
+    // As Open, but a store none of whose files is there yet is made on a thread of its own while the caller
+    // goes on (a boot has other work before its first preference); the first call on the store waits for
+    // it. Making it logs nothing: should it fail, the first call opens the store as Open does, on the
+    // caller's thread, which logs what it finds.
+    static std::unique_ptr<PrefsStore> OpenAhead(std::filesystem::path file,
+                                                 std::chrono::milliseconds lockTimeout = kDefaultLockTimeout);
 
     ~SqlitePrefsStore() override;
 
@@ -49,12 +55,14 @@ private:
 
     SqlitePrefsStore(std::filesystem::path file, std::chrono::milliseconds lockTimeout);
 
+    // Quiet, it logs nothing and fails where it would have warned.
     static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::filesystem::path& file,
-                                                     std::chrono::milliseconds lockTimeout, Problem& problem);
+                                                     std::chrono::milliseconds lockTimeout, Problem& problem,
+                                                     bool quiet = false);
     // Also tells whether none of the store's files is there yet: SQLite then makes a new, empty one.
     bool CheckNoLinks(Problem& problem, bool& absent) const;
     bool Connect(Problem& problem);
-    bool UseWriteAheadLog(Problem& problem);
+    bool UseWriteAheadLog(Problem& problem, bool quiet);
     bool CheckIntegrity(Problem& problem);
     bool CheckLayout(Problem& problem, bool& tableMissing);
     bool PrepareStatements(Problem& problem);

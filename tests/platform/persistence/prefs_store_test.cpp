@@ -76,7 +76,8 @@ bool Logged(const test::LogCapture& log, LogLevel level, std::string_view fragme
     return false;
 }
 
-enum class StoreKind { Memory, Sqlite };
+// SqliteAhead: the file store as the runner opens it, made on a thread of its own when new.
+enum class StoreKind { Memory, Sqlite, SqliteAhead };
 
 class PrefsStoreTest : public ::testing::TestWithParam<StoreKind> {
 protected:
@@ -96,7 +97,8 @@ protected:
             return;
         }
         store_.reset();
-        store_ = SqlitePrefsStore::Open(file_);
+        store_ = GetParam() == StoreKind::Sqlite ? SqlitePrefsStore::Open(file_)
+                                                 : SqlitePrefsStore::OpenAhead(file_);
     }
 
     test::TempFolder folder_;
@@ -203,9 +205,12 @@ TEST_P(PrefsStoreTest, KeysAreStoredLiterally) {
     EXPECT_FALSE(store_->Has("x"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStores, PrefsStoreTest, ::testing::Values(StoreKind::Memory, StoreKind::Sqlite),
+INSTANTIATE_TEST_SUITE_P(EveryStore, PrefsStoreTest,
+                         ::testing::Values(StoreKind::Memory, StoreKind::Sqlite, StoreKind::SqliteAhead),
                          [](const ::testing::TestParamInfo<StoreKind>& param) {
-                             return param.param == StoreKind::Memory ? "Memory" : "Sqlite";
+                             return param.param == StoreKind::Memory   ? "Memory"
+                                    : param.param == StoreKind::Sqlite ? "Sqlite"
+                                                                       : "SqliteAhead";
                          });
 
 class SqlitePrefsStoreTest : public ::testing::Test {
@@ -450,18 +455,21 @@ TEST_F(SqlitePrefsStoreTest, UnusableFileIsLeftAloneAndTheRunKeepsPreferencesInM
              raw.Execute("CREATE TABLE other (x)");
          }},
     };
-    for (const Case& unusable : cases) {
-        SCOPED_TRACE(unusable.name);
-        log_.Clear();
-        RawDatabase raw(unusable.file);
-        unusable.hold(raw);
+    // Opened ahead, a store that cannot be made is found again, and logged, at its first call.
+    for (const bool ahead : {false, true})
+        for (const Case& unusable : cases) {
+            SCOPED_TRACE(std::string(unusable.name) + (ahead ? ", opened ahead" : ""));
+            log_.Clear();
+            RawDatabase raw(unusable.file);
+            unusable.hold(raw);
 
-        auto store = SqlitePrefsStore::Open(unusable.file, kShortLockTimeout);
-        store->Set("gold", 9);
-        ExpectSameValue(store->Get("gold"), 9);
-        EXPECT_TRUE(Logged(log_, LogLevel::Error, "in memory"));
-        EXPECT_FALSE(fs::exists(WithSuffix(unusable.file, ".damaged-1")));
-    }
+            auto store = ahead ? SqlitePrefsStore::OpenAhead(unusable.file, kShortLockTimeout)
+                               : SqlitePrefsStore::Open(unusable.file, kShortLockTimeout);
+            store->Set("gold", 9);
+            ExpectSameValue(store->Get("gold"), 9);
+            EXPECT_TRUE(Logged(log_, LogLevel::Error, "in memory"));
+            EXPECT_FALSE(fs::exists(WithSuffix(unusable.file, ".damaged-1")));
+        }
     EXPECT_EQ(RawDatabase(file_).Rows("SELECT count(*) FROM other"),
               (std::vector<std::vector<std::string>>{{"0"}}));
 }
