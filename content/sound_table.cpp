@@ -78,8 +78,10 @@ constexpr std::string_view kPlayedClips[] = {
     ui::ItemBuyButton::itemBuySound,
 };
 
+// A clip played from several places is listed once for each: looking it up again costs less than finding
+// the repeats, and the first one missing is the same either way.
 void SoundAdd(std::vector<std::string_view>& clips, std::string_view clip) {
-    if (std::find(clips.begin(), clips.end(), clip) == clips.end()) clips.push_back(clip);
+    clips.push_back(clip);
 }
 
 // The sounds the effect spawner plays with its effects, hit effects, status markers and projectiles.
