@@ -62,6 +62,9 @@ TEST(Soak, FindsTornSavesDamagedStoresAndRunsThatFailAfterAKill) {
          "save file coins.sav is not whole"},
         {"damaged store", "printf 'not a database at all, no header' > \"$data/prefs.sqlite\"", 1,
          "the preferences store"},
+        // A kill while a new store is made can leave its header without its table: nothing stored is lost.
+        {"store not made yet", "sqlite3 \"$data/prefs.sqlite\" 'PRAGMA journal_mode = WAL' >/dev/null", 0,
+         "every file whole"},
         {"run fails", "echo '[error] Stored data: 1 saves or reads failed'; exit 3", 1, "exited with 3"},
         {"error line", "echo '[error] Preferences store is damaged'", 1, "logged: [error]"},
     };
