@@ -167,6 +167,22 @@ TEST_F(Physics2DTest, ZeroRaycastOnOverlapsReturnsTheFrontMostLiveCollider) {
     EXPECT_EQ(Physics2D::OverlapPoint({50.0f, 50.0f}), nullptr);
 }
 
+// A copy starts from the original's local placement, not from where the original's shape was last found.
+TEST_F(Physics2DTest, ACopyOfAPlacedChildIsFoundWhereTheCopyStands) {
+    GameObject* parent = MakeObject("parent");
+    parent->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+    GameObject* child = MakeObject("child", parent);
+    auto* original = child->AddComponent<BoxCollider2D>();
+    ASSERT_EQ(Physics2D::OverlapPoint({100.1f, 0.1f}), original);
+
+    GameObject* copy = Instantiate(child);
+    Step();
+    const Collider2D* found = Physics2D::OverlapPoint({0.1f, 0.1f});
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->gameObject(), copy);
+    EXPECT_EQ(Physics2D::OverlapPoint({100.1f, 0.1f}), original);
+}
+
 // Several rays at once (the pointer casts one a camera) find what each would find alone: its own mask, length
 // and direction, the colliders' shapes worked out once.
 TEST_F(Physics2DTest, RaysCastTogetherHitWhatEachWouldHitAlone) {
