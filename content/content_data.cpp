@@ -94,11 +94,11 @@ bool ContentReadText(const std::filesystem::path& path, std::string& text) {
     bool whole = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
     if (whole) {
         const auto size = static_cast<std::size_t>(status.st_size);
-        // A byte more is asked for: one that comes means the file grew since its size was taken, and a read
-        // short of it is the file's end.
+        // Read on to the file's end, a byte past its size at the most: a byte more means the file grew since
+        // its size was taken.
         text.resize(size + 1);
         std::size_t done = 0;
-        while (done < size) {
+        while (done < text.size()) {
             const ssize_t got = ::read(file, text.data() + done, text.size() - done);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) break;
