@@ -8,8 +8,9 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
+
+#include "platform/base/side_thread.h"
 
 namespace fern::platform {
 
@@ -28,7 +29,7 @@ public:
     // has its exception rethrown here when its turn to be taken comes. `threads` counts the caller.
     static void Run(std::size_t count, unsigned threads, const Work& work, const Take& take) {
         OrderedWork shared(count, work);
-        std::vector<std::jthread> helpers;
+        std::vector<SideThread> helpers;
         const std::size_t extra =
             std::min<std::size_t>(threads > 0 ? threads - 1 : 0, count > 0 ? count - 1 : 0);
         for (std::size_t i = 0; i < extra; ++i)

@@ -4,8 +4,9 @@
 
 namespace fern::platform {
 
-PendingPrefsStore::PendingPrefsStore(std::future<std::unique_ptr<PrefsStore>> opening, Fallback fallback)
-    : opening_(std::move(opening)), fallback_(std::move(fallback)) {}
+PendingPrefsStore::PendingPrefsStore(std::future<std::unique_ptr<PrefsStore>> opening, Fallback fallback,
+                                     SideThread opener)
+    : opening_(std::move(opening)), fallback_(std::move(fallback)), opener_(std::move(opener)) {}
 
 PendingPrefsStore::~PendingPrefsStore() {
     if (opening_.valid()) opening_.wait();

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 
+#include "platform/base/side_thread.h"
 #include "platform/persistence/prefs_store.h"
 
 namespace fern::platform {
@@ -14,7 +15,9 @@ class PendingPrefsStore final : public PrefsStore {
 public:
     using Fallback = std::function<std::unique_ptr<PrefsStore>()>;
 
-    PendingPrefsStore(std::future<std::unique_ptr<PrefsStore>> opening, Fallback fallback);
+    // `opener`, when given, is the thread doing the opening; the store joins it when it goes.
+    PendingPrefsStore(std::future<std::unique_ptr<PrefsStore>> opening, Fallback fallback,
+                      SideThread opener = {});
     // Waits for an opening still under way, so it never outlives what it works on.
     ~PendingPrefsStore() override;
 
@@ -32,6 +35,7 @@ private:
     mutable std::future<std::unique_ptr<PrefsStore>> opening_;
     Fallback fallback_;
     mutable std::unique_ptr<PrefsStore> store_;
+    SideThread opener_;
 };
 
 }  // namespace fern::platform

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/base/side_thread.h"
 #include "platform/persistence/memory_prefs_store.h"
 #include "platform/persistence/pending_prefs_store.h"
 
@@ -208,16 +209,20 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(std::filesystem::path file,
 std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenAhead(std::filesystem::path file,
                                                         std::chrono::milliseconds lockTimeout) {
     if (OccupiedWithCompanions(file)) return Open(std::move(file), lockTimeout);
-    auto opening = std::async(std::launch::async, [file, lockTimeout]() -> std::unique_ptr<PrefsStore> {
-        if (file.has_parent_path()) {
-            std::error_code ignored;
-            std::filesystem::create_directories(file.parent_path(), ignored);
-        }
-        Problem problem;
-        return TryOpen(file, lockTimeout, problem, true);
-    });
-    return std::make_unique<PendingPrefsStore>(std::move(opening),
-                                               [file, lockTimeout] { return Open(file, lockTimeout); });
+    auto open = std::make_shared<std::packaged_task<std::unique_ptr<PrefsStore>()>>(
+        [file, lockTimeout]() -> std::unique_ptr<PrefsStore> {
+            if (file.has_parent_path()) {
+                std::error_code ignored;
+                std::filesystem::create_directories(file.parent_path(), ignored);
+            }
+            Problem problem;
+            return TryOpen(file, lockTimeout, problem, true);
+        });
+    std::future<std::unique_ptr<PrefsStore>> opening = open->get_future();
+    // Beside the boot, not after it: the boot's first preference waits for the store otherwise.
+    SideThread opener([open] { (*open)(); });
+    return std::make_unique<PendingPrefsStore>(
+        std::move(opening), [file, lockTimeout] { return Open(file, lockTimeout); }, std::move(opener));
 }
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::filesystem::path& file,
