@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "content/data_file.h"
 #include "content/data_record.h"
 #include "content/data_value.h"
+#include "content/field_count.h"
 #include "platform/base/ordered_work.h"
 
 namespace fern::content {
@@ -118,6 +120,65 @@ std::string ContentIdOf(const DataValue& id) {
                                                   : std::to_string(id.Integer());
 }
 
+template <class T>
+void Append(std::vector<T>& to, std::vector<T>& from) {
+    if (to.empty()) {
+        to = std::move(from);
+        return;
+    }
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+// A type with one record only: a part that read it brings it.
+template <class Layout>
+void Adopt(Layout& to, Layout& from) {
+    if (from.read) to = std::move(from);
+}
+
+// Appends the records of a part that loaded on its own to those loaded before, member by member.
+void MergeContent(ContentData& to, ContentData& from) {
+    static_assert(FieldCount::Of<ContentData>() == 26, "a new member of ContentData is merged here");
+    static_assert(FieldCount::Of<HomeLayout::Records>() == 6,
+                  "a new member of the home's records is merged here");
+    static_assert(FieldCount::Of<StageMapLayout::Records>() == 4,
+                  "a new member of the map's records is merged here");
+    static_assert(FieldCount::Of<RewardLayout::Records>() == 2, "a new member of the rewards is merged here");
+    Append(to.enemies, from.enemies);
+    Append(to.heroes, from.heroes);
+    Append(to.items, from.items);
+    Append(to.layouts, from.layouts);
+    Append(to.stages, from.stages);
+    Append(to.home.buttons, from.home.buttons);
+    Append(to.home.tabs, from.home.tabs);
+    Append(to.home.currencyLabels, from.home.currencyLabels);
+    Append(to.home.currencyIcons, from.home.currencyIcons);
+    Append(to.home.screens, from.home.screens);
+    Append(to.home.notices, from.home.notices);
+    Append(to.map.rows, from.map.rows);
+    Append(to.map.stages, from.map.stages);
+    Append(to.map.parts, from.map.parts);
+    Append(to.map.widgets, from.map.widgets);
+    Append(to.rewards.shops, from.rewards.shops);
+    Append(to.rewards.gifts, from.rewards.gifts);
+    Append(to.skeletons, from.skeletons);
+    Append(to.sounds, from.sounds);
+    Append(to.music, from.music);
+    Append(to.sprites, from.sprites);
+    Append(to.battleItems, from.battleItems);
+    Append(to.texts, from.texts);
+    Append(to.companions, from.companions);
+    Append(to.companionTexts, from.companionTexts);
+    Append(to.skills, from.skills);
+    Adopt(to.battleHud, from.battleHud);
+    Adopt(to.stageClear, from.stageClear);
+    Adopt(to.practiceField, from.practiceField);
+    Adopt(to.effects, from.effects);
+    Adopt(to.pickups, from.pickups);
+    Adopt(to.unitPopups, from.unitPopups);
+    Append(to.gearAttachments, from.gearAttachments);
+    Append(to.tutorials, from.tutorials);
+}
+
 // A record's type and id, as views of the type table and of the file's tree, which outlive the load.
 struct ContentIdKey {
     const ContentDataKind* kind;
@@ -154,6 +215,8 @@ public:
         const DataFile* file = nullptr;
     };
 
+    explicit ContentIdTable(std::size_t slots = 1024) : slots_(slots) {}
+
     // The slot of the record first seen with that key, or none when it is new (and kept from now on).
     const Slot* Add(const ContentIdKey& key, const DataFile& file) {
         if ((used_ + 1) * 2 > slots_.size()) Grow();
@@ -163,6 +226,8 @@ public:
         ++used_;
         return nullptr;
     }
+
+    bool Has(const ContentIdKey& key) { return SlotOf(key).file != nullptr; }
 
 private:
     Slot& SlotOf(const ContentIdKey& key) {
@@ -177,13 +242,22 @@ private:
             if (slot.file) SlotOf(slot.key) = slot;
     }
 
-    std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    std::vector<Slot> slots_;
     std::size_t used_ = 0;
+};
+
+// The records of one file, loaded into data of their own on the thread that parsed it; the loader of the
+// whole folder then takes them over in file order.
+struct ContentPart {
+    ContentData data;
+    // The type and id of every record, in the file's order.
+    std::vector<ContentIdKey> ids;
 };
 
 class ContentLoader {
 public:
-    explicit ContentLoader(ContentData& data) : data_(data) {}
+    // `idSlots`: room for the ids of that many records before the table grows.
+    explicit ContentLoader(ContentData& data, std::size_t idSlots = 1024) : data_(data), seen_(idSlots) {}
 
     void LoadFile(const DataFile& file) {
         const DataValue& root = file.root();
@@ -198,6 +272,29 @@ public:
     }
 
     DataErrors& errors() { return errors_; }
+
+    // The keys of the records loaded so far, in their order.
+    std::vector<ContentIdKey> TakeIds() { return std::move(ids_); }
+
+    // A part can be taken as it stands when none of its records clashes with those loaded before: a loaded
+    // id, or a second record of a type that has one only. Otherwise its file is loaded again here, record by
+    // record, which reports the clash as a load of one file after the other does.
+    bool CanTake(const ContentPart& part) {
+        for (const ContentIdKey& key : part.ids)
+            if (seen_.Has(key)) return false;
+        const ContentData& from = part.data;
+        return !(from.battleHud.read && data_.battleHud.read) &&
+               !(from.stageClear.read && data_.stageClear.read) &&
+               !(from.practiceField.read && data_.practiceField.read) &&
+               !(from.effects.read && data_.effects.read) && !(from.pickups.read && data_.pickups.read) &&
+               !(from.unitPopups.read && data_.unitPopups.read);
+    }
+
+    void Take(ContentPart& part, const DataFile& file) {
+        for (const ContentIdKey& key : part.ids)
+            seen_.Add(key, file);
+        MergeContent(data_, part.data);
+    }
 
 private:
     void LoadRecord(const DataFile& file, const DataValue& object) {
@@ -232,20 +329,29 @@ private:
                              first->file->Where(*first->key.id) + ")");
             return false;
         }
+        ids_.push_back(ContentIdKey{&kind, id});
         return true;
     }
 
     ContentData& data_;
     DataErrors errors_;
     ContentIdTable seen_;
+    std::vector<ContentIdKey> ids_;
 };
 
 // The threads that parse the data files at boot, the caller's among them: a few files each.
 constexpr unsigned kParseThreads = 4;
 
+// Room in a part's id table: more than any one file holds, and it grows beyond.
+constexpr std::size_t kPartIdSlots = 256;
+
+// On the heap, so the file stays where it is from its parse on: the records point to it.
 struct ParsedDataFile {
-    std::optional<DataFile> file;
+    std::unique_ptr<DataFile> file;
     std::string error;
+    // None when a record of the file does not load by itself: the file is loaded again in its turn, where
+    // its fault is reported.
+    std::unique_ptr<ContentPart> part;
 };
 
 ParsedDataFile ParseDataFile(std::filesystem::path path) {
@@ -255,7 +361,15 @@ ParsedDataFile ParseDataFile(std::filesystem::path path) {
         parsed.error = path.string() + ":1:1: cannot read the file";
         return parsed;
     }
-    parsed.file = DataFile::Parse(path.string(), std::move(text), parsed.error);
+    std::optional<DataFile> file = DataFile::Parse(path.string(), std::move(text), parsed.error);
+    if (!file) return parsed;
+    parsed.file = std::make_unique<DataFile>(std::move(*file));
+    auto part = std::make_unique<ContentPart>();
+    ContentLoader loader(part->data, kPartIdSlots);
+    loader.LoadFile(*parsed.file);
+    if (loader.errors().failed()) return parsed;
+    part->ids = loader.TakeIds();
+    parsed.part = std::move(part);
     return parsed;
 }
 
@@ -279,11 +393,11 @@ ContentData::ReadResult ContentData::Read(const std::filesystem::path& folder) {
     auto data = std::make_unique<ContentData>();
     data->folder = folder.string();
     ContentLoader loader(*data);
-    // The records keep pointing into their files' trees until the checks are done.
-    std::vector<DataFile> files;
+    // The records keep pointing to their files until the checks are done.
+    std::vector<std::unique_ptr<DataFile>> files;
     files.reserve(paths.size());
-    // The files are parsed side by side and loaded in their order, so the records, and the first error
-    // reported, are those of one file after the other.
+    // The files are parsed, and their records loaded, side by side; the loads are taken over in file order,
+    // so the records, and the first error reported, are those of one file after the other.
     std::optional<std::string> failure;
     platform::OrderedWork<ParsedDataFile>::Run(
         paths.size(), kParseThreads, [&paths](std::size_t index) { return ParseDataFile(paths[index]); },
@@ -292,8 +406,11 @@ ContentData::ReadResult ContentData::Read(const std::filesystem::path& folder) {
                 failure = std::move(parsed.error);
                 return false;
             }
-            files.push_back(std::move(*parsed.file));
-            loader.LoadFile(files.back());
+            const DataFile& file = *files.emplace_back(std::move(parsed.file));
+            if (parsed.part && loader.CanTake(*parsed.part))
+                loader.Take(*parsed.part, file);
+            else
+                loader.LoadFile(file);
             if (loader.errors().failed()) failure = loader.errors().first();
             return !failure;
         });
