@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -26,25 +25,35 @@ struct Resources {
 
     template <class T>
     static void Register(std::string name, std::shared_ptr<const T> asset) {
-        Table()[{std::type_index(typeid(T)), std::move(name)}] = std::move(asset);
+        TableOf<T>()[std::move(name)] = std::move(asset);
     }
 
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view name) {
-        auto found = Lookup(std::type_index(typeid(T)), name);
-        return std::static_pointer_cast<const T>(found);
+        const auto& table = TableOf<T>();
+        const auto found = table.find(name);
+        if (found == table.end()) {
+            ReportMissing(name);
+            return nullptr;
+        }
+        return found->second;
     }
 
     template <class T>
     static bool Has(std::string_view name) {
-        auto& table = Table();
-        return table.find(Key{std::type_index(typeid(T)), std::string(name)}) != table.end();
+        const auto& table = TableOf<T>();
+        return table.find(name) != table.end();
     }
 
 private:
-    using Key = std::pair<std::type_index, std::string>;
-    static std::map<Key, std::shared_ptr<const void>>& Table();
-    static std::shared_ptr<const void> Lookup(std::type_index type, std::string_view name);
+    // One table per kind of asset, found by name without making a key.
+    template <class T>
+    static std::map<std::string, std::shared_ptr<const T>, std::less<>>& TableOf() {
+        static std::map<std::string, std::shared_ptr<const T>, std::less<>> table;
+        return table;
+    }
+
+    static void ReportMissing(std::string_view name);
 };
 
 }  // namespace fern::platform
