@@ -1,6 +1,7 @@
 #include "services/web/service_settings.h"
 
 #include <atomic>
+#include <cstdint>
 #include <random>
 
 #include "services/web/service_common.h"
@@ -15,12 +16,18 @@ struct ServiceSettingsState {
     std::atomic<int> mode{0};
     int numberSetting = 10000;
 
+    // 32 hex digits, eight from each draw: a draw from the system's source is slow next to a digit.
     static std::string NewSessionId() {
         static constexpr char digits[] = "0123456789abcdef";
+        constexpr int kDraws = 4;
+        constexpr int kDigitsPerDraw = 8;
         std::random_device source;
         std::string id;
-        for (int at = 0; at < 32; ++at)
-            id += digits[source() % 16];
+        for (int draw = 0; draw < kDraws; ++draw) {
+            std::uint32_t bits = source();
+            for (int at = 0; at < kDigitsPerDraw; ++at, bits >>= 4)
+                id += digits[bits & 0xfu];
+        }
         return id;
     }
 };
