@@ -1,10 +1,12 @@
 #include "content/enemy_skeletons.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "battle/enemies/enemy_names.h"
 #include "content/skeleton_table.h"
+#include "platform/objects/resources.h"
 #include "platform/skeleton/skeleton_data_builder.h"
 
 namespace fern::content {
@@ -20,7 +22,7 @@ constexpr std::array<std::string_view, 16> kEnemyNames = {
     "EnemyKind09Skeleton", "EnemyKind10Skeleton", "EnemyKind11Skeleton", "EnemyKind12Skeleton",
     "EnemyKind13Skeleton", "EnemyKind14Skeleton", "EnemyKind15Skeleton", "EnemyKind16Skeleton"};
 
-void EnemyRegister(int kind) {
+std::shared_ptr<const platform::SkeletonData> EnemyBuild(int kind) {
     platform::SkeletonDataBuilder builder{std::string(S::Name(kind))};
     builder.AddBone("root")
         .AddBone("body", "root", 0.0f, 1.0f)
@@ -30,7 +32,13 @@ void EnemyRegister(int kind) {
         builder.AddSlot(std::string(N::crestAttachment), "body")
             .AddRegion(N::crestAttachment, std::string(N::crestAttachment));
     SkeletonTable::AddAnimations(builder, S::Name(kind));
-    builder.Register();
+    return builder.Build();
+}
+
+// Made when a battle first shows the kind: a stage shows a few of them.
+void EnemyRegister(int kind) {
+    platform::Resources::RegisterMade<platform::SkeletonData>(std::string(S::Name(kind)),
+                                                              [kind] { return EnemyBuild(kind); });
 }
 
 }  // namespace

@@ -73,14 +73,17 @@ void HeroGearLook::AddTo(platform::SkeletonData& data, HeroType hero) {
     }
 }
 
+// Each made when a scene first shows that hero's gear.
 void HeroGearLook::RegisterAll() {
     for (int kind = 1; kind <= 4; ++kind) {
         const auto hero = static_cast<HeroType>(kind);
-        auto data = std::make_shared<platform::SkeletonData>();
-        const std::string name = LookName(hero);
-        data->name = name;
-        AddTo(*data, hero);
-        platform::Resources::Register<platform::SkeletonData>(name, std::move(data));
+        platform::Resources::RegisterMade<platform::SkeletonData>(
+            LookName(hero), [hero]() -> std::shared_ptr<const platform::SkeletonData> {
+                auto data = std::make_shared<platform::SkeletonData>();
+                data->name = LookName(hero);
+                AddTo(*data, hero);
+                return data;
+            });
     }
 }
 

@@ -19,14 +19,19 @@ namespace {
 constexpr std::string_view kSuffix = "Skeleton";
 
 // The body, the kind's moves, then its gear look: the body skins and the gear slots.
-void Register(HeroType kind) {
+std::shared_ptr<const platform::SkeletonData> Build(HeroType kind) {
     SkeletonDataBuilder builder(Hero::Name(kind));
     builder.AddBone("root").AddBone("body", "root", 0.0f, 1.0f);
     SkeletonTable::AddAnimations(builder, Hero::Name(kind));
     auto data = std::make_shared<platform::SkeletonData>(*builder.Build());
     HeroGearLook::AddTo(*data, kind);
-    std::string name = data->name;
-    platform::Resources::Register<platform::SkeletonData>(std::move(name), std::move(data));
+    return data;
+}
+
+// Made when a scene first shows the kind.
+void Register(HeroType kind) {
+    platform::Resources::RegisterMade<platform::SkeletonData>(Hero::Name(kind),
+                                                              [kind] { return Build(kind); });
 }
 
 }  // namespace

@@ -25,18 +25,32 @@ struct Resources {
 
     template <class T>
     static void Register(std::string name, std::shared_ptr<const T> asset) {
-        TableOf<T>()[std::move(name)] = std::move(asset);
+        TableOf<T>()[std::move(name)] = Entry<T>{std::move(asset), nullptr};
+    }
+
+    // An asset made at its first load and kept from then on: for one that takes work to make and that a run
+    // may never ask for. Registering the name again replaces it, made or not.
+    template <class T>
+    static void RegisterMade(std::string name, std::function<std::shared_ptr<const T>()> make) {
+        TableOf<T>()[std::move(name)] = Entry<T>{nullptr, std::move(make)};
     }
 
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view name) {
-        const auto& table = TableOf<T>();
+        auto& table = TableOf<T>();
         const auto found = table.find(name);
         if (found == table.end()) {
             ReportMissing(name);
             return nullptr;
         }
-        return found->second;
+        Entry<T>& entry = found->second;
+        if (entry.make) {
+            // Taken out first: what it makes may load other assets.
+            auto make = std::exchange(entry.make, nullptr);
+            std::shared_ptr<const T> made = make();
+            entry.asset = std::move(made);
+        }
+        return entry.asset;
     }
 
     template <class T>
@@ -46,10 +60,17 @@ struct Resources {
     }
 
 private:
+    template <class T>
+    struct Entry {
+        std::shared_ptr<const T> asset;
+        // Set until a load makes the asset.
+        std::function<std::shared_ptr<const T>()> make;
+    };
+
     // One table per kind of asset, found by name without making a key.
     template <class T>
-    static std::map<std::string, std::shared_ptr<const T>, std::less<>>& TableOf() {
-        static std::map<std::string, std::shared_ptr<const T>, std::less<>> table;
+    static std::map<std::string, Entry<T>, std::less<>>& TableOf() {
+        static std::map<std::string, Entry<T>, std::less<>> table;
         return table;
     }
 
