@@ -42,22 +42,22 @@ core::GearBonusRecord ItemStatsOf(DataRecord& stats) {
     return bonus;
 }
 
-void RegisterSprite(std::string_view name, platform::Vector2 size) {
-    platform::Resources::Register<platform::Sprite>(
-        std::string(core::Keys::spritePrefix) + std::string(name),
-        std::make_shared<const platform::Sprite>(platform::Sprite{std::string(name), size}));
+std::string SpriteKey(const std::string& itemName) {
+    return std::string(core::Keys::spritePrefix) + itemName;
 }
 
+// The sprite is made when something first shows the item; the builders keep only the record, which lasts as
+// long as the data.
 void RegisterItem(const EquipmentItems::Record& record) {
-    const std::string& name = record.id.name;
-    RegisterSprite(name, kItemSpriteSize);
-    const std::string spriteKey = std::string(core::Keys::spritePrefix) + name;
-    platform::PrefabRegistry::Register(std::string(core::Keys::itemPrefix) + name, [&record, spriteKey] {
+    platform::Resources::RegisterMade<platform::Sprite>(SpriteKey(record.id.name), [&record] {
+        return std::make_shared<const platform::Sprite>(platform::Sprite{record.id.name, kItemSpriteSize});
+    });
+    platform::PrefabRegistry::Register(std::string(core::Keys::itemPrefix) + record.id.name, [&record] {
         const std::string& itemName = record.id.name;
         platform::GameObject* object =
             platform::GameObject::Create(itemName, std::make_unique<platform::RectTransform>());
         object->AddComponent<platform::Image>()->SetSprite(
-            platform::Resources::Load<platform::Sprite>(spriteKey));
+            platform::Resources::Load<platform::Sprite>(SpriteKey(itemName)));
         auto* item = object->AddComponent<core::EquipmentItem>();
         item->displayName = record.english;
         item->names = {{item->displayName, SystemLanguage::English},
