@@ -4,6 +4,7 @@
 
 #include "battle/units/stage_layout.h"
 #include "battle/units/wave_spawner.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/resources.h"
 
 namespace fern::content {
@@ -22,8 +23,10 @@ battle::EnemyWave WaveOf(const std::vector<std::string_view>& names) {
 }  // namespace
 
 GameObject* StageLayouts::Add(platform::Transform* manager, const StageLayoutPlan& plan) {
-    const int number =
-        static_cast<int>(manager->gameObject()->GetComponentsInChildren<battle::StageLayout>(true).size());
+    // The layouts are the manager's children; their slots are theirs.
+    int number = 0;
+    for (const platform::Transform* child : manager->children())
+        if (child->gameObject()->GetComponent<battle::StageLayout>()) ++number;
     GameObject* layout = GameObject::Create("Stage" + std::to_string(number));
     layout->transform()->SetParent(manager, false);
     // Switched on by the manager only when its stage is played.
