@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -135,6 +136,22 @@ void Adopt(Layout& to, Layout& from) {
     if (from.read) to = std::move(from);
 }
 
+template <class Owner, class... Lists>
+void AppendEach(Owner& to, Owner& from, Lists... lists) {
+    (Append(to.*lists, from.*lists), ...);
+}
+
+// The types with one record only.
+constexpr auto kOneRecordTypes =
+    std::make_tuple(&ContentData::battleHud, &ContentData::stageClear, &ContentData::practiceField,
+                    &ContentData::effects, &ContentData::pickups, &ContentData::unitPopups);
+
+// True when both hold the record of a type that has one only.
+bool BothRead(const ContentData& a, const ContentData& b) {
+    return std::apply([&](auto... type) { return (((a.*type).read && (b.*type).read) || ...); },
+                      kOneRecordTypes);
+}
+
 // Appends the records of a part that loaded on its own to those loaded before, member by member.
 void MergeContent(ContentData& to, ContentData& from) {
     static_assert(FieldCount::Of<ContentData>() == 26, "a new member of ContentData is merged here");
@@ -143,40 +160,17 @@ void MergeContent(ContentData& to, ContentData& from) {
     static_assert(FieldCount::Of<StageMapLayout::Records>() == 4,
                   "a new member of the map's records is merged here");
     static_assert(FieldCount::Of<RewardLayout::Records>() == 2, "a new member of the rewards is merged here");
-    Append(to.enemies, from.enemies);
-    Append(to.heroes, from.heroes);
-    Append(to.items, from.items);
-    Append(to.layouts, from.layouts);
-    Append(to.stages, from.stages);
-    Append(to.home.buttons, from.home.buttons);
-    Append(to.home.tabs, from.home.tabs);
-    Append(to.home.currencyLabels, from.home.currencyLabels);
-    Append(to.home.currencyIcons, from.home.currencyIcons);
-    Append(to.home.screens, from.home.screens);
-    Append(to.home.notices, from.home.notices);
-    Append(to.map.rows, from.map.rows);
-    Append(to.map.stages, from.map.stages);
-    Append(to.map.parts, from.map.parts);
-    Append(to.map.widgets, from.map.widgets);
-    Append(to.rewards.shops, from.rewards.shops);
-    Append(to.rewards.gifts, from.rewards.gifts);
-    Append(to.skeletons, from.skeletons);
-    Append(to.sounds, from.sounds);
-    Append(to.music, from.music);
-    Append(to.sprites, from.sprites);
-    Append(to.battleItems, from.battleItems);
-    Append(to.texts, from.texts);
-    Append(to.companions, from.companions);
-    Append(to.companionTexts, from.companionTexts);
-    Append(to.skills, from.skills);
-    Adopt(to.battleHud, from.battleHud);
-    Adopt(to.stageClear, from.stageClear);
-    Adopt(to.practiceField, from.practiceField);
-    Adopt(to.effects, from.effects);
-    Adopt(to.pickups, from.pickups);
-    Adopt(to.unitPopups, from.unitPopups);
-    Append(to.gearAttachments, from.gearAttachments);
-    Append(to.tutorials, from.tutorials);
+    using C = ContentData;
+    AppendEach(to, from, &C::enemies, &C::heroes, &C::items, &C::layouts, &C::stages, &C::skeletons,
+               &C::sounds, &C::music, &C::sprites, &C::battleItems, &C::texts, &C::companions,
+               &C::companionTexts, &C::skills, &C::gearAttachments, &C::tutorials);
+    using Home = HomeLayout::Records;
+    AppendEach(to.home, from.home, &Home::buttons, &Home::tabs, &Home::currencyLabels, &Home::currencyIcons,
+               &Home::screens, &Home::notices);
+    using Map = StageMapLayout::Records;
+    AppendEach(to.map, from.map, &Map::rows, &Map::stages, &Map::parts, &Map::widgets);
+    AppendEach(to.rewards, from.rewards, &RewardLayout::Records::shops, &RewardLayout::Records::gifts);
+    std::apply([&](auto... type) { (Adopt(to.*type, from.*type), ...); }, kOneRecordTypes);
 }
 
 // A record's type and id, as views of the type table and of the file's tree, which outlive the load.
@@ -282,12 +276,7 @@ public:
     bool CanTake(const ContentPart& part) {
         for (const ContentIdKey& key : part.ids)
             if (seen_.Has(key)) return false;
-        const ContentData& from = part.data;
-        return !(from.battleHud.read && data_.battleHud.read) &&
-               !(from.stageClear.read && data_.stageClear.read) &&
-               !(from.practiceField.read && data_.practiceField.read) &&
-               !(from.effects.read && data_.effects.read) && !(from.pickups.read && data_.pickups.read) &&
-               !(from.unitPopups.read && data_.unitPopups.read);
+        return !BothRead(part.data, data_);
     }
 
     void Take(ContentPart& part, const DataFile& file) {
