@@ -6,11 +6,15 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/base/side_thread.h"
+#include "platform/base/spin_wait.h"
 
 namespace fern::platform {
 
@@ -29,13 +33,20 @@ public:
     // has its exception rethrown here when its turn to be taken comes. `threads` counts the caller.
     static void Run(std::size_t count, unsigned threads, const Work& work, const Take& take) {
         OrderedWork shared(count, work);
-        std::vector<SideThread> helpers;
         const std::size_t extra =
             std::min<std::size_t>(threads > 0 ? threads - 1 : 0, count > 0 ? count - 1 : 0);
-        for (std::size_t i = 0; i < extra; ++i)
-            helpers.emplace_back([&shared] {
-                while (shared.DoNext()) {
+        // The caller makes one helper, and that helper the others: a thread takes a while to make, and the
+        // caller meanwhile does work.
+        SideThread first;
+        if (extra > 0)
+            first = Start([&shared, extra] {
+                std::vector<SideThread> others;
+                for (std::size_t i = 1; i < extra; ++i) {
+                    SideThread other = Start([&shared] { shared.Help(); });
+                    if (!other.joinable()) break;
+                    others.push_back(std::move(other));
                 }
+                shared.Help();
             });
         for (std::size_t i = 0; i < count; ++i) {
             Slot& slot = shared.WaitFor(i);
@@ -55,7 +66,22 @@ private:
         bool done = false;
     };
 
-    OrderedWork(std::size_t count, const Work& work) : work_(work), slots_(count) {}
+    OrderedWork(std::size_t count, const Work& work)
+        : work_(work), slots_(count), ready_(std::make_unique<std::atomic<bool>[]>(count)) {}
+
+    // A thread that cannot be made leaves its share to the threads there are (the caller at least).
+    static SideThread Start(std::function<void()> body) {
+        try {
+            return SideThread(std::move(body));
+        } catch (const std::system_error&) {
+            return SideThread();
+        }
+    }
+
+    void Help() {
+        while (DoNext()) {
+        }
+    }
 
     // Claims the next index not begun and does its work; false once there is none (or the run stopped).
     bool DoNext() {
@@ -73,6 +99,7 @@ private:
             const std::lock_guard<std::mutex> lock(mutex_);
             slots_[index] = std::move(done);
         }
+        ready_[index].store(true, std::memory_order_release);
         finished_.notify_all();
         return true;
     }
@@ -86,6 +113,8 @@ private:
             }
             if (!DoNext()) break;
         }
+        // What is left is under way on a helper, and seldom for long.
+        SpinWait::Until([&] { return ready_[index].load(std::memory_order_acquire); });
         std::unique_lock<std::mutex> lock(mutex_);
         finished_.wait(lock, [&] { return slots_[index].done; });
         return slots_[index];
@@ -95,6 +124,8 @@ private:
 
     const Work& work_;
     std::vector<Slot> slots_;
+    // Set once a slot is done, so a waiter can look without the lock.
+    std::unique_ptr<std::atomic<bool>[]> ready_;
     std::atomic<std::size_t> next_{0};
     std::atomic<bool> stopped_{false};
     std::mutex mutex_;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <exception>
 #include <functional>
-#include <future>
 #include <memory>
 
 #include "platform/base/side_thread.h"
@@ -9,16 +10,18 @@
 
 namespace fern::platform {
 
-// A store still being opened on another thread. The first call waits for it and then every call goes to
-// it; when the opening gave no store, the fallback makes one on the calling thread at that first call.
+// A store being opened on a thread of its own while its maker goes on. The first call takes the store
+// from that thread, or opens it on the calling thread itself when the thread has not begun by then (a
+// thread can be slow to get a CPU at boot); every call then goes to it. When the opening gave no store, the
+// fallback makes one on the calling thread at that first call.
 class PendingPrefsStore final : public PrefsStore {
 public:
+    using Open = std::function<std::unique_ptr<PrefsStore>()>;
     using Fallback = std::function<std::unique_ptr<PrefsStore>()>;
 
-    // `opener`, when given, is the thread doing the opening; the store joins it when it goes.
-    PendingPrefsStore(std::future<std::unique_ptr<PrefsStore>> opening, Fallback fallback,
-                      SideThread opener = {});
-    // Waits for an opening still under way, so it never outlives what it works on.
+    // Starts the thread that runs `open`; should no thread start, the first call opens the store.
+    PendingPrefsStore(Open open, Fallback fallback);
+    // Waits for an opening under way, so it never outlives what it works on; one not begun is not done.
     ~PendingPrefsStore() override;
 
     std::optional<PrefValue> Get(std::string_view key) const override;
@@ -30,11 +33,25 @@ public:
     int Failures() const override;
 
 private:
-    PrefsStore& Ready() const;
+    // What the opening thread and the first call share; whichever claims it first runs the opening.
+    struct Opening {
+        Open open;
+        std::atomic<bool> claimed{false};
+        std::atomic<bool> done{false};
+        std::unique_ptr<PrefsStore> store;
+        std::exception_ptr failure;
 
-    mutable std::future<std::unique_ptr<PrefsStore>> opening_;
+        void RunIfUnclaimed();
+    };
+
+    PrefsStore& Ready() const;
+    std::unique_ptr<PrefsStore> TakeOpened() const;
+
+    const std::shared_ptr<Opening> opening_;
+    mutable bool taken_ = false;
     Fallback fallback_;
     mutable std::unique_ptr<PrefsStore> store_;
+    // Last, so it is joined before the rest goes.
     SideThread opener_;
 };
 

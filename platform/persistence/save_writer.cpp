@@ -206,17 +206,20 @@ SaveWriter::Written* SaveWriter::FindWritten(std::string_view name) {
 }
 
 void SaveWriter::Hand(std::string_view name, int fd, Sync sync) {
+    bool forTheThread = true;
     {
         const std::lock_guard lock(mutex_);
         auto it = std::find_if(unsynced_.begin(), unsynced_.end(),
                                [name](const Unsynced& unsynced) { return unsynced.name == name; });
         if (sync == Sync::Skipped) {
-            // Only closed by the thread, which no flush waits for; an older file of the name needs no sync.
-            if (it != unsynced_.end()) {
+            // An older file of the name needs no sync now; the thread closes both (closing the older one
+            // frees it). Without one, a first boot's files never wake the thread.
+            forTheThread = it != unsynced_.end();
+            if (forTheThread) {
                 superseded_.push_back(it->fd);
                 unsynced_.erase(it);
+                superseded_.push_back(fd);
             }
-            superseded_.push_back(fd);
         } else if (it == unsynced_.end()) {
             unsynced_.push_back(Unsynced{std::string(name), fd});
         } else {
@@ -224,9 +227,14 @@ void SaveWriter::Hand(std::string_view name, int fd, Sync sync) {
             superseded_.push_back(it->fd);
             it->fd = fd;
         }
-        ++queued_;
+        if (forTheThread) ++queued_;
     }
-    Wake();
+    if (forTheThread) {
+        Wake();
+        return;
+    }
+    // The file stays under its name, so closing it frees nothing and is quick.
+    ::close(fd);
 }
 
 bool SaveWriter::Flush() {

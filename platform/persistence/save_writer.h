@@ -46,7 +46,7 @@ public:
     // Finishes the syncs of the old folder and forgets what was written there.
     void SetFolder(std::string_view folder);
     // Whether a write waits for the disk: Skipped for a value whose loss costs nothing; its file is still
-    // replaced whole, and closed by the sync thread when it next runs.
+    // replaced whole, and left to the sync thread only when an older file of the name awaits its sync.
     enum class Sync { Waited, Skipped };
 
     // Replaces the file of `name` (a plain name) by the value's text; false, with a log line naming the file

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "platform/base/log.h"
-#include "platform/base/side_thread.h"
 #include "platform/persistence/memory_prefs_store.h"
 #include "platform/persistence/pending_prefs_store.h"
 
@@ -209,7 +207,8 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(std::filesystem::path file,
 std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenAhead(std::filesystem::path file,
                                                         std::chrono::milliseconds lockTimeout) {
     if (OccupiedWithCompanions(file)) return Open(std::move(file), lockTimeout);
-    auto open = std::make_shared<std::packaged_task<std::unique_ptr<PrefsStore>()>>(
+    // Beside the boot, not after it: the boot's first preference waits for the store otherwise.
+    return std::make_unique<PendingPrefsStore>(
         [file, lockTimeout]() -> std::unique_ptr<PrefsStore> {
             if (file.has_parent_path()) {
                 std::error_code ignored;
@@ -217,12 +216,8 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::OpenAhead(std::filesystem::path fi
             }
             Problem problem;
             return TryOpen(file, lockTimeout, problem, true);
-        });
-    std::future<std::unique_ptr<PrefsStore>> opening = open->get_future();
-    // Beside the boot, not after it: the boot's first preference waits for the store otherwise.
-    SideThread opener([open] { (*open)(); });
-    return std::make_unique<PendingPrefsStore>(
-        std::move(opening), [file, lockTimeout] { return Open(file, lockTimeout); }, std::move(opener));
+        },
+        [file, lockTimeout] { return Open(file, lockTimeout); });
 }
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::filesystem::path& file,

@@ -28,8 +28,8 @@ public:
                                             std::chrono::milliseconds lockTimeout = kDefaultLockTimeout);
     // As Open, but a store none of whose files is there yet is made on a thread of its own while the caller
     // goes on (a boot has other work before its first preference); the first call on the store waits for
-    // it. Making it logs nothing: should it fail, the first call opens the store as Open does, on the
-    // caller's thread, which logs what it finds.
+    // it, or makes it itself if that thread has not begun. Making it logs nothing: should it fail, the
+    // first call opens the store as Open does, on the caller's thread, which logs what it finds.
     static std::unique_ptr<PrefsStore> OpenAhead(std::filesystem::path file,
                                                  std::chrono::milliseconds lockTimeout = kDefaultLockTimeout);
 
