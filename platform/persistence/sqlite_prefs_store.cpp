@@ -242,7 +242,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::filesyste
         store->UseWriteAheadLog(problem, quiet) &&
         (!tableMissing || (store->Execute(kCreateTable, problem) &&
                            store->Execute("PRAGMA wal_checkpoint(PASSIVE)", problem))) &&
-        store->PrepareStatements(problem);
+        store->PrepareStatements(problem) && (tableMissing || store->LoadCopy(problem));
     if (!ready) return nullptr;
     store->syncDeferred_ = tableMissing;
     // A checkpoint inside a set would stall the frame that set it; Save folds the log in at a quiet moment.
@@ -340,12 +340,10 @@ bool SqlitePrefsStore::CheckLayout(Problem& problem, bool& tableMissing) {
 }
 
 bool SqlitePrefsStore::PrepareStatements(Problem& problem) {
-    return Prepare("SELECT type, value FROM prefs WHERE key = ?1", get_, problem) &&
-           Prepare(
+    return Prepare(
                "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
                "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
                set_, problem) &&
-           Prepare("SELECT 1 FROM prefs WHERE key = ?1", has_, problem) &&
            Prepare("DELETE FROM prefs WHERE key = ?1", delete_, problem) &&
            Prepare("DELETE FROM prefs", deleteAll_, problem) &&
            Prepare("PRAGMA wal_checkpoint(PASSIVE)", checkpoint_, problem);
@@ -371,11 +369,13 @@ bool SqlitePrefsStore::Execute(const char* sql, Problem& problem) {
     return false;
 }
 
-void SqlitePrefsStore::Run(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
+bool SqlitePrefsStore::Run(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) FailWrite(action, key);
+    if (rc == SQLITE_DONE) return true;
+    FailWrite(action, key);
+    return false;
 }
 
 void SqlitePrefsStore::FailWrite(std::string_view action, std::string_view key) {
@@ -390,25 +390,26 @@ void SqlitePrefsStore::LogFailure(std::string_view action, std::string_view key)
     Log::Error(line);
 }
 
+bool SqlitePrefsStore::LoadCopy(Problem& problem) {
+    StatementPtr all;
+    if (!Prepare("SELECT type, value, key FROM prefs", all, problem)) return false;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(all.get())) == SQLITE_ROW)
+        copy_.insert_or_assign(ColumnText(all.get(), 2), ReadValue(all.get()));
+    if (rc == SQLITE_DONE) return true;
+    problem = Problem{IsDamage(rc), sqlite3_errmsg(db_.get())};
+    copy_.clear();
+    return false;
+}
+
 std::optional<PrefValue> SqlitePrefsStore::Get(std::string_view key) const {
-    sqlite3_stmt* statement = get_.get();
-    const StatementUse use(statement);
-    if (BindText(statement, 1, key) != SQLITE_OK) {
-        LogFailure("read", key);
-        return std::nullopt;
-    }
-    const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_DONE) return std::nullopt;
-    if (rc != SQLITE_ROW) {
-        LogFailure("read", key);
-        return std::nullopt;
-    }
-    auto value = ReadValue(statement);
-    if (!value) {
+    const auto entry = copy_.find(key);
+    if (entry == copy_.end()) return std::nullopt;
+    if (!entry->second) {
         Log::Warning("Preference '" + std::string(key) + "' in '" + file_.string() +
                      "' holds a malformed value; reading it as missing");
     }
-    return value;
+    return entry->second;
 }
 
 void SqlitePrefsStore::Set(std::string_view key, PrefValue value) {
@@ -418,20 +419,16 @@ void SqlitePrefsStore::Set(std::string_view key, PrefValue value) {
         FailWrite("store", key);
         return;
     }
-    Run(statement, "store", key);
+    if (!Run(statement, "store", key)) return;
+    const auto entry = copy_.find(key);
+    if (entry != copy_.end())
+        entry->second = std::move(value);
+    else
+        copy_.emplace(std::string(key), std::move(value));
 }
 
 bool SqlitePrefsStore::Has(std::string_view key) const {
-    sqlite3_stmt* statement = has_.get();
-    const StatementUse use(statement);
-    if (BindText(statement, 1, key) != SQLITE_OK) {
-        LogFailure("look up", key);
-        return false;
-    }
-    const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) LogFailure("look up", key);
-    return false;
+    return copy_.find(key) != copy_.end();
 }
 
 void SqlitePrefsStore::Delete(std::string_view key) {
@@ -441,12 +438,14 @@ void SqlitePrefsStore::Delete(std::string_view key) {
         FailWrite("delete", key);
         return;
     }
-    Run(statement, "delete", key);
+    if (!Run(statement, "delete", key)) return;
+    const auto entry = copy_.find(key);
+    if (entry != copy_.end()) copy_.erase(entry);
 }
 
 void SqlitePrefsStore::DeleteAll() {
     const StatementUse use(deleteAll_.get());
-    Run(deleteAll_.get(), "delete every preference", {});
+    if (Run(deleteAll_.get(), "delete every preference", {})) copy_.clear();
 }
 
 void SqlitePrefsStore::EndDeferredSync() {

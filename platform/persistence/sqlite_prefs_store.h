@@ -2,7 +2,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/persistence/prefs_store.h"
 
@@ -14,7 +18,9 @@ namespace fern::platform {
 // Preferences in one SQLite table (text key, stored type, value). Every set is its own committed
 // statement in a write-ahead log, so a killed process loses nothing already set. The log is folded into
 // the file only by Save (the engine calls it when the game pauses, quits or loads a scene), never in the
-// middle of a set.
+// middle of a set. Reads come from a copy of the table taken when the store opens and kept up by every
+// set and delete that reached the file: the file is this run's own (its folder is locked), and a read then
+// never waits for the disk or for another reader.
 class SqlitePrefsStore final : public PrefsStore {
 public:
     // How long a call waits for another process that holds the file before it fails.
@@ -66,9 +72,12 @@ private:
     bool CheckIntegrity(Problem& problem);
     bool CheckLayout(Problem& problem, bool& tableMissing);
     bool PrepareStatements(Problem& problem);
+    // Reads the whole table into the copy reads are served from.
+    bool LoadCopy(Problem& problem);
     bool Prepare(const char* sql, StatementPtr& statement, Problem& problem);
     bool Execute(const char* sql, Problem& problem);
-    void Run(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+    // Whether the statement was carried out; a failure is counted and logged.
+    bool Run(sqlite3_stmt* statement, std::string_view action, std::string_view key);
     void FailWrite(std::string_view action, std::string_view key);
     void LogFailure(std::string_view action, std::string_view key) const;
     // A new store runs unsynced until its first checkpoint: see TryOpen.
@@ -77,12 +86,12 @@ private:
     std::filesystem::path file_;
     std::chrono::milliseconds lockTimeout_;
     std::unique_ptr<sqlite3, CloseDatabase> db_;
-    StatementPtr get_;
     StatementPtr set_;
-    StatementPtr has_;
     StatementPtr delete_;
     StatementPtr deleteAll_;
     StatementPtr checkpoint_;
+    // Every key in the table, with its value; none for a value that cannot be read as any type.
+    std::map<std::string, std::optional<PrefValue>, std::less<>> copy_;
     bool syncDeferred_ = false;
     int failures_ = 0;
 };

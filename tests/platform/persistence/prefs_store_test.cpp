@@ -494,6 +494,36 @@ TEST_F(SqlitePrefsStoreTest, MalformedEntryReadsAsMissingWithAWarning) {
     }
 }
 
+// Reads come from the store's copy of the table: a change the file refused leaves the copy as the file is.
+TEST_F(SqlitePrefsStoreTest, AChangeTheFileRefusedLeavesWhatIsReadAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(PrefsStore&)> change;
+    };
+    const std::vector<Case> cases{
+        {"set", [](PrefsStore& store) { store.Set("gold", 2); }},
+        {"delete", [](PrefsStore& store) { store.Delete("gold"); }},
+        {"delete all", [](PrefsStore& store) { store.DeleteAll(); }},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        log_.Clear();
+        auto store = SqlitePrefsStore::Open(file_, kShortLockTimeout);
+        store->Set("gold", 1);
+        store->Set("hero", std::string("Ash"));
+        RawDatabase writer(file_);
+        ASSERT_EQ(writer.Execute("BEGIN IMMEDIATE"), SQLITE_OK);
+
+        refused.change(*store);
+        EXPECT_TRUE(Logged(log_, LogLevel::Error, "Could not"));
+        ExpectSameValue(store->Get("gold"), 1);
+        ExpectSameValue(store->Get("hero"), std::string("Ash"));
+        writer.Execute("ROLLBACK");
+        store.reset();
+        ExpectSameValue(SqlitePrefsStore::Open(file_)->Get("gold"), 1);
+    }
+}
+
 TEST_F(SqlitePrefsStoreTest, FailedSetIsLoggedAndKeepsTheStoredValue) {
     auto store = SqlitePrefsStore::Open(file_, kShortLockTimeout);
     store->Set("gold", 1);
