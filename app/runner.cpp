@@ -2,6 +2,7 @@
 
 #include "app/input_script.h"
 
+#include <malloc.h>
 #include <signal.h>
 
 #include <cmath>
@@ -69,6 +70,7 @@ constexpr float kLongestStageSeconds = 1800.0f;
 constexpr float kLongestScriptSeconds = 7200.0f;
 // 9999-12-31 23:59:59 UTC, the last moment the calendar holds.
 constexpr std::int64_t kLastUnixSecond = 253402300799;
+constexpr int kHeapGrowthStep = 1 << 20;
 
 template <class T>
 struct Choice {
@@ -513,6 +515,9 @@ ParseResult Runner::Parse(const std::vector<std::string>& args) {
 }
 
 int Runner::Main(int argc, char** argv) {
+    // Heaps grow a megabyte at a time: the boot's threads would otherwise stop for the system at every few
+    // pages they allocate.
+    ::mallopt(M_TOP_PAD, kHeapGrowthStep);
     std::vector<std::string> args(argv + 1, argv + argc);
     // The data files first: the options name their stages.
     if (!LoadContent(ContentFolderOption(args))) return kBadOption;
