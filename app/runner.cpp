@@ -600,17 +600,17 @@ int Runner::Run(const RunnerOptions& options) {
         return kBadOption;
     }
 
-    ApplyDevice(options);
     if (!platform::SaveFiles::SetRoot(options.dataDir)) {
         std::cout.flush();
         std::cerr << "fernhollow: the data folder " << options.dataDir
                   << " is in use by another fernhollow run; only one may use it at a time\n";
         return kBadOption;
     }
-    // A new game's store is made while the boot goes on (the prefabs and tables are registered meanwhile);
-    // the first preference read or written waits for it.
+    // A new game's store is made while the boot goes on (the device is set up and the prefabs and tables
+    // are registered meanwhile); the first preference read or written waits for it.
     platform::PlayerPrefs::Use(
         platform::SqlitePrefsStore::OpenAhead(std::filesystem::path(options.dataDir) / "prefs.sqlite"));
+    ApplyDevice(options);
     content::ContentRegistry::RegisterAll();
     platform::Random::InitState(options.seed);
 
