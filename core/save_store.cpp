@@ -119,15 +119,11 @@ void Announce(CurrencyKind kind) {
 }
 
 // Only a name nothing holds is created: a link, pipe or folder there may be the player's own, so it is left
-// as it is (and reads give the first-boot value). Not synced: a file lost to a power cut reads as the same
-// first-boot value and is made again at the next boot.
+// as it is (and reads give the first-boot value). Made beside the game and not synced: a file lost to a
+// kill or a power cut reads as the same first-boot value and is made again at the next boot.
 void CreateIfMissing(std::string_view file, int firstBootValue) {
-    if (SaveFiles::Missing(file)) {
-        SaveFiles::SaveWithoutSync(file, firstBootValue);
-        return;
-    }
-    if (!SaveFiles::Exists(file))
-        Log::Warning("Save file " + SaveStore::GetPath(file) + " is not a plain file; it is left as it is");
+    if (SaveFiles::CreateIfMissing(file, firstBootValue) || SaveFiles::Exists(file)) return;
+    Log::Warning("Save file " + SaveStore::GetPath(file) + " is not a plain file; it is left as it is");
 }
 
 void Migrate(const Currency& currency) {

@@ -177,10 +177,14 @@ bool SaveFiles::Save(std::string_view name, int value) {
     return Writer().Write(name, value);
 }
 
-bool SaveFiles::SaveWithoutSync(std::string_view name, int value) {
+bool SaveFiles::CreateIfMissing(std::string_view name, int value) {
     Writer().EmitReports();
-    if (!CheckName(name, "write")) return false;
-    return Writer().Write(name, value, SaveWriter::Sync::Skipped);
+    if (!CheckName(name, "write") || Writer().Pending(name)) return false;
+    std::error_code error;
+    if (std::filesystem::symlink_status(PathOf(name), error).type() != std::filesystem::file_type::not_found)
+        return false;
+    Writer().CreateLater(name, value);
+    return true;
 }
 
 bool SaveFiles::Flush() {
@@ -201,6 +205,7 @@ std::optional<int> SaveFiles::Load(std::string_view name) {
 SaveFiles::Reading SaveFiles::Read(std::string_view name) {
     Writer().EmitReports();
     if (!CheckName(name, "read")) return {ReadStatus::Unreadable};
+    if (const std::optional<int> pending = Writer().Pending(name)) return {ReadStatus::Loaded, *pending};
     const std::filesystem::path file = PathOf(name);
     // No following a link out of the folder, and no hanging on a pipe.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -238,6 +243,7 @@ SaveFiles::Reading SaveFiles::Read(std::string_view name) {
 bool SaveFiles::Exists(std::string_view name) {
     Writer().EmitReports();
     if (!CheckName(name, "look up")) return false;
+    if (Writer().Pending(name)) return true;
     std::error_code error;
     return std::filesystem::symlink_status(PathOf(name), error).type() == std::filesystem::file_type::regular;
 }
@@ -245,6 +251,7 @@ bool SaveFiles::Exists(std::string_view name) {
 bool SaveFiles::Missing(std::string_view name) {
     Writer().EmitReports();
     if (!CheckName(name, "look up")) return false;
+    if (Writer().Pending(name)) return false;
     std::error_code error;
     return std::filesystem::symlink_status(PathOf(name), error).type() ==
            std::filesystem::file_type::not_found;

@@ -10,7 +10,7 @@ namespace fern::platform {
 // on the caller's thread before it returns, so a process killed at any moment after it keeps the value; only
 // the wait for the disk (the syncs) is left to a thread of its own, so a power cut can lose the last few
 // milliseconds of saves. A name that would leave the folder is refused; a damaged file reads as missing;
-// reads go to the file.
+// reads go to the file, but for a file still to be made (CreateIfMissing).
 struct SaveFiles {
     enum class ReadStatus { Loaded, Missing, Damaged, Unreadable };
     struct Reading {
@@ -28,9 +28,13 @@ struct SaveFiles {
     // name that would leave the folder, a name held by a folder, pipe or link, or a write or rename that
     // fails; the file then keeps its old value.
     static bool Save(std::string_view name, int value);
-    // Save for a value whose loss costs nothing, such as the one a missing file is read as anyway: written
-    // whole in the same way, but never waited for on the disk, so a first boot's files cost no syncs.
-    static bool SaveWithoutSync(std::string_view name, int value);
+    // Makes the file of `name` holding the value when nothing holds the name (true), for a value whose loss
+    // costs nothing (such as the one a missing file is read as anyway): made whole, as a save makes it, but
+    // by the sync thread and never synced, so a first boot's files cost the game's thread nothing. Reads
+    // give the value at once, a save of the name replaces it, a failure is logged at a later call, and what
+    // takes the name before it is made is left as it is. False, and nothing made, when anything holds the
+    // name or the name would leave the folder.
+    static bool CreateIfMissing(std::string_view name, int value);
     // Waits until every save so far is synced to the disk; false when a sync failed since the last Flush.
     static bool Flush();
     // Saves, syncs and reads that failed since the folder was set (a missing or damaged file is no failure).

@@ -1,6 +1,7 @@
 #include "platform/persistence/save_writer.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +59,16 @@ const char* KindOf(mode_t mode) {
     return "a device";
 }
 
+// Renames `from` to `to` only if nothing holds `to`, in one step (by a hard link where the file system
+// cannot rename that way); false with errno set (EEXIST when the name is held), `from` left, otherwise.
+bool PlaceIfFree(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 bool SameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -108,6 +119,9 @@ void SaveWriter::AfterForkInChild() {
     writer->running_ = false;
     writer->stopping_ = false;
     writer->thread_ = {};
+    // The parent's thread goes on making these; the child's makes them again, ahead of its own.
+    writer->later_.insert(writer->later_.begin(), writer->making_.begin(), writer->making_.end());
+    writer->making_.clear();
     writer->mutex_.unlock();
 }
 
@@ -120,7 +134,8 @@ void SaveWriter::SetFolder(std::string_view folder) {
     failures_ = 0;
 }
 
-bool SaveWriter::Write(std::string_view name, int value, Sync sync) {
+bool SaveWriter::Write(std::string_view name, int value) {
+    SettleLater(name);
     bool unchanged = false;
     if (!CheckTarget(name, value, unchanged)) return false;
     if (unchanged) return true;
@@ -134,8 +149,45 @@ bool SaveWriter::Write(std::string_view name, int value, Sync sync) {
         return Refuse(name, ErrnoText(error));
     }
     Remember(name, value, fd);
-    Hand(name, fd, sync);
+    Hand(name, fd);
     return true;
+}
+
+void SaveWriter::CreateLater(std::string_view name, int value) {
+    {
+        const std::lock_guard lock(mutex_);
+        const auto named = [name](const Later& later) { return later.name == name; };
+        // The first value asked for is the one made, as if the file had been made at once.
+        if (std::any_of(later_.begin(), later_.end(), named) ||
+            std::any_of(making_.begin(), making_.end(), named))
+            return;
+        later_.push_back(Later{std::string(name), value});
+        ++queued_;
+    }
+    Wake();
+}
+
+std::optional<int> SaveWriter::Pending(std::string_view name) const {
+    const auto named = [name](const Later& later) { return later.name == name; };
+    const std::lock_guard lock(mutex_);
+    if (const auto it = std::find_if(later_.begin(), later_.end(), named); it != later_.end())
+        return it->value;
+    if (const auto it = std::find_if(making_.rbegin(), making_.rend(), named); it != making_.rend())
+        return it->value;
+    return std::nullopt;
+}
+
+void SaveWriter::SettleLater(std::string_view name) {
+    const auto named = [name](const Later& later) { return later.name == name; };
+    std::uint64_t upTo = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(later_, named);
+        if (std::any_of(making_.begin(), making_.end(), named)) upTo = makingUpTo_;
+    }
+    for (std::uint64_t done = done_.load(std::memory_order_acquire); done < upTo;
+         done = done_.load(std::memory_order_acquire))
+        done_.wait(done, std::memory_order_acquire);
 }
 
 bool SaveWriter::Refuse(std::string_view name, std::string_view reason) {
@@ -205,36 +257,21 @@ SaveWriter::Written* SaveWriter::FindWritten(std::string_view name) {
     return nullptr;
 }
 
-void SaveWriter::Hand(std::string_view name, int fd, Sync sync) {
-    bool forTheThread = true;
+void SaveWriter::Hand(std::string_view name, int fd) {
     {
         const std::lock_guard lock(mutex_);
         auto it = std::find_if(unsynced_.begin(), unsynced_.end(),
                                [name](const Unsynced& unsynced) { return unsynced.name == name; });
-        if (sync == Sync::Skipped) {
-            // An older file of the name needs no sync now; the thread closes both (closing the older one
-            // frees it). Without one, a first boot's files never wake the thread.
-            forTheThread = it != unsynced_.end();
-            if (forTheThread) {
-                superseded_.push_back(it->fd);
-                unsynced_.erase(it);
-                superseded_.push_back(fd);
-            }
-        } else if (it == unsynced_.end()) {
+        if (it == unsynced_.end()) {
             unsynced_.push_back(Unsynced{std::string(name), fd});
         } else {
             // The older file is no longer under the name: syncing it would keep nothing.
             superseded_.push_back(it->fd);
             it->fd = fd;
         }
-        if (forTheThread) ++queued_;
+        ++queued_;
     }
-    if (forTheThread) {
-        Wake();
-        return;
-    }
-    // The file stays under its name, so closing it frees nothing and is quick.
-    ::close(fd);
+    Wake();
 }
 
 bool SaveWriter::Flush() {
@@ -349,13 +386,16 @@ void SaveWriter::Gather() {
 bool SaveWriter::SyncPending() {
     {
         const std::lock_guard lock(mutex_);
-        if (unsynced_.empty() && superseded_.empty()) return false;
+        if (unsynced_.empty() && superseded_.empty() && later_.empty()) return false;
         urgent_.store(false, std::memory_order_relaxed);
         batch_.swap(unsynced_);
         closing_.swap(superseded_);
+        making_.swap(later_);
         batchFolder_.assign(syncFolder_);
         batchUpTo_ = queued_;
+        makingUpTo_ = batchUpTo_;
     }
+    CreateLaterBatch();
     SyncBatch();
     done_.store(batchUpTo_, std::memory_order_release);
     done_.notify_all();
@@ -364,6 +404,43 @@ bool SaveWriter::SyncPending() {
         ::close(fd);
     closing_.clear();
     return true;
+}
+
+// Only the thread that syncs changes making_, and only under the lock; reading it here needs none.
+void SaveWriter::CreateLaterBatch() {
+    for (const Later& later : making_)
+        Create(later);
+    const std::lock_guard lock(mutex_);
+    making_.clear();
+}
+
+// Whole, as Write makes a file, but put in place only where nothing holds the name: the game's thread may
+// have been told the name was free before another process took it.
+void SaveWriter::Create(const Later& later) {
+    const auto fail = [&](const std::string& reason) {
+        const std::lock_guard lock(mutex_);
+        ++failures_;
+        AddReportLocked(LogLevel::Error, "Could not save '" + later.name + "' in '" + batchFolder_ +
+                                             "': " + reason + "; it keeps its old value");
+    };
+    std::string temporary;
+    JoinPath(temporary, batchFolder_, ".");
+    temporary.append(later.name);
+    temporary += kTemporaryMarker;
+    temporary.append(kTemporaryRandomPart, 'X');
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return fail("cannot create a temporary file: " + ErrnoText(errno));
+    std::array<char, kMaxFileSize> text{};
+    const bool written = WriteAll(fd, std::string_view(text.data(), TextInto(text.data(), later.value)));
+    const int writeError = errno;
+    ::close(fd);
+    std::string target;
+    JoinPath(target, batchFolder_, later.name);
+    if (written && PlaceIfFree(temporary, target)) return;
+    const int error = written ? errno : writeError;
+    ::unlink(temporary.c_str());
+    // Something took the name meanwhile: what holds it is left as it is.
+    if (error != EEXIST) fail(ErrnoText(error));
 }
 
 void SaveWriter::SyncBatch() {

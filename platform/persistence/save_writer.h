@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,14 +46,17 @@ public:
 
     // Finishes the syncs of the old folder and forgets what was written there.
     void SetFolder(std::string_view folder);
-    // Whether a write waits for the disk: Skipped for a value whose loss costs nothing; its file is still
-    // replaced whole, and left to the sync thread only when an older file of the name awaits its sync.
-    enum class Sync { Waited, Skipped };
-
     // Replaces the file of `name` (a plain name) by the value's text; false, with a log line naming the file
     // and the reason, when it cannot be done, and the file keeps its old value. A file already holding the
     // value this writer put there is left alone.
-    bool Write(std::string_view name, int value, Sync sync = Sync::Waited);
+    bool Write(std::string_view name, int value);
+    // Makes the file of `name` holding the value, unless something holds the name by then, for a value whose
+    // loss costs nothing (the one a missing file is read as anyway): made whole on the sync thread and never
+    // synced, so the caller waits for nothing. Until it is made, Pending gives the value and a Write of the
+    // name supersedes it; a failure is reported by EmitReports and counted. Flush waits for it.
+    void CreateLater(std::string_view name, int value);
+    // The value of a CreateLater not yet made.
+    std::optional<int> Pending(std::string_view name) const;
     // Waits until every file written so far is synced (or has failed to) and emits the reports; false when
     // a sync failed since the last Flush.
     bool Flush();
@@ -84,6 +88,10 @@ private:
         LogLevel level;
         std::string text;
     };
+    struct Later {
+        std::string name;
+        int value = 0;
+    };
 
     // Writes the text into `out` (at least kMaxFileSize long) and gives its length.
     static std::size_t TextInto(char* out, int value);
@@ -98,7 +106,12 @@ private:
     bool WriteTemporary(std::string_view name, int value, int& fd);
     void Remember(std::string_view name, int value, int fd);
     Written* FindWritten(std::string_view name);
-    void Hand(std::string_view name, int fd, Sync sync);
+    void Hand(std::string_view name, int fd);
+    // Before the caller writes the name: a later write of it not yet taken is dropped, one being made is
+    // waited for.
+    void SettleLater(std::string_view name);
+    void CreateLaterBatch();
+    void Create(const Later& later);
     void Wake();
     bool StartThreadLocked();
     void Drain();
@@ -121,6 +134,11 @@ private:
     std::vector<Unsynced> unsynced_;
     // Descriptors of files replaced again before they were synced: closed, not synced.
     std::vector<int> superseded_;
+    // Files to create not yet taken by the thread, and those it is making (in the batch that ends at
+    // makingUpTo_).
+    std::vector<Later> later_;
+    std::vector<Later> making_;
+    std::uint64_t makingUpTo_ = 0;
     std::uint64_t queued_ = 0;
     std::vector<Report> reports_;
     bool failed_ = false;

@@ -357,6 +357,8 @@ TEST_F(SaveStoreTest, DamagedFileReadsItsFirstBootValueAndLeavesTheOthersAlone) 
 TEST_F(SaveStoreTest, AChangeOfAValueThatCannotBeReadIsRefusedAndTheBalanceStays) {
     SaveStore::MigratePrefs();
     SaveStore::ChangeCoins(500, 0);
+    // The first boot's files are on the disk, not only on their way there.
+    ASSERT_TRUE(SaveFiles::Flush());
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {

@@ -203,32 +203,48 @@ TEST_F(SaveFilesTest, SavesOfOneNameWhileTheDiskIsBusyAreSyncedOnceWithTheLastVa
     EXPECT_EQ(Entries(root_), (std::set<std::string>{"coins"}));
 }
 
-// A first boot's files need no wait for the disk: a save without a sync is whole in its file at once and
-// is never synced, a later save of the name is synced as usual, and the files' descriptors are all closed
-// (a thousand of them leave no more open than before).
-TEST_F(SaveFilesTest, ASaveWithoutSyncIsWholeAtOnceAndNeverSynced) {
-    const auto openDescriptors = [] {
-        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
-    };
+// A first boot's files cost the game's thread no wait: a file made where nothing holds the name reads back
+// at once, is whole in its file after a flush and is never synced; a name held by anything is left as it
+// is; a save of the name made before the file is made is what stays.
+TEST_F(SaveFilesTest, AFileMadeWhereTheNameIsFreeReadsBackAtOnceAndIsNeverSynced) {
     ASSERT_TRUE(SaveFiles::Flush());
     const int syncs = fileSyncs.load();
-    const auto opened = openDescriptors();
+    WriteBytes(root_ / "kept", "7\n");
+    fs::create_directory(root_ / "folder");
 
-    for (int i = 0; i < 1000; ++i)
-        ASSERT_TRUE(SaveFiles::SaveWithoutSync("first" + std::to_string(i % 7), i));
-    EXPECT_EQ(ReadBytes(root_ / "first5"), "999\n");
+    EXPECT_TRUE(SaveFiles::CreateIfMissing("energy", 100));
+    EXPECT_FALSE(SaveFiles::CreateIfMissing("energy", 50));
+    EXPECT_FALSE(SaveFiles::CreateIfMissing("kept", 1));
+    EXPECT_FALSE(SaveFiles::CreateIfMissing("folder", 1));
+    EXPECT_TRUE(SaveFiles::CreateIfMissing("counter", 0));
+    EXPECT_EQ(SaveFiles::Load("energy"), 100);
+    EXPECT_TRUE(SaveFiles::Exists("energy"));
+    EXPECT_FALSE(SaveFiles::Missing("energy"));
+    ASSERT_TRUE(SaveFiles::Save("counter", 2));
     ASSERT_TRUE(SaveFiles::Flush());
-    EXPECT_EQ(fileSyncs.load(), syncs);
 
-    ASSERT_TRUE(SaveFiles::SaveWithoutSync("energy", 100));
-    ASSERT_TRUE(SaveFiles::Save("energy", 95));
-    ASSERT_TRUE(SaveFiles::Flush());
+    EXPECT_EQ(ReadBytes(root_ / "energy"), "100\n");
+    EXPECT_EQ(ReadBytes(root_ / "counter"), "2\n");
+    EXPECT_EQ(ReadBytes(root_ / "kept"), "7\n");
+    EXPECT_TRUE(fs::is_directory(root_ / "folder"));
+    EXPECT_EQ(Entries(root_), (std::set<std::string>{"counter", "energy", "folder", "kept"}));
     EXPECT_EQ(fileSyncs.load(), syncs + 1);
-    EXPECT_EQ(SaveFiles::Load("energy"), 95);
-    // The thread closes the files it was handed just after a flush is let go.
-    for (int i = 0; i < 1000 && openDescriptors() > opened + 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_LE(openDescriptors(), opened + 1);
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+// Another process may take the name between the look and the making: its file is not replaced.
+TEST_F(SaveFilesTest, AFileTakenByAnotherProcessBeforeItIsMadeIsLeftAsItIs) {
+    HeldDisk disk;
+    ASSERT_TRUE(SaveFiles::Save("stage", 1));
+    disk.WaitUntilHeld();
+    ASSERT_TRUE(SaveFiles::CreateIfMissing("gems", 3));
+    WriteBytes(root_ / "gems", "40\n");
+    EXPECT_EQ(SaveFiles::Load("gems"), 3);
+    disk.Release();
+    ASSERT_TRUE(SaveFiles::Flush());
+    EXPECT_EQ(SaveFiles::Load("gems"), 40);
+    EXPECT_EQ(ReadBytes(root_ / "gems"), "40\n");
+    EXPECT_EQ(Entries(root_), (std::set<std::string>{"gems", "stage"}));
     EXPECT_TRUE(log_.lines().empty());
 }
 
