@@ -21,6 +21,7 @@ namespace fern::platform {
 // its file atomically (temporary file beside it, write, rename) before Write returns, so a process killed
 // at any moment afterwards keeps the new value. Only the fsync of the new files and of the folder is left
 // to the sync thread, in batches: a power cut can lose the last few milliseconds of saves, nothing else can.
+// The sync thread also makes the files a first boot asks for (CreateLater), whose loss costs nothing.
 //
 // Write logs its own failure at once; the sync thread never logs, its failures wait for the caller's thread
 // (EmitReports, Flush). A forked child starts without the thread; its next write starts its own.
