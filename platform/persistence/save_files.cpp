@@ -77,6 +77,12 @@ std::filesystem::path PathOf(std::string_view name) {
     return RootFolder() / std::string(name);
 }
 
+// What holds the name itself (a link is not followed); a status that cannot be read is none of the kinds.
+std::filesystem::file_type TypeOf(std::string_view name) {
+    std::error_code error;
+    return std::filesystem::symlink_status(PathOf(name), error).type();
+}
+
 bool IsAsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -179,12 +185,8 @@ bool SaveFiles::Save(std::string_view name, int value) {
 
 bool SaveFiles::CreateIfMissing(std::string_view name, int value) {
     Writer().EmitReports();
-    if (!CheckName(name, "write") || Writer().Pending(name)) return false;
-    std::error_code error;
-    if (std::filesystem::symlink_status(PathOf(name), error).type() != std::filesystem::file_type::not_found)
-        return false;
-    Writer().CreateLater(name, value);
-    return true;
+    if (!CheckName(name, "write")) return false;
+    return TypeOf(name) == std::filesystem::file_type::not_found && Writer().CreateLater(name, value);
 }
 
 bool SaveFiles::Flush() {
@@ -243,18 +245,13 @@ SaveFiles::Reading SaveFiles::Read(std::string_view name) {
 bool SaveFiles::Exists(std::string_view name) {
     Writer().EmitReports();
     if (!CheckName(name, "look up")) return false;
-    if (Writer().Pending(name)) return true;
-    std::error_code error;
-    return std::filesystem::symlink_status(PathOf(name), error).type() == std::filesystem::file_type::regular;
+    return Writer().Pending(name) || TypeOf(name) == std::filesystem::file_type::regular;
 }
 
 bool SaveFiles::Missing(std::string_view name) {
     Writer().EmitReports();
     if (!CheckName(name, "look up")) return false;
-    if (Writer().Pending(name)) return false;
-    std::error_code error;
-    return std::filesystem::symlink_status(PathOf(name), error).type() ==
-           std::filesystem::file_type::not_found;
+    return !Writer().Pending(name) && TypeOf(name) == std::filesystem::file_type::not_found;
 }
 
 }  // namespace fern::platform

@@ -69,6 +69,11 @@ bool PlaceIfFree(const std::string& from, const std::string& to) {
     return true;
 }
 
+std::string RefusalText(std::string_view name, const std::string& folder, std::string_view reason) {
+    return "Could not save '" + std::string(name) + "' in '" + folder + "': " + std::string(reason) +
+           "; it keeps its old value";
+}
+
 bool SameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -153,18 +158,19 @@ bool SaveWriter::Write(std::string_view name, int value) {
     return true;
 }
 
-void SaveWriter::CreateLater(std::string_view name, int value) {
+bool SaveWriter::CreateLater(std::string_view name, int value) {
     {
         const std::lock_guard lock(mutex_);
         const auto named = [name](const Later& later) { return later.name == name; };
         // The first value asked for is the one made, as if the file had been made at once.
         if (std::any_of(later_.begin(), later_.end(), named) ||
             std::any_of(making_.begin(), making_.end(), named))
-            return;
+            return false;
         later_.push_back(Later{std::string(name), value});
         ++queued_;
     }
     Wake();
+    return true;
 }
 
 std::optional<int> SaveWriter::Pending(std::string_view name) const {
@@ -195,8 +201,7 @@ bool SaveWriter::Refuse(std::string_view name, std::string_view reason) {
         const std::lock_guard lock(mutex_);
         ++failures_;
     }
-    Log::Error("Could not save '" + std::string(name) + "' in '" + folder_ + "': " + std::string(reason) +
-               "; it keeps its old value");
+    Log::Error(RefusalText(name, folder_, reason));
     return false;
 }
 
@@ -218,19 +223,28 @@ bool SaveWriter::CheckTarget(std::string_view name, int value, bool& unchanged) 
 }
 
 bool SaveWriter::WriteTemporary(std::string_view name, int value, int& fd) {
-    JoinPath(temporary_, folder_, ".");
-    temporary_.append(name);
-    temporary_ += kTemporaryMarker;
-    temporary_.append(kTemporaryRandomPart, 'X');
-    fd = ::mkostemp(temporary_.data(), O_CLOEXEC);
-    if (fd < 0) return Refuse(name, "cannot create a temporary file: " + ErrnoText(errno));
+    std::string reason;
+    fd = MakeTemporary(temporary_, folder_, name, value, reason);
+    return fd >= 0 || Refuse(name, reason);
+}
+
+int SaveWriter::MakeTemporary(std::string& path, const std::string& folder, std::string_view name, int value,
+                              std::string& reason) {
+    JoinPath(path, folder, ".");
+    path.append(name);
+    path += kTemporaryMarker;
+    path.append(kTemporaryRandomPart, 'X');
+    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0) {
+        reason = "cannot create a temporary file: " + ErrnoText(errno);
+        return -1;
+    }
     std::array<char, kMaxFileSize> text{};
-    if (WriteAll(fd, std::string_view(text.data(), TextInto(text.data(), value)))) return true;
-    const int error = errno;
-    ::unlink(temporary_.c_str());
+    if (WriteAll(fd, std::string_view(text.data(), TextInto(text.data(), value)))) return fd;
+    reason = ErrnoText(errno);
+    ::unlink(path.c_str());
     ::close(fd);
-    fd = -1;
-    return Refuse(name, ErrnoText(error));
+    return -1;
 }
 
 // The rename changed the file's status time: it is read from the file as it now stands.
@@ -417,27 +431,20 @@ void SaveWriter::CreateLaterBatch() {
 // Whole, as Write makes a file, but put in place only where nothing holds the name: the game's thread may
 // have been told the name was free before another process took it.
 void SaveWriter::Create(const Later& later) {
-    const auto fail = [&](const std::string& reason) {
+    const auto fail = [&](std::string_view reason) {
         const std::lock_guard lock(mutex_);
         ++failures_;
-        AddReportLocked(LogLevel::Error, "Could not save '" + later.name + "' in '" + batchFolder_ +
-                                             "': " + reason + "; it keeps its old value");
+        AddReportLocked(LogLevel::Error, RefusalText(later.name, batchFolder_, reason));
     };
     std::string temporary;
-    JoinPath(temporary, batchFolder_, ".");
-    temporary.append(later.name);
-    temporary += kTemporaryMarker;
-    temporary.append(kTemporaryRandomPart, 'X');
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return fail("cannot create a temporary file: " + ErrnoText(errno));
-    std::array<char, kMaxFileSize> text{};
-    const bool written = WriteAll(fd, std::string_view(text.data(), TextInto(text.data(), later.value)));
-    const int writeError = errno;
+    std::string reason;
+    const int fd = MakeTemporary(temporary, batchFolder_, later.name, later.value, reason);
+    if (fd < 0) return fail(reason);
     ::close(fd);
     std::string target;
     JoinPath(target, batchFolder_, later.name);
-    if (written && PlaceIfFree(temporary, target)) return;
-    const int error = written ? errno : writeError;
+    if (PlaceIfFree(temporary, target)) return;
+    const int error = errno;
     ::unlink(temporary.c_str());
     // Something took the name meanwhile: what holds it is left as it is.
     if (error != EEXIST) fail(ErrnoText(error));

@@ -54,8 +54,9 @@ public:
     // Makes the file of `name` holding the value, unless something holds the name by then, for a value whose
     // loss costs nothing (the one a missing file is read as anyway): made whole on the sync thread and never
     // synced, so the caller waits for nothing. Until it is made, Pending gives the value and a Write of the
-    // name supersedes it; a failure is reported by EmitReports and counted. Flush waits for it.
-    void CreateLater(std::string_view name, int value);
+    // name supersedes it; a failure is reported by EmitReports and counted. Flush waits for it. False, and
+    // nothing asked, when a file of the name is already to be made.
+    bool CreateLater(std::string_view name, int value);
     // The value of a CreateLater not yet made.
     std::optional<int> Pending(std::string_view name) const;
     // Waits until every file written so far is synced (or has failed to) and emits the reports; false when
@@ -105,6 +106,10 @@ private:
     bool Refuse(std::string_view name, std::string_view reason);
     bool CheckTarget(std::string_view name, int value, bool& unchanged);
     bool WriteTemporary(std::string_view name, int value, int& fd);
+    // A new temporary file in `folder` beside `name`, holding the value's text, its path in `path`: its open
+    // descriptor, or -1 with the reason (nothing is left behind).
+    static int MakeTemporary(std::string& path, const std::string& folder, std::string_view name, int value,
+                             std::string& reason);
     void Remember(std::string_view name, int value, int fd);
     Written* FindWritten(std::string_view name);
     void Hand(std::string_view name, int fd);
